@@ -1,0 +1,94 @@
+#include "base/files.h"
+
+#include <fstream>
+#include <random>
+#include <system_error>
+
+#include "base/error.h"
+#include "base/text.h"
+
+namespace orv {
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) Fail(kFileError, "Die Datei \"" + path.string() + "\" kann nicht gelesen werden.");
+    std::string data;
+    in.seekg(0, std::ios::end);
+    const auto size = in.tellg();
+    if (size > 0) {
+        data.resize(static_cast<size_t>(size));
+        in.seekg(0);
+        in.read(data.data(), size);
+    }
+    if (!in) Fail(kFileError, "Die Datei \"" + path.string() + "\" kann nicht gelesen werden.");
+    return data;
+}
+
+void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
+    std::random_device rd;
+    const fs::path tmp = path.parent_path() /
+        (path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        out.flush();
+        if (!out) {
+            std::error_code ec;
+            fs::remove(tmp, ec);
+            Fail(kFileError, "Die Datei \"" + path.string() + "\" kann nicht geschrieben werden.");
+        }
+    }
+    std::error_code ec;
+    fs::rename(tmp, path, ec);
+    if (ec) {
+        fs::remove(tmp, ec);
+        Fail(kFileError, "Die Datei \"" + path.string() + "\" kann nicht ersetzt werden.");
+    }
+}
+
+std::string JoinCrLf(const std::vector<std::string>& lines, bool withBom) {
+    std::string out = withBom ? "\xEF\xBB\xBF" : "";
+    for (const auto& line : lines) {
+        out += line;
+        out += "\r\n";
+    }
+    return out;
+}
+
+std::vector<std::string> ReadLines(const fs::path& path) {
+    std::string data = ReadFile(path);
+    std::string_view view(data);
+    if (view.substr(0, 3) == "\xEF\xBB\xBF") view.remove_prefix(3);
+    return SplitLines(view);
+}
+
+fs::path FindIgnoringCase(const fs::path& dir, std::string_view name) {
+    std::error_code ec;
+    if (fs::exists(dir / name, ec)) return dir / name;
+    for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (EqualsIgnoreCase(it->path().filename().string(), name)) return it->path();
+    }
+    return dir / name;
+}
+
+fs::path ResolveIgnoringCase(const fs::path& base, const fs::path& relative) {
+    fs::path current = base;
+    for (const auto& part : relative) {
+        if (part.empty() || part == ".") continue;
+        current = FindIgnoringCase(current, part.string());
+    }
+    return current;
+}
+
+bool IsInside(const fs::path& folder, const fs::path& path) {
+    const fs::path f = fs::weakly_canonical(fs::absolute(folder));
+    const fs::path p = fs::weakly_canonical(fs::absolute(path));
+    auto fi = f.begin(), pi = p.begin();
+    for (; fi != f.end(); ++fi, ++pi) {
+        if (fi->empty()) continue;  // trailing separator of the folder
+        if (pi == p.end() || *fi != *pi) return false;
+    }
+    return true;
+}
+
+}  // namespace orv

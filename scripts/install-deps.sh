@@ -1,0 +1,13 @@
+#!/bin/sh
+# Installs everything the build, the program and the tests need on a fresh Debian 12, as root.
+set -e
+export DEBIAN_FRONTEND=noninteractive
+if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+$SUDO apt-get update -qq
+$SUDO apt-get install -y -qq --no-install-recommends \
+    build-essential cmake ninja-build pkg-config \
+    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
+    libpugixml-dev zlib1g-dev libzip-dev libpng-dev \
+    libgtest-dev libgmock-dev \
+    fonts-crosextra-carlito fonts-noto-core fonts-dejavu-core \
+    xvfb xauth >/dev/null
