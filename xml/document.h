@@ -24,6 +24,7 @@
 namespace pugi {
 class xml_document;
 class xml_node;
+struct xml_node_struct;
 }  // namespace pugi
 
 namespace orv::xml {
@@ -60,20 +61,27 @@ public:
     std::string AttributeValue(std::size_t index) const;  // "" when out of range
 
     // Appends `child` as the last child and returns the appended node. A node of another
-    // document is copied (with all its content); a node of this document is moved.
+    // document is copied (with all its content; the source stays as it is); a node of this
+    // document is moved. An element made by CreateElement becomes the placed element: the
+    // Node that CreateElement returned refers to it from then on.
     Node AppendChild(const Node& child);
 
     // For the GUID index and the serialiser; not for general use.
-    const pugi::xml_node& Raw() const;
+    pugi::xml_node Raw() const;                // an empty pugi node for a null Node
     const std::shared_ptr<DocumentData>& Owner() const { return owner_; }
     Node(std::shared_ptr<DocumentData> owner, const pugi::xml_node& node);
+    // A null node that remembers why it is null; using it throws Error(kXmlError, reason).
+    static Node Null(std::string reason);
 
 private:
     [[noreturn]] void FailNull(const char* what) const;
+    pugi::xml_node Use(const char* what) const;  // the pugi node, or FailNull
     std::shared_ptr<DocumentData> owner_;
-    std::unique_ptr<pugi::xml_node> node_;
+    mutable pugi::xml_node_struct* node_ = nullptr;
+    mutable bool unplaced_ = false;            // made by CreateElement and not yet appended
     std::string nullReason_;
     friend class Document;
+    friend class GuidIndex;
 };
 
 class Document {
@@ -87,11 +95,14 @@ public:
     const std::filesystem::path& Source() const;
     Node Root() const;                         // the document element, or a null Node with the reason
     Node CreateElement(std::string_view name); // a new element owned by this document, not yet placed
-    Node AppendRoot(std::string_view name);    // creates the document element
+    Node AppendRoot(std::string_view name);    // creates the document element; throws when there is one
 
     // Writes the AssetList layout: UTF-8 without BOM, the XML declaration line, one TAB per
-    // level, CR LF after every line, text-only elements on one line, empty ones as <X/>.
-    // Replaces the file atomically. Throws Error(kXmlError / kFileError).
+    // level, CR LF after every line, text-only elements on one line, empty ones as <X/>
+    // (the root always as a start and an end line). An element holding both text and elements
+    // is written on one line, so that its content reads back unchanged.
+    // Replaces the file atomically. Throws Error(kXmlError) without a root, Error(kFileError)
+    // when the file cannot be written.
     void Save(const std::filesystem::path& path) const;
     std::string Serialize() const;
 
@@ -102,9 +113,12 @@ private:
 // First `Asset` (document order) for each text of `Values/Standard/GUID`, and the first
 // `Text` child of the `Text` records keyed by their `GUID` child: the answers of
 // //Asset[Values/Standard/GUID=$g] and //Text[GUID=$g]/Text without a scan per query.
-// Comparisons are exact (the string value as stored).
+// Comparisons are exact (the string value as stored). The index is a snapshot of the whole
+// document that `root` belongs to; it keeps that document alive. Appending below the indexed
+// nodes is harmless; moving or re-keying them afterwards is not seen.
 class GuidIndex {
 public:
+    GuidIndex();  // an empty index: Find gives null Nodes
     static GuidIndex ForAssets(const Node& root);
     static GuidIndex ForTexts(const Node& root);
     Node Find(std::string_view guid) const;    // null Node when absent

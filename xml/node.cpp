@@ -1,0 +1,167 @@
+#include <cstring>
+
+#include "base/error.h"
+#include "base/text.h"
+#include "xml/document.h"
+#include "xml/document_data.h"
+#include "xml/query.h"
+#include "xml/tree_walk.h"
+
+namespace orv::xml {
+namespace {
+
+// "… mit guid="77"", so that a failed look-up says what was looked for.
+std::string DescribeVars(Vars vars) {
+    std::string text;
+    for (const auto& [name, value] : vars) {
+        text += text.empty() ? " mit " : ", ";
+        text += std::string(name) + "=\"" + std::string(value) + "\"";
+    }
+    return text;
+}
+
+std::string NothingFound(const std::shared_ptr<DocumentData>& owner, std::string_view query, Vars vars) {
+    return "Die Abfrage \"" + std::string(query) + "\"" + DescribeVars(vars) + " findet nichts in \"" +
+           PathText(owner->source) + "\".";
+}
+
+pugi::xml_node SameDocument(pugi::xml_node a, pugi::xml_node b) {
+    return a.root() == b.root() ? a.root() : pugi::xml_node();
+}
+
+}  // namespace
+
+std::string StringValue(pugi::xml_node node) {
+    std::string value;
+    AppendStringValue(node, value);
+    return value;
+}
+
+void AppendStringValue(pugi::xml_node node, std::string& out) {
+    if (IsText(node)) {
+        out += node.value();
+        return;
+    }
+    ForEachDescendant(node, [&](pugi::xml_node n, int) {
+        if (IsText(n)) out += n.value();
+    });
+}
+
+std::string PathText(const std::filesystem::path& path) {
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+Node::Node() = default;
+Node::~Node() = default;
+Node::Node(const Node&) = default;
+Node& Node::operator=(const Node&) = default;
+
+Node::Node(std::shared_ptr<DocumentData> owner, const pugi::xml_node& node)
+    : owner_(std::move(owner)), node_(node.internal_object()) {}
+
+Node Node::Null(std::string reason) {
+    Node node;
+    node.nullReason_ = std::move(reason);
+    return node;
+}
+
+bool Node::IsNull() const { return node_ == nullptr; }
+
+pugi::xml_node Node::Raw() const {
+    if (unplaced_ && owner_) {
+        if (auto it = owner_->placed.find(node_); it != owner_->placed.end()) {
+            node_ = it->second;
+            unplaced_ = false;
+        }
+    }
+    return pugi::xml_node(node_);
+}
+
+void Node::FailNull(const char* what) const {
+    Fail(kXmlError, nullReason_.empty() ? std::string("Kein XML-Knoten für ") + what + "." : nullReason_);
+}
+
+pugi::xml_node Node::Use(const char* what) const {
+    if (IsNull()) FailNull(what);
+    return Raw();
+}
+
+std::string Node::Name() const { return IsNull() ? std::string() : std::string(Raw().name()); }
+
+std::string Node::Text() const { return Trim(StringValue(Use("Text"))); }
+
+void Node::SetText(std::string_view text) {
+    pugi::xml_node node = Use("SetText");
+    while (pugi::xml_node child = node.first_child()) node.remove_child(child);
+    if (!text.empty()) node.append_child(pugi::node_pcdata).set_value(std::string(text).c_str());
+}
+
+Node Node::SelectSingle(std::string_view query, Vars vars) const {
+    pugi::xpath_node found = EvaluateFirst(Use("SelectSingle"), query, vars);
+    if (found.attribute()) Fail(kXmlError, "Die Abfrage \"" + std::string(query) + "\" liefert ein Attribut statt eines Elements.");
+    if (!found.node()) return Null(NothingFound(owner_, query, vars));
+    return Node(owner_, found.node());
+}
+
+NodeList Node::Select(std::string_view query, Vars vars) const {
+    pugi::xpath_node_set found = EvaluateAll(Use("Select"), query, vars);
+    NodeList nodes;
+    nodes.reserve(found.size());
+    for (const pugi::xpath_node& n : found) {
+        if (n.attribute()) Fail(kXmlError, "Die Abfrage \"" + std::string(query) + "\" liefert Attribute statt Elemente.");
+        nodes.emplace_back(owner_, n.node());
+    }
+    return nodes;
+}
+
+Node Node::Parent() const {
+    pugi::xml_node parent = Use("Parent").parent();
+    if (parent.type() != pugi::node_element) return Null("Das Element \"" + Name() + "\" hat kein Elternelement.");
+    return Node(owner_, parent);
+}
+
+NodeList Node::Children() const {
+    NodeList nodes;
+    for (pugi::xml_node child : Use("Children").children()) {
+        if (child.type() == pugi::node_element) nodes.emplace_back(owner_, child);
+    }
+    return nodes;
+}
+
+std::size_t Node::AttributeCount() const {
+    const auto attributes = Use("AttributeCount").attributes();
+    return static_cast<std::size_t>(std::distance(attributes.begin(), attributes.end()));
+}
+
+std::string Node::AttributeName(std::size_t index) const {
+    for (pugi::xml_attribute a : Use("AttributeName").attributes()) {
+        if (index-- == 0) return a.name();
+    }
+    return {};
+}
+
+std::string Node::AttributeValue(std::size_t index) const {
+    for (pugi::xml_attribute a : Use("AttributeValue").attributes()) {
+        if (index-- == 0) return a.value();
+    }
+    return {};
+}
+
+Node Node::AppendChild(const Node& child) {
+    pugi::xml_node parent = Use("AppendChild");
+    pugi::xml_node source = child.Use("AppendChild");
+    const bool waiting = child.unplaced_ && child.owner_ == owner_;
+    pugi::xml_node appended = SameDocument(parent, source) ? parent.append_move(source) : parent.append_copy(source);
+    if (!appended) {
+        Fail(kXmlError, "Das Element \"" + child.Name() + "\" kann nicht unter \"" + Name() + "\" angehängt werden.");
+    }
+    // An element made by CreateElement of this document lands in the tree as a copy;
+    // from now on its Node means the placed element.
+    if (waiting && parent.root() == owner_->doc.root()) {
+        owner_->placed[source.internal_object()] = appended.internal_object();
+    }
+    return Node(owner_, appended);
+}
+
+}  // namespace orv::xml
