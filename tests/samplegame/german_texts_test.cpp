@@ -1,0 +1,149 @@
+// The German text file: the game's byte form, its quirks, and a text for everything the
+// program's reduced text pool collects, apart from the gaps kept for its error list.
+#include "sample_game.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace orv::samplegame_test {
+namespace {
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsUtf8(const std::string& s) {
+    for (std::size_t i = 0; i < s.size();) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+        if (n == 0 || i + n > s.size()) return false;
+        char32_t cp = n == 1 ? c : c & (0x7F >> n);
+        for (std::size_t k = 1; k < n; ++k) {
+            const auto d = static_cast<unsigned char>(s[i + k]);
+            if ((d >> 6) != 2) return false;
+            cp = (cp << 6) | (d & 0x3F);
+        }
+        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        i += n;
+    }
+    return true;
+}
+
+TEST(SampleGermanTexts, FileIsUtf8WithCrLfLineEnds) {
+    const std::string& bytes = Sample().textsBytes;
+    EXPECT_TRUE(IsUtf8(bytes));
+    ASSERT_FALSE(bytes.empty());
+    EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
+    for (std::size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
+        ASSERT_TRUE(at > 0 && bytes[at - 1] == '\r') << "bare LF at byte " << at;
+    EXPECT_TRUE(IsUtf8(Sample().assetsBytes));
+}
+
+TEST(SampleGermanTexts, EveryRecordHasGuidAndText) {
+    const pugi::xpath_node_set records = Sample().texts.select_nodes("/TextExport/Texts/Text");
+    EXPECT_GT(records.size(), 400u);
+    for (const pugi::xpath_node& r : records) {
+        EXPECT_TRUE(r.node().child("GUID")) << r.node().child_value("Text");
+        EXPECT_TRUE(r.node().child("Text")) << r.node().child_value("GUID");
+    }
+}
+
+TEST(SampleGermanTexts, CarriesTheQuirksOfTheGameFile) {
+    const struct {
+        const char* what;
+        const char* needle;  // as the parsed text holds it
+    } kQuirks[] = {
+        {"umlauts and sharp s", "\xC3\xBC"},                       // ü
+        {"a German opening quote", "\xE2\x80\x9E"},                // „
+        {"a German closing quote", "\xE2\x80\x9C"},                // “
+        {"an English closing quote", "\xE2\x80\x9D"},              // ”
+        {"a zero-width space after a hyphen", "-\xE2\x80\x8B"},    // -U+200B
+        {"an ampersand", " & "},
+        {"escaped line break markup", "<br/>"},
+        {"a bold head followed by a line break", "</b>\n"},
+        {"a text placeholder", "[AssetData("},
+    };
+    for (const auto& quirk : kQuirks) {
+        bool found = false;
+        for (const pugi::xpath_node& t : Sample().texts.select_nodes("/TextExport/Texts/Text/Text"))
+            found = found || std::string(t.node().text().get()).find(quirk.needle) != std::string::npos;
+        EXPECT_TRUE(found) << quirk.what;
+    }
+    EXPECT_NE(Sample().textsBytes.find("&amp;"), std::string::npos);
+    EXPECT_NE(Sample().textsBytes.find("&lt;br/&gt;"), std::string::npos);
+}
+
+TEST(SampleGermanTexts, FirstRecordOfADoubledGuidWins) {
+    EXPECT_EQ(Sample().texts.select_nodes("/TextExport/Texts/Text[GUID='112518']").size(), 2u);
+    EXPECT_EQ(German("112518"), "Schrott");
+}
+
+TEST(SampleGermanTexts, NamesGivenByTheGameAreKept) {
+    EXPECT_EQ(German("112548"), "Geballastete Taucherglocke");
+    EXPECT_EQ(German("112550"), "\xE2\x80\x9ESpoondrift\xE2\x80\x9C - Nathaniels Pressluft-Taucherglocke");
+    EXPECT_EQ(German("116164"), "Gl\xC3\xB8gg-\xE2\x80\x8BSpender");
+    EXPECT_EQ(German("112365"), "Hebeh\xC3\xBCne V1");
+    EXPECT_EQ(German("112558"), German("112901"));  // an item and its buff share one text
+}
+
+TEST(SampleGermanTexts, ItemDescriptionsMayOpenWithABoldHead) {
+    int headed = 0;
+    for (const std::string& guid : CrafterItems()) {
+        const std::string text = German(AssetOf(guid).child("Values").child("Standard").child_value("InfoDescription"));
+        if (text.rfind("<b>", 0) != 0) continue;
+        ++headed;
+        const std::size_t close = text.find("</b>");
+        ASSERT_NE(close, std::string::npos) << guid;
+        EXPECT_EQ(text[close + 4], '\n') << guid;
+    }
+    EXPECT_GT(headed, 10);
+}
+
+TEST(SampleGermanTexts, ItemsBuffsAndGoodsHaveNames) {
+    std::vector<std::string> guids = CrafterItems();
+    guids.insert(guids.end(), Sample().buffs.begin(), Sample().buffs.end());
+    for (const std::string& guid : CrafterItems())
+        for (const pugi::xpath_node& p : AssetOf(guid).select_nodes("Values/CraftableItem/CraftingCosts/Item/Product"))
+            guids.emplace_back(p.node().text().get());
+    for (const std::string& guid : guids) {
+        bool found = false;
+        EXPECT_FALSE(German(guid, &found).empty()) << guid;
+        EXPECT_TRUE(found) << guid;
+    }
+}
+
+// Everything the reduced text pool collects has a German text, except two gaps kept on
+// purpose so that its error list is not empty: a mine's description and a placeholder good.
+TEST(SampleGermanTexts, TextPoolIsCompleteButForTheKnownGaps) {
+    std::set<std::string> wanted;
+    const auto collect = [&](const pugi::xml_node& asset, const char* query) {
+        for (const pugi::xpath_node& n : asset.select_nodes(query)) wanted.insert(Eval(n.node(), "string(.)"));
+    };
+    std::vector<std::string> store = CrafterItems();
+    store.insert(store.end(), Sample().buffs.begin(), Sample().buffs.end());
+    for (const std::string& guid : store) {
+        const pugi::xml_node asset = AssetOf(guid);
+        collect(asset, "Values/Standard/GUID");
+        collect(asset, "Values/Standard/InfoDescription");
+        collect(asset, "Values/ItemEffect/EffectTargets/Item/GUID");
+        collect(asset, "Values/FactoryUpgrade/AddedFertility");
+        collect(asset, "Values/ItemAction/ActionDescription");
+        collect(asset, "Values/ResidenceUpgrade/GoodConsumptionUpgrade/Item/ProvidedNeed");
+    }
+    for (const pugi::xpath_node& n : Sample().assets.select_nodes("//Asset[Template='ExplodingProjectile']")) {
+        collect(n.node(), "Values/Standard/GUID");
+        collect(n.node(), "Values/Standard/InfoDescription");
+    }
+    for (const pugi::xpath_node& n : Sample().assets.select_nodes("//Asset[Template='Product']"))
+        collect(n.node(), "Values/Standard/GUID");
+    std::set<std::string> missing;
+    for (const std::string& guid : wanted) {
+        bool found = false;
+        German(guid, &found);
+        if (!found) missing.insert(guid);
+    }
+    EXPECT_GT(wanted.size(), 300u);
+    EXPECT_EQ(missing, (std::set<std::string>{"112928", "124009"}));
+}
+
+}  // namespace
+}  // namespace orv::samplegame_test
