@@ -1,0 +1,8 @@
+// extract: writes the matching files of one game archive into a folder.
+#include <iostream>
+
+#include "tools/extract/extract.h"
+
+int main(int argc, char** argv) {
+    return orv::extract::Run(std::vector<std::string>(argv + 1, argv + argc), std::cerr);
+}
