@@ -1,0 +1,25 @@
+#pragma once
+// The program's options: --game DIR names the game folder (validated like a recorded one),
+// --screenshot FILE shows and activates the window, saves a PNG of it and quits.
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+#include <optional>
+
+namespace orv::app {
+
+struct CommandLine {
+    std::optional<std::filesystem::path> game;
+    std::optional<QString> screenshot;
+    QString error;  // not empty when the arguments could not be understood
+    bool exitNow = false;  // --help or --version was answered
+};
+
+CommandLine ParseCommandLine(const QStringList& arguments);
+
+// Before the application exists: a screenshot on a machine without a display runs on
+// Qt's offscreen platform instead of failing to find one.
+void ChooseOffscreenForScreenshot(int argc, char** argv);
+
+}  // namespace orv::app

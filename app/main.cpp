@@ -1,0 +1,43 @@
+// Program entry: the application, the main window (whose creation runs the start-up
+// sequence), the message box window, then the event loop until the main window closes.
+#include <QApplication>
+
+#include <cstdio>
+
+#include "app/command_line.h"
+#include "app/defaults_archive.h"
+#include "app/main_form.h"
+#include "app/screenshot.h"
+#include "app/startup_dialogs.h"
+#include "platform/roots.h"
+#include "platform/version.h"
+
+int main(int argc, char** argv) {
+    orv::app::ChooseOffscreenForScreenshot(argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Orvelin");
+    QApplication::setApplicationVersion(QString::fromStdString(orv::platform::FileVersionText()));
+
+    const orv::app::CommandLine commandLine = orv::app::ParseCommandLine(QApplication::arguments());
+    if (commandLine.exitNow) return 0;
+    if (!commandLine.error.isEmpty()) {
+        std::fprintf(stderr, "orvelin: %s\n", commandLine.error.toLocal8Bit().constData());
+        return 2;
+    }
+
+    orv::app::MainFormOptions options;
+    options.roots = orv::platform::RootsFromEnvironment(QApplication::applicationFilePath().toStdString(),
+                                                        orv::platform::ProcessEnv);
+    options.game = commandLine.game;
+    options.defaultsArchive = orv::app::EmbeddedDefaults();
+    options.headless = commandLine.screenshot.has_value() || orv::app::IsHeadlessPlatform();
+
+    orv::app::TMainForm mainForm(std::move(options));
+    if (!mainForm.Started()) return 1;
+
+    // The message box window (TMessageForm) is created here, right after the main window.
+
+    if (commandLine.screenshot) return orv::app::SaveScreenshot(mainForm, *commandLine.screenshot);
+    mainForm.show();
+    return QApplication::exec();
+}

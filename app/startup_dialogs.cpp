@@ -1,0 +1,55 @@
+#include "app/startup_dialogs.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QString>
+
+#include <cstdio>
+
+namespace orv::app {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void PrintMessage(const std::string& caption, const std::string& text) {
+    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
+    std::fflush(stderr);
+}
+
+void ShowMessageBox(const std::string& caption, const std::string& text) {
+    QMessageBox::critical(nullptr, Q(caption), Q(text), QMessageBox::Ok);
+}
+
+std::optional<std::filesystem::path> ChooseFolder(const std::string& instruction, const std::filesystem::path& current) {
+    std::error_code ec;
+    const QString start = std::filesystem::is_directory(current, ec) ? Q(current.string()) : QString();
+    const QString chosen = QFileDialog::getExistingDirectory(nullptr, Q(instruction), start, QFileDialog::ShowDirsOnly);
+    if (chosen.isEmpty()) return std::nullopt;
+    return std::filesystem::path(chosen.toStdString());
+}
+
+std::optional<std::filesystem::path> NoFolderBrowser(const std::string& instruction, const std::filesystem::path&) {
+    PrintMessage("Orvelin", instruction);
+    return std::nullopt;
+}
+
+}  // namespace
+
+bool IsHeadlessPlatform() {
+    const QString platform = QGuiApplication::platformName();
+    return platform == "offscreen" || platform == "minimal";
+}
+
+platform::StartupUi MakeStartupUi(bool headless, bool& ended) {
+    platform::StartupUi ui;
+    ui.showError = headless ? PrintMessage : ShowMessageBox;
+    ui.chooseFolder = headless ? NoFolderBrowser : ChooseFolder;
+    ui.endProgram = [&ended] { ended = true; };
+    ui.processEvents = [] { QCoreApplication::processEvents(); };
+    return ui;
+}
+
+}  // namespace orv::app

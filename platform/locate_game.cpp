@@ -1,0 +1,113 @@
+#include "platform/locate_game.h"
+
+#include <ctime>
+#include <system_error>
+
+#include "base/error.h"
+#include "base/files.h"
+#include "platform/game_places.h"
+#include "platform/install_keys.h"
+#include "platform/instance_lock.h"
+#include "platform/messages.h"
+#include "platform/program_record.h"
+#include "platform/version.h"
+
+namespace orv::platform {
+
+namespace {
+
+std::optional<fs::path> EndWith(const StartupUi& ui, const char* text) {
+    ui.ShowError(kStartErrorCaption, text);
+    ui.EndProgram();
+    return std::nullopt;
+}
+
+// A record that cannot be read counts as an empty one.
+fs::path RecordedLocation(const ProgramRecord& record) {
+    try {
+        return record.Read(kGameLocation);
+    } catch (const Error&) {
+        return {};
+    }
+}
+
+void ForgetRecord(const ProgramRecord& record) {
+    try {
+        if (record.Exists()) record.Delete();
+    } catch (const Error&) {
+        // A record we cannot remove is overwritten at the end of a successful start.
+    }
+}
+
+// The machine-wide keys are trusted as soon as they give a folder; only then does the
+// game's "mods" folder get created, as the game's own installer would expect it.
+bool FromInstallKeys(const Roots& roots, fs::path& game) {
+    const std::vector<fs::path> prefixes = WinePrefixes(roots);
+    for (const InstallKey& key : kInstallKeys) {
+        game = ReadInstallDir(key, prefixes);
+        if (game.empty()) continue;
+        std::error_code ec;
+        fs::create_directories(game / "mods", ec);  // a failure here is of no consequence
+        return true;
+    }
+    return false;
+}
+
+bool FromSteamLibraries(const Roots& roots, fs::path& game) {
+    for (const fs::path& library : SteamLibraries(roots)) {
+        const fs::path candidate = ResolveIgnoringCase(library, "steamapps/common/Anno 1800");
+        if (!IsGameFolder(candidate)) continue;
+        game = candidate;
+        return true;
+    }
+    return false;
+}
+
+std::string WithTrailingSeparator(const fs::path& folder) {
+    std::string text = folder.string();
+    if (text.empty() || text.back() != '/') text += '/';
+    return text;
+}
+
+void WriteRecord(const Roots& roots, const fs::path& game) {
+    try {
+        ProgramRecord::ForUser(roots).Write(
+            {game.string(), WithTrailingSeparator(roots.workingRoot), FileVersionText(), ShortDateText(std::time(nullptr))});
+    } catch (const Error&) {
+        // Without a record the next start looks for the game again; this one goes on.
+    }
+}
+
+}  // namespace
+
+bool IsGameFolder(const fs::path& folder) {
+    if (folder.empty()) return false;
+    std::error_code ec;
+    return fs::is_regular_file(ResolveIgnoringCase(folder, kValidationFile), ec);
+}
+
+std::optional<fs::path> LocateGame(const Roots& roots, const std::optional<fs::path>& chosen, const StartupUi& ui) {
+    if (AcquireInstanceLock(roots.runtimeDir) == LockResult::HeldElsewhere) return EndWith(ui, kAlreadyRunningText);
+    const ProgramRecord record = ProgramRecord::ForUser(roots);
+    fs::path game;
+    bool found = false;
+    if (chosen) {
+        game = *chosen;
+        if (!IsGameFolder(game)) return EndWith(ui, kNotGameFolderText);
+        found = true;
+    } else {
+        game = RecordedLocation(record);
+        found = IsGameFolder(game);
+        if (!found) ForgetRecord(record);
+    }
+    if (!found) found = FromInstallKeys(roots, game);
+    if (!found) found = FromSteamLibraries(roots, game);
+    if (!found) {
+        game = ui.ChooseFolder(kChooseGameFolderText, game).value_or(game);
+        if (!IsGameFolder(game)) return EndWith(ui, kNotGameFolderText);
+    }
+    WriteRecord(roots, game);
+    return game;
+}
+
+}  // namespace orv::platform

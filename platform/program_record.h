@@ -1,0 +1,49 @@
+#pragma once
+// The program's own record: where the game lives, where the program runs, which version
+// last ran and when. On Windows it is a registry key; here it is a group of an INI file in
+// the user's configuration folder, named by the same key path and holding the same values.
+#include <ctime>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+#include "platform/roots.h"
+
+namespace orv::platform {
+
+inline constexpr const char* kProgramKey = "SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Orvelin";
+inline constexpr const char* kGameLocation = "GameLocation";
+inline constexpr const char* kPrgPath = "PrgPath";
+inline constexpr const char* kDPVer = "DPVer";
+inline constexpr const char* kTimeStamp = "TimeStamp";
+
+struct RecordValues {
+    std::string gameLocation;
+    std::string prgPath;
+    std::string dpVer;
+    std::string timeStamp;
+};
+
+class ProgramRecord {
+public:
+    explicit ProgramRecord(std::filesystem::path file) : file_(std::move(file)) {}
+    // ~/.config/Orvelin/Orvelin.ini, or below $XDG_CONFIG_HOME.
+    static ProgramRecord ForUser(const Roots& roots);
+
+    const std::filesystem::path& File() const { return file_; }
+    bool Exists() const;
+    // A missing record or value reads as empty text.
+    std::string Read(std::string_view value) const;
+    // Removes the record with all its values; other contents of the file stay.
+    void Delete() const;
+    // Writes all four values in one atomic replacement of the file.
+    void Write(const RecordValues& values) const;
+
+private:
+    std::filesystem::path file_;
+};
+
+// The date as the record stores it: dd.mm.yyyy in local time.
+std::string ShortDateText(std::time_t when);
+
+}  // namespace orv::platform

@@ -1,0 +1,56 @@
+#include "platform/roots.h"
+
+#include <unistd.h>
+
+#include <cstdlib>
+
+namespace orv::platform {
+
+namespace {
+
+fs::path EnvPath(const EnvLookup& env, const char* name, const fs::path& fallback) {
+    const std::string value = env(name);
+    // The XDG rules say a relative value is invalid and must be ignored.
+    if (value.empty() || value.front() != '/') return fallback;
+    return value;
+}
+
+}  // namespace
+
+std::string ProcessEnv(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+bool IsWritableFolder(const fs::path& folder) {
+    return ::access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+fs::path ChooseWorkingRoot(const fs::path& executableDir, const fs::path& dataHome, bool executableDirWritable) {
+    return executableDirWritable ? executableDir : dataHome / "Orvelin";
+}
+
+Roots RootsFromEnvironment(const fs::path& executable, const EnvLookup& env) {
+    Roots roots;
+    roots.executableDir = executable.parent_path();
+    roots.home = EnvPath(env, "HOME", "/");
+    roots.configHome = EnvPath(env, "XDG_CONFIG_HOME", roots.home / ".config");
+    roots.dataHome = EnvPath(env, "XDG_DATA_HOME", roots.home / ".local" / "share");
+    roots.runtimeDir = EnvPath(env, "XDG_RUNTIME_DIR", fs::path("/tmp") / ("orvelin-" + std::to_string(::getuid())));
+    // ORVELIN_ROOT names the working root directly. It exists for the tests, which run the
+    // built program against temporary folders instead of the build tree.
+    const fs::path forced = EnvPath(env, "ORVELIN_ROOT", {});
+    roots.workingRoot = !forced.empty()
+        ? forced
+        : ChooseWorkingRoot(roots.executableDir, roots.dataHome, IsWritableFolder(roots.executableDir));
+    // The build puts the tools into XMLN/BIN beside the built program; an install puts them
+    // into the library folder named at build time.
+    const fs::path besideProgram = roots.executableDir / "XMLN" / "BIN";
+    if (roots.workingRoot != roots.executableDir) roots.toolDirs.push_back(besideProgram);
+#ifdef ORVELIN_TOOLS_DIR
+    roots.toolDirs.push_back(ORVELIN_TOOLS_DIR);
+#endif
+    return roots;
+}
+
+}  // namespace orv::platform

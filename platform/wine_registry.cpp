@@ -1,0 +1,135 @@
+#include "platform/wine_registry.h"
+
+#include <system_error>
+
+#include "base/files.h"
+#include "base/text.h"
+
+namespace orv::platform {
+
+namespace {
+
+void AppendUtf8(std::string& out, unsigned cp) {
+    if (cp < 0x80) {
+        out += char(cp);
+    } else if (cp < 0x800) {
+        out += char(0xC0 | (cp >> 6));
+        out += char(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += char(0xE0 | (cp >> 12));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    } else {
+        out += char(0xF0 | (cp >> 18));
+        out += char(0x80 | ((cp >> 12) & 0x3F));
+        out += char(0x80 | ((cp >> 6) & 0x3F));
+        out += char(0x80 | (cp & 0x3F));
+    }
+}
+
+int HexDigit(char c) {
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+    return -1;
+}
+
+// "\x" is followed by up to four hex digits: one UTF-16 code unit.
+unsigned ReadHexUnit(std::string_view text, size_t& pos) {
+    unsigned unit = 0;
+    for (int n = 0; n < 4 && pos < text.size() && HexDigit(text[pos]) >= 0; ++n, ++pos)
+        unit = unit * 16 + unsigned(HexDigit(text[pos]));
+    return unit;
+}
+
+char SimpleEscape(char c) {
+    switch (c) {
+        case 'a': return '\a';
+        case 'b': return '\b';
+        case 'e': return '\x1b';
+        case 'f': return '\f';
+        case 'n': return '\n';
+        case 'r': return '\r';
+        case 't': return '\t';
+        case 'v': return '\v';
+        case '0': return '\0';
+        default: return c;  // "\\", "\"", "\[" and "\]" stand for themselves
+    }
+}
+
+// Decodes escapes up to the unescaped `close`; `pos` starts after the opening delimiter.
+std::optional<std::string> DecodeUntil(std::string_view text, size_t& pos, char close) {
+    std::string out;
+    unsigned pendingHigh = 0;  // first half of a surrogate pair
+    while (pos < text.size()) {
+        const char c = text[pos++];
+        if (c == close) return out;
+        if (c != '\\' || pos == text.size()) {
+            out += c;
+            continue;
+        }
+        const char e = text[pos++];
+        if (e != 'x') {
+            out += SimpleEscape(e);
+            continue;
+        }
+        const unsigned unit = ReadHexUnit(text, pos);
+        if (unit >= 0xD800 && unit < 0xDC00) {
+            pendingHigh = unit;
+        } else if (unit >= 0xDC00 && unit < 0xE000 && pendingHigh) {
+            AppendUtf8(out, 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00));
+            pendingHigh = 0;
+        } else {
+            AppendUtf8(out, unit);
+        }
+    }
+    return std::nullopt;
+}
+
+// The key path of a section line "[A\\B] 123", decoded; nothing for other lines.
+std::optional<std::string> SectionKey(std::string_view line) {
+    if (line.empty() || line.front() != '[') return std::nullopt;
+    size_t pos = 1;
+    return DecodeUntil(line, pos, ']');
+}
+
+// The value of `"name"="text"` when the line holds the wanted name and a plain string.
+std::optional<std::string> StringValue(std::string_view line, std::string_view name) {
+    if (line.empty() || line.front() != '"') return std::nullopt;
+    size_t pos = 1;
+    const auto lineName = DecodeUntil(line, pos, '"');
+    if (!lineName || !EqualsIgnoreCase(*lineName, name)) return std::nullopt;
+    if (line.substr(pos, 2) != "=\"") return std::nullopt;
+    pos += 2;
+    return DecodeUntil(line, pos, '"');
+}
+
+}  // namespace
+
+std::optional<std::string> FindWineRegString(std::string_view regText, std::string_view keyPath,
+                                             std::string_view name) {
+    bool inKey = false;
+    for (const std::string& raw : SplitLines(regText)) {
+        const std::string_view line(raw);
+        if (auto key = SectionKey(line)) {
+            inKey = EqualsIgnoreCase(*key, keyPath);
+            continue;
+        }
+        if (!inKey) continue;
+        if (auto value = StringValue(line, name)) return value;
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> ReadWineRegString(const std::filesystem::path& regFile,
+                                             std::string_view keyPath, std::string_view name) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(regFile, ec)) return std::nullopt;
+    try {
+        return FindWineRegString(ReadFile(regFile), keyPath, name);
+    } catch (const std::exception&) {
+        return std::nullopt;  // an unreadable prefix counts as one without the key
+    }
+}
+
+}  // namespace orv::platform

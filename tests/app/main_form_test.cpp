@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QPushButton>
+
+#include "app/main_form.h"
+#include "app_support.h"
+#include "platform/default_data.h"
+#include "platform/instance_lock.h"
+
+namespace orv::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class MainFormTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { test::EnsureApplication(); }
+
+    MainFormOptions Options() const {
+        MainFormOptions o;
+        o.roots = sandbox_.Roots();
+        o.game = sandbox_.Game();
+        o.defaultsArchive = test::ReadBytes(ORVELIN_DEFAULTS_ZIP);
+        o.headless = true;
+        return o;
+    }
+    static bool Closes(TMainForm& form) {
+        QCloseEvent event;
+        QApplication::sendEvent(&form, &event);
+        return event.isAccepted();
+    }
+    static bool WaitForActivation(TMainForm& form) {
+        QElapsedTimer timer;
+        timer.start();
+        while (!form.isActiveWindow() && timer.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+        return form.isActiveWindow();
+    }
+
+    test::Sandbox sandbox_;
+};
+
+TEST_F(MainFormTest, CreationRunsTheStartUp) {
+    TMainForm form(Options());
+    ASSERT_TRUE(form.Started());
+    EXPECT_EQ(form.windowTitle(), "Orvelin");
+    EXPECT_EQ(form.size(), QSize(1153, 864));
+    EXPECT_EQ(form.Folders().GameFolder, sandbox_.Game());
+    EXPECT_EQ(form.Folders().XmlFolder, sandbox_ / "root" / "XMLN" / "XML");
+    for (const char* name : platform::kDataFiles) EXPECT_TRUE(fs::is_regular_file(form.Folders().XmlFolder / name)) << name;
+    EXPECT_TRUE(fs::is_regular_file(form.Folders().IconFolder / "icon_dlc_sunken_treasure.png"));
+    EXPECT_TRUE(platform::DataFromDefaults(form.Folders().XmlFolder));
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(MainFormTest, ClosesOnlyAfterTheFirstActivation) {
+    TMainForm form(Options());
+    ASSERT_TRUE(form.Started());
+    EXPECT_FALSE(form.CloseAllowed());
+    EXPECT_FALSE(Closes(form));  // refused without a word
+    EXPECT_TRUE(form.FirstStart());
+
+    form.show();
+    form.activateWindow();
+    ASSERT_TRUE(WaitForActivation(form));
+    EXPECT_TRUE(form.CloseAllowed());
+    EXPECT_FALSE(form.FirstStart());
+    EXPECT_TRUE(form.close());
+    EXPECT_FALSE(form.isVisible());
+}
+
+TEST_F(MainFormTest, RunningPreparationKeepsTheWindowOpen) {
+    TMainForm form(Options());
+    form.SetCloseAllowed(false);
+    EXPECT_FALSE(Closes(form));
+    form.SetCloseAllowed(true);
+    EXPECT_TRUE(Closes(form));
+}
+
+TEST_F(MainFormTest, SecondCopyStartsNoWindow) {
+    ASSERT_EQ(platform::AcquireInstanceLock(sandbox_.Roots().runtimeDir), platform::LockResult::Acquired);
+    TMainForm form(Options());
+    EXPECT_FALSE(form.Started());
+    EXPECT_FALSE(fs::exists(sandbox_ / "root" / "XMLN"));
+}
+
+TEST_F(MainFormTest, ControlsAreAddedAndFoundByName) {
+    TMainForm form(Options());
+    auto* button = form.AddControl<QPushButton>("CloseBtn", QRect(831, 819, 300, 35));
+    EXPECT_EQ(form.Control<QPushButton>("CloseBtn"), button);
+    EXPECT_EQ(button->geometry(), QRect(831, 819, 300, 35));
+    EXPECT_EQ(form.Control("Missing"), nullptr);
+}
+
+}  // namespace
+}  // namespace orv::app

@@ -1,0 +1,93 @@
+// The built program, run as a player would start it, against a sandbox instead of the
+// user's home: HOME, the XDG folders and the working root (ORVELIN_ROOT) all point into it.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+
+#include "app_support.h"
+#include "platform/instance_lock.h"
+#include "platform/messages.h"
+
+namespace orv::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+    int exitCode = -1;
+    std::string err;
+};
+
+class ProgramTest : public ::testing::Test {
+protected:
+    Outcome Start(const QStringList& arguments) const {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", Q(sandbox_ / "home"));
+        env.insert("XDG_CONFIG_HOME", Q(sandbox_ / "config"));
+        env.insert("XDG_DATA_HOME", Q(sandbox_ / "data"));
+        env.insert("XDG_RUNTIME_DIR", Q(sandbox_ / "run"));
+        env.insert("ORVELIN_ROOT", Q(sandbox_ / "root"));
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        env.remove("DISPLAY");
+        env.remove("WAYLAND_DISPLAY");
+        QProcess process;
+        process.setProcessEnvironment(env);
+        process.setWorkingDirectory(Q(sandbox_.Path()));
+        process.start(ORVELIN_PROGRAM, arguments);
+        if (!process.waitForFinished(60000)) {
+            process.kill();
+            process.waitForFinished();
+            return {};
+        }
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+                process.readAllStandardError().toStdString()};
+    }
+    static QString Q(const fs::path& p) { return QString::fromStdString(p.string()); }
+
+    test::Sandbox sandbox_;
+};
+
+TEST_F(ProgramTest, ScreenshotOfAStartedWindow) {
+    const fs::path shot = sandbox_ / "out.png";
+    const Outcome run = Start({"--screenshot", Q(shot), "--game", Q(sandbox_.Game())});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const QImage image(Q(shot), "PNG");
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.width(), 1153);
+    EXPECT_GT(image.height(), 800);
+    EXPECT_TRUE(fs::is_regular_file(sandbox_ / "root" / "XMLN" / "XML" / "NPCShortItemAssets.xml"));
+    EXPECT_FALSE(fs::exists(sandbox_ / "root" / "XMLN" / "DATA.zip"));
+    const std::string record = test::ReadBytes(sandbox_ / "config" / "Orvelin" / "Orvelin.ini");
+    EXPECT_NE(record.find("GameLocation=" + sandbox_.Game().string() + "\n"), std::string::npos) << record;
+
+    // The copy that ended left the single-instance lock free; the record now finds the game.
+    const Outcome again = Start({"--screenshot", Q(shot)});
+    EXPECT_EQ(again.exitCode, 0) << again.err;
+}
+
+TEST_F(ProgramTest, InvalidGameFolderEndsWithTheMessage) {
+    const fs::path shot = sandbox_ / "out.png";
+    const Outcome run = Start({"--screenshot", Q(shot), "--game", Q(sandbox_ / "home")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(std::string(platform::kStartErrorCaption) + ": " + platform::kNotGameFolderText), std::string::npos)
+        << run.err;
+    EXPECT_FALSE(fs::exists(shot));
+    EXPECT_FALSE(fs::exists(sandbox_ / "root" / "XMLN"));
+}
+
+TEST_F(ProgramTest, SecondCopyEndsWithTheMessage) {
+    ASSERT_EQ(platform::AcquireInstanceLock(sandbox_ / "run"), platform::LockResult::Acquired);
+    const Outcome run = Start({"--screenshot", Q(sandbox_ / "out.png"), "--game", Q(sandbox_.Game())});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find(platform::kAlreadyRunningText), std::string::npos) << run.err;
+}
+
+TEST_F(ProgramTest, UnknownArgumentIsRefused) {
+    const Outcome run = Start({"--bogus"});
+    EXPECT_EQ(run.exitCode, 2);
+    EXPECT_FALSE(fs::exists(sandbox_ / "root"));
+}
+
+}  // namespace
+}  // namespace orv::app

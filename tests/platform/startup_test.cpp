@@ -1,0 +1,191 @@
+#include <gtest/gtest.h>
+
+#include "platform/default_data.h"
+#include "platform/messages.h"
+#include "platform/startup.h"
+#include "platform/tools_install.h"
+#include "test_support.h"
+
+namespace orv::platform {
+namespace {
+
+namespace fs = std::filesystem;
+using test::MakeGame;
+using test::ReadText;
+using test::TempDir;
+using test::WriteText;
+using test::ZipEntry;
+
+std::vector<ZipEntry> DefaultEntries(const std::string& germanPool = "<TextExport/>") {
+    std::vector<ZipEntry> entries{{"ICO/", ""}, {"ICO/icon_dlc_sunken_treasure.png", "png"},
+                                  {"ICO/icon_dlc_passage_128.png", "png"}, {"XML/", ""}};
+    for (const char* name : kDataFiles)
+        entries.push_back({std::string("XML/") + name, name == std::string("GermanPool.xml") ? germanPool : "<AssetList/>"});
+    return entries;
+}
+
+class StartUpTest : public ::testing::Test {
+protected:
+    StartUpTest() : roots_(test::RootsIn(dir_.Path())), game_(MakeGame(dir_ / "game")), archive_(test::MakeZip(DefaultEntries())) {}
+
+    // Each start is a new process as far as the single-instance lock is concerned.
+    std::optional<Folders> Start() {
+        roots_.runtimeDir = dir_ / ("run" + std::to_string(++starts_));
+        return StartUp(roots_, StartOptions{game_, archive_}, ui_.Ui());
+    }
+    fs::path Xmln(const fs::path& relative = {}) const { return roots_.workingRoot / "XMLN" / relative; }
+
+    TempDir dir_;
+    Roots roots_;
+    fs::path game_;
+    std::string archive_;
+    test::UiRecorder ui_;
+    int starts_ = 0;
+};
+
+TEST_F(StartUpTest, FreshStartLaysOutTheFoldersAndUnpacksTheDefaults) {
+    const auto folders = Start();
+    ASSERT_TRUE(folders);
+    EXPECT_TRUE(ui_.messages.empty());
+    for (const char* sub : {"XML", "ORG", "ICO", "TMP"}) EXPECT_TRUE(fs::is_directory(Xmln(sub))) << sub;
+    EXPECT_FALSE(fs::exists(Xmln("BIN")));
+    EXPECT_FALSE(fs::exists(Xmln("DATA.zip")));
+    for (const char* name : kDataFiles) EXPECT_TRUE(fs::is_regular_file(Xmln("XML") / name)) << name;
+    EXPECT_TRUE(fs::is_regular_file(Xmln("ICO/icon_dlc_passage_128.png")));
+    EXPECT_EQ(ReadText(Xmln("XML") / kOriginFile), "default " + ArchiveHash(archive_) + "\r\n");
+    EXPECT_TRUE(DataFromDefaults(folders->XmlFolder));
+
+    EXPECT_EQ(folders->ProgramFolder, roots_.workingRoot);
+    EXPECT_EQ(folders->GameFolder, game_);
+    EXPECT_EQ(folders->MainDataFolder, game_ / "maindata");
+    EXPECT_EQ(folders->BinFolder, Xmln("BIN"));
+    EXPECT_EQ(folders->IconStagingFolder, roots_.workingRoot / "DATA" / "TMP" / "IMG");
+}
+
+TEST_F(StartUpTest, ForeignIconSurvivesTheUnpacking) {
+    WriteText(Xmln("ICO/my_own.png"), "mine");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ReadText(Xmln("ICO/my_own.png")), "mine");
+}
+
+TEST_F(StartUpTest, DefaultsOfAnotherBuildReplaceAChangedFile) {
+    ASSERT_TRUE(Start());
+    WriteText(Xmln("XML/GermanPool.xml"), "changed");
+    archive_ = test::MakeZip(DefaultEntries("<TextExport>new</TextExport>"));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ReadText(Xmln("XML/GermanPool.xml")), "<TextExport>new</TextExport>");
+}
+
+TEST_F(StartUpTest, SameDefaultsLeaveTheDataAlone) {
+    ASSERT_TRUE(Start());
+    WriteText(Xmln("XML/GermanPool.xml"), "changed");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ReadText(Xmln("XML/GermanPool.xml")), "changed");
+}
+
+TEST_F(StartUpTest, DataOfAPreparationRunIsNeverOverwritten) {
+    ASSERT_TRUE(Start());
+    WriteText(Xmln("XML/GermanPool.xml"), "from the game");
+    MarkDataFromGame(Xmln("XML"));
+    fs::remove(Xmln("XML/TargetPool.xml"));
+    archive_ = test::MakeZip(DefaultEntries("<TextExport>new</TextExport>"));
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ReadText(Xmln("XML/GermanPool.xml")), "from the game");
+    EXPECT_FALSE(DataFromDefaults(Xmln("XML")));
+}
+
+TEST(DefaultsNeeded, FollowsTheOriginAndTheDataFiles) {
+    struct Case {
+        const char* name;
+        const char* origin;  // nullptr: no ORIGIN.txt
+        bool complete;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"nothing there", nullptr, false, true},
+        {"file missing", "default abc", false, true},
+        {"same defaults", "default abc", true, false},
+        {"other defaults", "default def", true, true},
+        {"game data", "game", true, false},
+        {"game data with a file missing", "game", false, false},
+        {"complete data of unknown origin", nullptr, true, false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        for (const char* name : kDataFiles)
+            if (c.complete || name != std::string("GermanPool.xml")) WriteText(dir / name, "x");
+        if (c.origin) WriteText(dir / kOriginFile, std::string(c.origin) + "\r\n");
+        EXPECT_EQ(DefaultsNeeded(dir.Path(), "abc"), c.expected) << c.name;
+    }
+}
+
+TEST_F(StartUpTest, EntriesLeavingXmlnAreRefusedAndReported) {
+    std::vector<ZipEntry> entries = DefaultEntries();
+    for (const char* evil : {"../evil.txt", "XML/../../evil2.txt", "/tmp/orvelin-evil-absolute.txt", "..\\evil3.txt"})
+        entries.push_back({evil, "evil"});
+    archive_ = test::MakeZip(entries);
+    ASSERT_TRUE(Start());
+    for (const char* name : {"evil.txt", "evil2.txt", "evil3.txt", "..\\evil3.txt"})
+        EXPECT_FALSE(fs::exists(roots_.workingRoot / name)) << name;
+    EXPECT_FALSE(fs::exists("/tmp/orvelin-evil-absolute.txt"));
+    EXPECT_TRUE(fs::is_regular_file(Xmln("XML/GermanPool.xml")));
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].caption, kAbortCaption);
+    EXPECT_EQ(ui_.messages[0].text.rfind("EArchiveError", 0), 0u) << ui_.messages[0].text;
+}
+
+TEST_F(StartUpTest, BrokenArchiveIsReportedAndStartUpGoesOn) {
+    archive_ = "not a zip";
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].caption, kAbortCaption);
+    EXPECT_EQ(ui_.messages[0].text.rfind("EArchiveError", 0), 0u);
+    EXPECT_FALSE(fs::exists(Xmln("DATA.zip")));
+    EXPECT_TRUE(fs::is_directory(Xmln("TMP")));
+    EXPECT_FALSE(DataFromDefaults(Xmln("XML")));
+}
+
+// A DATA.zip that cannot be replaced nor deleted (here a folder that is not empty): each
+// failure is reported, and the working folders are created all the same.
+TEST_F(StartUpTest, UndeletableArchiveIsReportedAndStartUpGoesOn) {
+    WriteText(Xmln("DATA.zip/blocker"), "x");
+    ASSERT_TRUE(Start());
+    ASSERT_EQ(ui_.messages.size(), 3u);  // writing, extracting, deleting
+    for (const auto& m : ui_.messages) EXPECT_EQ(m.caption, kAbortCaption);
+    EXPECT_EQ(ui_.messages[0].text.rfind("EFileError", 0), 0u);
+    EXPECT_EQ(ui_.messages[2].text.rfind("EFileError", 0), 0u);
+    EXPECT_TRUE(fs::is_directory(Xmln("TMP")));
+}
+
+TEST_F(StartUpTest, InstalledToolsAreCopiedIntoAMissingBin) {
+    const fs::path installed = dir_ / "libexec";
+    WriteText(installed / "extract", "#!/bin/sh\n");
+    fs::permissions(installed / "extract", fs::perms::owner_all);
+    WriteText(installed / "cb7.bms", "script");
+    roots_.toolDirs = {dir_ / "incomplete", installed};
+    WriteText(dir_ / "incomplete" / "extract", "");
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ReadText(Xmln("BIN/cb7.bms")), "script");
+    EXPECT_EQ(fs::status(Xmln("BIN/extract")).permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
+    EXPECT_FALSE(fs::exists(Xmln("BIN.new")));
+}
+
+TEST(InstallTools, ExistingBinIsLeftAlone) {
+    TempDir dir;
+    WriteText(dir / "tools" / "extract", "new");
+    WriteText(dir / "tools" / "cb7.bms", "new");
+    WriteText(dir / "BIN" / "extract", "old");
+    EXPECT_FALSE(InstallTools(dir / "BIN", {dir / "tools"}));
+    EXPECT_EQ(ReadText(dir / "BIN" / "extract"), "old");
+}
+
+TEST_F(StartUpTest, EndedLookupCreatesNothing) {
+    game_ = dir_ / "no game";
+    EXPECT_FALSE(Start());
+    EXPECT_EQ(ui_.ended, 1);
+    EXPECT_FALSE(fs::exists(Xmln()));
+}
+
+}  // namespace
+}  // namespace orv::platform

@@ -1,0 +1,109 @@
+// orvelin-packdefaults OUT.zip ICO_DIR XML_DIR
+//
+// Writes the default data archive in the entry layout the program unpacks: the folder entry
+// "ICO/", the icons "ICO/<name>.png" stored without compression (PNG is compressed already),
+// the folder entry "XML/", then the seven data files deflated, in a fixed order. Every entry
+// carries the same time stamp, so that the same input always gives the same archive (the
+// program tells builds apart by the archive's bytes).
+#include <zip.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "base/error.h"
+#include "base/files.h"
+#include "base/text.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kXmlFiles[] = {
+    "GermanPool.xml", "NPCAssets.xml", "NPCFullItemAssets.xml", "NPCShortItemAssets.xml",
+    "ProductPool.xml", "ProjectilePool.xml", "TargetPool.xml",
+};
+constexpr time_t kEntryTime = 1577880000;  // 2020-01-01 12:00 UTC
+
+[[noreturn]] void FailZip(zip_t* z, const std::string& what) {
+    orv::Fail(orv::kArchiveError, what + ": " + zip_strerror(z));
+}
+
+void AddFolder(zip_t* z, const std::string& name) {
+    const zip_int64_t index = zip_dir_add(z, name.c_str(), ZIP_FL_ENC_UTF_8);
+    if (index < 0) FailZip(z, name);
+    zip_file_set_mtime(z, static_cast<zip_uint64_t>(index), kEntryTime, 0);
+}
+
+// libzip reads the data when the archive is closed, so the buffers live in `keep` till then.
+void AddFile(zip_t* z, const std::string& name, const fs::path& file, zip_int32_t method,
+             std::vector<std::unique_ptr<std::string>>& keep) {
+    keep.push_back(std::make_unique<std::string>(orv::ReadFile(file)));
+    zip_source_t* source = zip_source_buffer(z, keep.back()->data(), keep.back()->size(), 0);
+    if (!source) FailZip(z, name);
+    const zip_int64_t index = zip_file_add(z, name.c_str(), source, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+    if (index < 0) {
+        zip_source_free(source);
+        FailZip(z, name);
+    }
+    zip_set_file_compression(z, static_cast<zip_uint64_t>(index), method, 9);
+    zip_file_set_mtime(z, static_cast<zip_uint64_t>(index), kEntryTime, 0);
+}
+
+std::vector<fs::path> Icons(const fs::path& dir) {
+    std::vector<fs::path> icons;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.is_regular_file() && orv::EqualsIgnoreCase(entry.path().extension().string(), ".png"))
+            icons.push_back(entry.path());
+    std::sort(icons.begin(), icons.end());
+    return icons;
+}
+
+void Pack(const fs::path& out, const fs::path& icoDir, const fs::path& xmlDir) {
+    fs::create_directories(out.parent_path());
+    const fs::path tmp = out.string() + ".part";
+    fs::remove(tmp);
+    int error = 0;
+    zip_t* z = zip_open(tmp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!z) orv::Fail(orv::kArchiveError, "cannot create " + tmp.string());
+    std::vector<std::unique_ptr<std::string>> keep;
+    try {
+        AddFolder(z, "ICO/");
+        for (const fs::path& icon : Icons(icoDir))
+            AddFile(z, "ICO/" + icon.filename().string(), icon, ZIP_CM_STORE, keep);
+        AddFolder(z, "XML/");
+        for (const char* name : kXmlFiles)
+            AddFile(z, std::string("XML/") + name, xmlDir / name, ZIP_CM_DEFLATE, keep);
+    } catch (...) {
+        zip_discard(z);
+        throw;
+    }
+    if (zip_close(z) != 0) {
+        const std::string why = zip_strerror(z);
+        zip_discard(z);
+        orv::Fail(orv::kArchiveError, "cannot write " + tmp.string() + ": " + why);
+    }
+    fs::rename(tmp, out);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: orvelin-packdefaults OUT.zip ICO_DIR XML_DIR\n");
+        return 2;
+    }
+    try {
+        Pack(argv[1], argv[2], argv[3]);
+    } catch (const orv::Error& e) {
+        std::fprintf(stderr, "%s\n", e.Report().c_str());
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
