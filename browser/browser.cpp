@@ -1,0 +1,38 @@
+#include "browser/browser.h"
+
+#include "browser/panel_layout.h"
+
+namespace orv::browser {
+
+Browser::Browser(const TextMeasurer& measure, const ImageSource& images)
+    : measure_(measure), images_(images), panel_(CreateDetailPanelLayout()) {
+    selection_.guid = kStartItem;
+}
+
+std::vector<std::string> Browser::LoadDocuments(const std::filesystem::path& xmlFolder) {
+    return docs_.LoadDocuments(xmlFolder);
+}
+
+std::vector<ItemTile> Browser::BuildItemList(std::string_view region) const {
+    return browser::BuildItemList(docs_, region);
+}
+
+bool Browser::Knows(std::string_view guid) const {
+    return docs_.FindAsset(guid) || docs_.FindShortItem(guid);
+}
+
+RefreshResult Browser::RefreshDetailPanel() {
+    RenderContext context{docs_, measure_, images_, panel_, selection_, action_};
+    RefreshResult result = browser::RefreshDetailPanel(context);
+    lastError_ = result.message;
+    return result;
+}
+
+std::optional<RefreshResult> Browser::ItemTileClick(std::string_view controlName) {
+    std::optional<std::string> guid = browser::ItemTileClick(controlName);
+    if (!guid) return std::nullopt;
+    selection_.guid = std::move(*guid);
+    return RefreshDetailPanel();
+}
+
+}  // namespace orv::browser

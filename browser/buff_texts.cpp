@@ -1,0 +1,165 @@
+// The buff's worded lines: extra products, diving-bell chances, fixed explanations, a
+// treasure map, a seed bed, charges and consumption.
+#include <string>
+#include <vector>
+
+#include "browser/buff_lines.h"
+#include "browser/item_action_state.h"
+#include "browser/line_shapes.h"
+#include "browser/tables.h"
+#include "browser/text_rules.h"
+#include "browser/utf8.h"
+
+namespace orv::browser {
+
+namespace {
+
+constexpr const char* kFlagSentence = "Verhindert, dass Schiffe angegriffen werden können oder selbst angreifen.";
+constexpr const char* kConsumptionItems = "Values/ResidenceUpgrade/GoodConsumptionUpgrade/Item";
+
+// Text GUIDs of the fixed explanations.
+constexpr const char* kMoraleDamageText = "21586";
+constexpr const char* kHappinessIgnoresMoraleText = "20326";
+constexpr const char* kSeedBedCaption = "22398";
+constexpr const char* kSeedBedText = "22399";
+
+HeadedTextControls Headed(const std::string& base) { return {base + "Image", base + "Label", base, {}}; }
+
+void HideAll(RenderContext& c, std::initializer_list<const char*> names) {
+    for (const char* name : names) c.panel.Hide(name);
+}
+
+void DrawFlag(RenderContext& c, BuffLine mark, const char* base) {
+    if (!c.action.Present(mark)) return;
+    DrawHeadedText(c, Headed(base), kFlagSentence, {24, 4, true});
+}
+
+// The morale lines keep their text label at its laid-out size.
+void DrawMoraleLine(RenderContext& c, BuffLine mark, const char* base, const char* textGuid) {
+    if (!c.action.Present(mark)) return;
+    DrawHeadedText(c, Headed(base), c.TextLookup(textGuid), {20, 4, false});
+}
+
+// A label of the treasure map: at LineTop, 275 wide, 26 pixels to the next.
+void DrawTreasureText(RenderContext& c, const char* name, const std::string& text) {
+    Control& label = c[name];
+    label.caption = text;
+    label.visible = true;
+    label.top = c.lineTop;
+    FitWrapped(c, label, 275);
+    label.left = c.lineLeft;
+    c.lineTop = label.top + 26;
+}
+
+}  // namespace
+
+void DrawBuffExtraProducts(RenderContext& c) {
+    if (!c.action.Present(BuffLine::AdditionalProducts)) {
+        // This also removes the item's own extra-products line.
+        HideAll(c, {"AdditionalProductsImage", "AdditionalProductsLabel", "AdditionalProducts"});
+        return;
+    }
+    const std::string list = c.NamesAt("Values/FactoryUpgrade/AdditionalOutput/Item/Product");
+    DrawHeadedText(c, {"AdditionalProductsImage", "AdditionalProductsLabel", "AdditionalProducts", {}},
+                   "Produziert gelegentlich extra " + list, {24, 4, true});
+}
+
+void DrawBuffRarityChances(RenderContext& c) {
+    if (!c.action.Present(BuffLine::BuffRarityWeight)) return;
+    const std::string base = "Values/DivingBellUpgrade/RarityWeightUpgrade";
+    const bool rare = c.Has(base + "/Rare"), epic = c.Has(base + "/Epic"), legendary = c.Has(base + "/Legendary");
+    // A weight without any tier has nothing to say (and nothing of an earlier item is kept).
+    if (!rare && !epic && !legendary) return;
+    DrawHeadedText(c, Headed("BuffRarityWeight"), RarityChanceSentence(rare, epic, legendary), {24, 4, true});
+}
+
+void DrawBuffFindChances(RenderContext& c) {
+    if (!c.action.Present(BuffLine::BuffAllocationTyp)) return;
+    const xml::NodeList kinds = c.All("Values/DivingBellUpgrade/AllocationWeightUpgrade/*");
+    if (kinds.empty()) return;
+    const FindKind& kind = FindKindFor(kinds.back().Name());
+    SetCollectionPicture(c, "BuffAllocationTypImage", kind.icon, 24, 24);
+    Control& image = c["BuffAllocationTypImage"];
+    Control& label = c["BuffAllocationTyp"];
+    image.visible = label.visible = true;
+    image.top = c.lineTop;
+    image.left = c.lineLeft;
+    label.caption = "Erhöhte Chancen, " + std::string(kind.word) + " zu finden";
+    FitWrapped(c, label, 250);
+    label.top = c.lineTop;
+    // Placed after a standard 24-pixel icon, although this icon's control is wider.
+    label.left = c.lineLeft + 34;
+    c.lineTop = label.top + label.height + 4;
+}
+
+void DrawWhiteFlag(RenderContext& c) { DrawFlag(c, BuffLine::WhiteFlag, "WhiteFlag"); }
+void DrawPirateFlag(RenderContext& c) { DrawFlag(c, BuffLine::PirateFlag, "PirateFlag"); }
+
+void DrawMoraleDamage(RenderContext& c) { DrawMoraleLine(c, BuffLine::MoralDamage, "MoralDamage", kMoraleDamageText); }
+
+void DrawHappinessIgnoresMorale(RenderContext& c) {
+    DrawMoraleLine(c, BuffLine::HappinessIgnoresMorale, "HappinessIgnoresMorale", kHappinessIgnoresMoraleText);
+}
+
+void DrawTreasureMap(RenderContext& c) {
+    if (!c.action.Present(BuffLine::TreasureRegionLabel)) return;
+    DrawTreasureText(c, "TreasureLabel", "Eine Schatzkarte");
+    DrawTreasureText(c, "TreasureTypeLabel", c.TextLookup(c.Text("Values/Standard/InfoDescription")));
+    Control& image = c["TreasureRegionImage"];
+    Control& label = c["TreasureRegionLabel"];
+    label.caption = c.TextLookup(c.Text("Values/Buff/PossibleFluffTexts/Item/FluffText"));
+    image.visible = label.visible = true;
+    image.top = label.top = c.lineTop;
+    c.lineTop = image.top + 26;
+    image.left = c.lineLeft;
+    label.left = c.lineLeft + image.width + 10;
+}
+
+void DrawActiveHealing(RenderContext& c) {
+    if (!c.action.Present(BuffLine::SelfHealPaused)) return;
+    DrawHeadedText(c, Headed("SelfHealPaused"),
+                   "Ihre Gebäude und Schiffe reparieren sich selbst, sogar während des Kampfes", {20, 4, true});
+}
+
+void DrawSeedBed(RenderContext& c) {
+    if (!c.action.buffIsSeedBed) return;
+    c["SeedLabel"].caption = c.TextLookup(kSeedBedCaption);
+    DrawHeadedText(c, Headed("Seed"), c.TextLookup(kSeedBedText), {20, 4, true});
+}
+
+void DrawCharges(RenderContext& c) {
+    if (c.action.buffCharges.empty()) return;
+    Control& label = c["ChargesText"];
+    label.caption = c.action.buffCharges + " Elemente/Einheiten verfügbar";
+    label.visible = true;
+    label.top = c.lineTop + 6;
+    label.left = c.lineLeft;
+    c.lineTop += 26;
+    c.action.buffCharges.clear();
+}
+
+void DrawBuffConsumption(RenderContext& c) {
+    if (!c.action.Present(BuffLine::BuffGoodConsumption)) return;
+    const xml::NodeList items = c.All(kConsumptionItems);
+    // Without items there is no amount; nothing of an earlier item is shown instead.
+    if (items.empty()) return;
+    std::vector<std::string> needs;
+    for (const xml::Node& item : items)
+        if (const xml::Node need = item.SelectSingle("ProvidedNeed")) needs.push_back(need.Text());
+    const xml::Node percent = items.back().SelectSingle("AmountInPercent");
+    const std::string amount = percent ? percent.Text() : std::string();
+    std::string list = DropLastCodePoints(c.NameList(needs), 2);
+    if (items.size() >= 2) list = UndJoin(list, 20);
+    const std::int64_t a = ParseWholeNumber(amount, std::string(kConsumptionItems) + "/AmountInPercent");
+    const bool supplied = a > 99 || a < -99;
+    const std::string text = supplied ? "Einwohner sind versorgt mit " + list
+                                      : "Einwohner verbrauchen " + amount + "% weniger " + list;
+    c["BuffGoodConsumptionLabel"].caption = supplied ? "Bedürfniss Bonus" : "Bedürfniss Malus";
+    c["BuffGoodConsumption"].caption = CodePointSub(amount, 1) + "%";
+    c["BuffGoodConsumption"].visible = !supplied;
+    DrawHeadedText(c, {"BuffGoodConsumptionImage", "BuffGoodConsumptionLabel", "BuffGoodConsumptionText",
+                       "BuffGoodConsumption"},
+                   text, {26, 6, true});
+}
+
+}  // namespace orv::browser

@@ -1,0 +1,118 @@
+#include "browser/detail_panel.h"
+
+#include <array>
+#include <exception>
+
+#include "browser/line_shapes.h"
+#include "browser/renderers.h"
+#include "browser/tables.h"
+#include "browser/text_rules.h"
+
+namespace orv::browser {
+
+namespace {
+
+using Renderer = void (*)(RenderContext&);
+
+// The effect lines, item action last: every line lands below the lines drawn before it.
+constexpr std::array<Renderer, 27> kEffectRenderers{
+    ShowEffectTargets,     ShowAdditionalOutput,    ShowWorkforceAmount,   ShowWorkforceModifier,
+    ShowProductivity,      ShowMaintenance,         ShowExplosionIncrease, ShowFireIncrease,
+    ShowTaxModifier,       ShowInputBenefits,       ShowGoodConsumption,   ShowResolverDecrease,
+    ShowAdditionalHappiness, ShowResolverUnitCount, ShowServiceDistance,   ShowAttractiveness,
+    ShowElectricity,       ShowRarityWeight,        ShowAllocationWeight,  ShowScrapAmount,
+    ShowForwardSpeed,      ShowIgnoreWeight,        ShowVehicleMaintenance, ShowIgnoreDamage,
+    ShowBaseDamage,        ShowAttackSpeed,         ShowItemAction,
+};
+
+// After the item action has looked at the buff, these read the item itself again.
+constexpr std::array<Renderer, 4> kClosingRenderers{ShowExpeditionAttributes, ShowDescription, ShowCraftingCosts,
+                                                    ShowSellPrice};
+
+constexpr std::array<const char*, 8> kHeaderControls{"AllocationImage", "ItemName", "ItemImage", "Rarity",
+                                                     "Allocation", "Delimiter0", "Delimiter1", "SelectedGUIDLabel"};
+
+std::string Attribute(const xml::Node& node, std::size_t index) {
+    return node ? node.AttributeValue(index) : std::string();
+}
+
+// A picture that shows the entry's source picture chosen for 128 × 128 unscaled and takes its
+// size; a name the collection lacks leaves it empty (and its size as it was).
+void SetSourcePicture(RenderContext& c, std::string_view name, std::string_view entry) {
+    Control& picture = c[name];
+    picture.pictureSource = PictureSource::None;
+    picture.picture.clear();
+    if (entry.empty()) return;
+    const auto size = c.images.ChosenSize(entry, 128, 128);
+    if (!size) return;
+    picture.pictureSource = PictureSource::Collection;
+    picture.picture = std::string(entry);
+    picture.width = picture.pictureWidth = size->width;
+    picture.height = picture.pictureHeight = size->height;
+}
+
+void PlaceHeader(RenderContext& c) {
+    Control& image = c["ItemImage"];
+    const int iw = image.width, ih = image.height;
+    Control& name = c["ItemName"];
+    Control& delimiter0 = c["Delimiter0"];
+    Control& rarity = c["Rarity"];
+    Control& allocationLabel = c["AllocationLabel"];
+    Control& allocation = c["Allocation"];
+    Control& delimiter1 = c["Delimiter1"];
+    Control& place = c["AllocationImage"];
+    image.left = 14, image.top = 14;
+    place.left = 14, place.top = ih + 34;
+    name.left = iw + 28, name.top = 24;
+    delimiter0.left = iw + 14, delimiter0.top = name.height + 20;
+    rarity.left = iw + 28, rarity.top = name.height + delimiter0.height + 22;
+    allocationLabel.left = iw + 28, allocationLabel.top = name.height + rarity.height + 24;
+    allocation.left = iw + allocationLabel.width + 28, allocation.top = allocationLabel.top;
+    delimiter1.left = iw + 14;
+    delimiter1.top = name.height + rarity.height + allocationLabel.height + 26;
+    c.lineTop = delimiter1.top + 8;
+    c.lineLeft = iw + 28;
+}
+
+void StartRefresh(RenderContext& c) {
+    ResolveSelection(c.docs, c.selection);
+    // Everything of the previous item goes, the cost box and the list box included, so that a
+    // refresh stopped by a bad value never leaves lines of another item standing.
+    c.panel.HideAll(kItemPanel);
+    c.panel.DestroyChildren(kProductListBox);
+    c.panel.Get("ExpeditionAttributes").rows.clear();
+    c.action.Reset();
+}
+
+}  // namespace
+
+void ShowHeader(RenderContext& c, std::string_view guid) {
+    const xml::Node& item = c.selection.shortItem;
+    c.panel.Show("AllocationLabel");
+    SetCaption(c, "SelectedGUIDLabel", guid);
+    SetCaption(c, "ItemName", Attribute(item, 1));
+    SetSourcePicture(c, "ItemImage", Attribute(item, 2));
+    SetCaption(c, "Rarity", c.Has("Values/Item/Rarity") ? RarityText(c.Text("Values/Item/Rarity")) : "Gewöhnlich");
+    const std::string place = Attribute(item, 3);
+    SetCaption(c, "Allocation", place);
+    SetSourcePicture(c, "AllocationImage", PlaceOfUseIconFor(place));
+    c.panel.Show("AllocationImage");
+    PlaceHeader(c);
+}
+
+RefreshResult RefreshDetailPanel(RenderContext& c) {
+    StartRefresh(c);
+    if (!c.selection.asset && !c.selection.shortItem) return {};
+    for (const char* name : kHeaderControls) c.panel.Show(name);
+    try {
+        ShowHeader(c, c.selection.guid);
+        for (Renderer render : kEffectRenderers) render(c);
+        ResolveSelection(c.docs, c.selection);
+        for (Renderer render : kClosingRenderers) render(c);
+    } catch (const std::exception& e) {
+        return {false, "Der Gegenstand " + c.selection.guid + " kann nicht vollständig angezeigt werden: " + e.what()};
+    }
+    return {};
+}
+
+}  // namespace orv::browser

@@ -1,0 +1,68 @@
+#pragma once
+// The five XML documents the browser keeps in memory, the selection derived from
+// `SelectedGuid`, and the German text look-up.
+//
+// A document that is missing or broken is reported once per load (the messages that
+// `LoadDocuments` returns name the file) and then behaves as an empty document: no list
+// entries, no selection, empty texts. No query ever runs on a document without a root.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "xml/document.h"
+
+namespace orv::browser {
+
+// The short list's region keywords.
+inline constexpr const char* kModerate = "Moderate";
+inline constexpr const char* kArctic = "Arctic";
+
+class Documents {
+public:
+    // (Re)loads "NPCShortItemAssets.xml", "NPCFullItemAssets.xml", "ProductPool.xml",
+    // "GermanPool.xml" and "ProjectilePool.xml" from `xmlFolder`, in this order, replacing
+    // the documents held before. Returns one message per document that did not load.
+    std::vector<std::string> LoadDocuments(const std::filesystem::path& xmlFolder);
+
+    // The same from documents at hand (tests, tools); a Document without a root stands for a
+    // missing or broken file.
+    std::vector<std::string> Adopt(xml::Document shortItems, xml::Document fullItems, xml::Document germanTexts,
+                                   xml::Document productPool = {}, xml::Document projectilePool = {});
+
+    // Roots; a null Node for a document that did not load.
+    const xml::Node& ShortItemRoot() const { return shortItemRoot_; }
+    const xml::Node& FullItemRoot() const { return fullItemRoot_; }
+    const xml::Node& ProductPoolRoot() const { return productPoolRoot_; }
+    const xml::Node& GermanTextRoot() const { return germanTextRoot_; }
+    const xml::Node& ProjectilePoolRoot() const { return projectilePoolRoot_; }
+
+    // `//Asset/Values/Standard[GUID="<guid>"]/../..` on the item store, or a null Node.
+    xml::Node FindAsset(std::string_view guid) const;
+    // `Item[@GUID="<guid>"]` on the short item list (its first occurrence), or a null Node.
+    xml::Node FindShortItem(std::string_view guid) const;
+    // `Item[@Location="<region>"]` on the short item list, in document order.
+    xml::NodeList ShortItems(std::string_view region) const;
+
+    // `//Text[GUID="<guid>"]/Text` on the German text pool; "" when the pool has no such text.
+    std::string TextLookup(std::string_view guid) const;
+
+private:
+    std::vector<std::string> Take(std::vector<xml::Document> docs);
+
+    std::vector<xml::Document> docs_;
+    xml::Node shortItemRoot_, fullItemRoot_, productPoolRoot_, germanTextRoot_, projectilePoolRoot_;
+    xml::GuidIndex assets_, texts_;
+};
+
+// The selection: `SelectedGuid` and the nodes resolved from it.
+struct Selection {
+    std::string guid;          // SelectedGuid
+    xml::Node asset;           // CurrentAssetNode
+    xml::Node shortItem;       // CurrentShortItem
+};
+
+// Sets `asset` and `shortItem` from `guid` (null Nodes for a GUID the documents lack).
+void ResolveSelection(const Documents& docs, Selection& selection);
+
+}  // namespace orv::browser

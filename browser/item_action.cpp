@@ -1,0 +1,209 @@
+// The item action: whether the item has one, its texts and times, the buff it grants and
+// which effects that buff carries; then the buff's lines and the action's time lines.
+#include <algorithm>
+#include <array>
+#include <string>
+
+#include "base/text.h"
+#include "browser/buff_lines.h"
+#include "browser/line_shapes.h"
+#include "browser/renderers.h"
+#include "browser/tables.h"
+#include "browser/text_rules.h"
+
+namespace orv::browser {
+
+namespace {
+
+using L = BuffLine;
+
+constexpr std::array<BuffMarkRule, kBuffLineCount> kBuffMarkRules{{
+    {L::AdditionalProducts, "AdditionalProducts", "Values/FactoryUpgrade/AdditionalOutput", {}},
+    {L::BuffDivingBellScrapAmount, "BuffDivingBellScrapAmount", "Values/DivingBellUpgrade/ScrapAmountLevelUpgrade", {}},
+    {L::BuffRarityWeight, "BuffRarityWeight", "Values/DivingBellUpgrade/RarityWeightUpgrade", {}},
+    {L::BuffAllocationTyp, "BuffAllocationTyp", "Values/DivingBellUpgrade/AllocationWeightUpgrade", {}},
+    {L::BuffResolverSpeed, "BuffResolverSpeed", "Values/BuildingUpgrade/ResolverUnitDecreaseUpgrade/Value", {}},
+    {L::Productivity, "Productivity", "Values/FactoryUpgrade/ProductivityUpgrade", {}},
+    {L::WorkforceAmount, "WorkforceAmount", "Values/BuildingUpgrade/WorkforceAmountUpgrade/Value", {}},
+    {L::IncidentExplosionIncrease, "IncidentExplosionIncrease",
+     "Values/IncidentInfectableUpgrade/IncidentExplosionIncreaseUpgrade/Value", {}},
+    {L::IncidentFireIncrease, "IncidentFireIncrease", "Values/IncidentInfectableUpgrade/IncidentFireIncreaseUpgrade/Value",
+     {}},
+    {L::IncidentRiotIncrease, "IncidentRiotIncrease", "Values/IncidentInfectableUpgrade/IncidentRiotIncreaseUpgrade/Value",
+     {}},
+    {L::IncidentIllnessIncrease, "IncidentIllnessIncrease",
+     "Values/IncidentInfectableUpgrade/IncidentIllnessIncreaseUpgrade/Value", {}},
+    {L::AddHappiness, "AddHappiness", "Values/ResidenceUpgrade/AdditionalHappiness", {}},
+    {L::WhiteFlag, "WhiteFlag", "Values/VehicleUpgrade/ActivateWhiteFlag", {}},
+    {L::PirateFlag, "PirateFlag", "Values/VehicleUpgrade/ActivatePirateFlag", {}},
+    {L::MoralDamage, "MoralDamage", "Values/AttackerUpgrade/MoraleDamage/Item/MinDamageFactor", {}},
+    {L::HappinessIgnoresMorale, "HappinessIgnoresMorale", "Values/KontorUpgrade/HappinessIgnoresMorale", {}},
+    {L::BuffAttractiveness, "BuffAttractiveness", "Values/CultureUpgrade/AttractivenessUpgrade", {}},
+    {L::ResidentsUpgrade, "ResidentsUpgrade", "Values/PopulationUpgrade/ResidentsUpgrade", {}},
+    {L::SelfHeal, "SelfHeal", "Values/AttackableUpgrade/SelfHealUpgrade", {}},
+    {L::TreasureRegionLabel, "TreasureRegionLabel", "Values/Buff/PossibleFluffTexts/Item/FluffText", {}},
+    {L::MaxHitpoints, "MaxHitpoints", "Values/AttackableUpgrade/MaxHitpointsUpgrade/Value", {}},
+    {L::ShipForwardSpeed, "ShipForwardSpeed", "Values/VehicleUpgrade/ForwardSpeedUpgrade/Value", {}},
+    {L::Maintenance, "Maintenance", "Values/VehicleUpgrade/MaintainanceUpgrade/Value", {}},
+    {L::BuffAttackRange, "BuffAttackRange", "Values/AttackerUpgrade/AttackRangeUpgrade/Value",
+     "Values/AttackerUpgrade/AttackRangeUpgrade"},
+    {L::LOS, "LOS", "Values/AttackerUpgrade/LineOfSightRangeUpgrade/Value",
+     "Values/AttackerUpgrade/LineOfSightRangeUpgrade"},
+    {L::SteamShipDamagefactor, "SteamShipDamagefactor", "Values/AttackerUpgrade/DamageFactor", {}},
+    {L::SelfHealPaused, "SelfHealPaused", "Values/AttackableUpgrade/SelfHealPausedTimeIfAttackedUpgrade", {}},
+    {L::BuffShipTradePrice, "BuffShipTradePrice", "Values/TradeShipUpgrade/ActiveTradePriceInPercent", {}},
+    {L::BuffGoodConsumption, "BuffGoodConsumption", "Values/ResidenceUpgrade/GoodConsumptionUpgrade", {}},
+}};
+
+constexpr std::array<const char*, 8> kDivingBellBuffControls{
+    "BuffRarityWeight",          "BuffRarityWeightLabel",          "BuffRarityWeightImage",
+    "BuffAllocationTyp",         "BuffAllocationTypImage",         "BuffDivingBellScrapAmount",
+    "BuffDivingBellScrapAmountLabel", "BuffDivingBellScrapAmountImage"};
+
+constexpr std::array<const char*, 13> kActionControls{
+    "ActiondescriptionSingleStrHeadLineLabel", "ActionDescriptionSingleLabel",
+    "ActiondescriptionSingleStrHeadLineImage", "ActiondescriptionSingleStrHeadLineImageEcho",
+    "ActionDuration", "ActionDurationLabel", "ActionDurationImage",
+    "ActionCoolDown", "ActionCoolDownLabel", "ActionCoolDownImage",
+    "ActionDestroyed", "ActionDestroyedImage", "ChargesText"};
+
+constexpr const char* kActionDuration = "Values/ItemAction/ActionDuration";
+constexpr const char* kActionCooldown = "Values/ItemAction/ActionCooldown";
+
+bool DecideHasItemAction(const RenderContext& c) {
+    if (c.Text("Values/Item/HasAction") == "1") return true;
+    const std::string kind = c.Text("Values/ItemAction/ItemAction");
+    const auto kinds = ActionKinds();
+    if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) return true;
+    return c.Has("Values/SpecialAction");
+}
+
+void ReadActionValues(RenderContext& c) {
+    ActionState& a = c.action;
+    for (const EchoSounder& echo : EchoSounders()) {
+        if (echo.guid != c.selection.guid) continue;
+        a.actionHeadline = std::string(kEchoHeadline);
+        a.actionText = std::string(echo.text);
+    }
+    a.destroyedAfterUse = c.Text("Values/ItemAction/IsDestroyedAfterCooldown") == "1";
+    if (c.Has(kActionCooldown)) a.actionCooldownText = MillisecondsToTime(c.Text(kActionCooldown), kActionCooldown);
+    if (c.Has(kActionDuration)) a.actionDurationText = MillisecondsToTime(c.Text(kActionDuration), kActionDuration);
+}
+
+// The value with "%" when its element is there, "" otherwise.
+std::string PercentOf(const RenderContext& c, const char* path) {
+    return c.Has(path) ? c.Text(path) + "%" : std::string();
+}
+
+void ReadBuff(RenderContext& c) {
+    ActionState& a = c.action;
+    a.buffRead = true;
+    a.buffIsSeedBed = c.Text("Values/Text/LocaText/English/Text") == "New Seed Bed";
+    a.buffCharges = c.Text("Values/ItemAction/Charges");
+    if (c.Has("Values/AttackableUpgrade/MoralePowerUpgrade"))
+        a.buffMoralePower = PercentOf(c, "Values/AttackableUpgrade/MoralePowerUpgrade/Value");
+    a.buffBaseDamage = PercentOf(c, "Values/AttackerUpgrade/BaseDamageUpgrade/Value");
+    a.buffReloadTime = PercentOf(c, "Values/AttackerUpgrade/ReloadTimeUpgrade/Value");
+    if (c.Has("Values/AttackerUpgrade/AttackSpeedUpgrade"))
+        a.buffAttackSpeed = c.ValueOf("Values/AttackerUpgrade/AttackSpeedUpgrade") + "%";
+    for (const BuffMarkRule& rule : kBuffMarkRules) {
+        BuffMark mark = BuffMark::Absent;
+        if (c.Has(rule.element)) {
+            mark = BuffMark::Present;
+        } else if (!rule.absentOnlyWithout.empty() && c.Has(rule.absentOnlyWithout)) {
+            mark = BuffMark::Undetermined;
+        }
+        a.SetMark(rule.line, mark);
+    }
+}
+
+// Points `CurrentAssetNode` at the granted buff and reads it; without a buff the node stays
+// on the item and every mark stays Undetermined.
+void LookUpBuff(RenderContext& c) {
+    c.action.buffGuid = c.Text("Values/ItemAction/ActiveBuff");
+    if (c.action.buffGuid.empty()) return;
+    const xml::Node buff = c.docs.FindAsset(c.action.buffGuid);
+    if (!buff) return;
+    c.selection.asset = buff;
+    ReadBuff(c);
+}
+
+// A time line: icon and caption at LineTop, the value 4 pixels lower, a step of 28.
+void DrawTimeLine(RenderContext& c, const char* name, const std::string& text) {
+    const ValueLineControls line = ValueLineControls::Of(name);
+    Control& value = c[line.value];
+    Control& caption = c[line.caption];
+    Control& image = c[line.image];
+    if (text.empty()) {
+        value.visible = caption.visible = image.visible = false;
+        return;
+    }
+    value.caption = text;
+    value.visible = caption.visible = image.visible = true;
+    value.top = c.lineTop + 4;
+    caption.top = image.top = c.lineTop;
+    c.lineTop = value.top + 24;
+    image.left = c.lineLeft;
+    caption.left = c.lineLeft + image.width + 10;
+    value.left = c.lineLeft + image.width + caption.width + 4;
+}
+
+}  // namespace
+
+std::span<const BuffMarkRule> BuffMarkRules() { return kBuffMarkRules; }
+
+void ShowItemAction(RenderContext& c) {
+    c.action.Reset();
+    for (const char* name : kDivingBellBuffControls) c.panel.Hide(name);
+    c.action.hasItemAction = DecideHasItemAction(c);
+    c["ActiondescriptionSingleStrHeadLineLabel"].caption.clear();
+    for (const char* name : kActionControls) c.panel.Hide(name);
+    if (!c.action.hasItemAction) return;
+    ReadActionValues(c);
+    LookUpBuff(c);
+    ShowBuffEffects(c);
+}
+
+void DrawActionText(RenderContext& c) {
+    const ActionState& a = c.action;
+    if (a.actionText.empty()) return;
+    if (!a.actionHeadline.empty()) {
+        const bool echo = a.actionHeadline.find("Echo") != std::string::npos;
+        Control& plain = c["ActiondescriptionSingleStrHeadLineImage"];
+        Control& echoImage = c["ActiondescriptionSingleStrHeadLineImageEcho"];
+        Control& label = c["ActiondescriptionSingleStrHeadLineLabel"];
+        echoImage.visible = echo;
+        plain.visible = !echo;
+        label.caption = a.actionHeadline;
+        label.visible = true;
+        plain.top = echoImage.top = label.top = c.lineTop;
+        plain.left = echoImage.left = c.lineLeft;
+        label.left = c.lineLeft + plain.width + 10;
+        c.lineTop = plain.top + 24;
+    }
+    const std::string text = ReplaceAllIgnoreCase(ReplaceAllIgnoreCase(a.actionText, "<b>", ""), "</b>", "");
+    Control& body = c["ActionDescriptionSingleLabel"];
+    body.caption = text;
+    body.visible = true;
+    body.top = c.lineTop + 2;
+    FitWrapped(c, body, 275);
+    c.lineTop = body.top + body.height + 4;
+    body.left = c.lineLeft;
+}
+
+void ShowActionTimes(RenderContext& c) {
+    DrawTimeLine(c, "ActionDuration", c.action.actionDurationText);
+    DrawTimeLine(c, "ActionCoolDown", c.action.actionCooldownText);
+    Control& destroyed = c["ActionDestroyed"];
+    Control& image = c["ActionDestroyedImage"];
+    destroyed.visible = image.visible = c.action.destroyedAfterUse;
+    if (c.action.destroyedAfterUse) {
+        destroyed.top = image.top = c.lineTop;
+        c.lineTop = destroyed.top + 24;
+        image.left = c.lineLeft;
+        destroyed.left = c.lineLeft + image.width + 10;
+    }
+    c.selection.asset = xml::Node();
+}
+
+}  // namespace orv::browser

@@ -1,0 +1,31 @@
+#pragma once
+// The item list: one 70 × 70 tile per item of a region, six to a row, named "Item" + GUID so
+// that a click on a tile tells which item was chosen.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "browser/documents.h"
+
+namespace orv::browser {
+
+struct ItemTile {
+    std::string name;     // "Item" + GUID
+    std::string guid;
+    std::string tooltip;  // the German name
+    std::string icon;     // ImageCollection entry, shown scaled to 64 × 64 at the tile's top left
+    int left = 0, top = 0;
+    int width = 70, height = 70;
+};
+
+inline constexpr const char* kItemScrollBox = "ItemScrollBox";
+
+// The tiles for a region keyword ("Moderate" or "Arctic"), in the short list's order.
+std::vector<ItemTile> BuildItemList(const Documents& docs, std::string_view region);
+
+// The GUID a click on the control `controlName` selects: nothing for the list's own
+// background ("ItemScrollBox"); otherwise characters 5 to 24 of the name, trimmed.
+std::optional<std::string> ItemTileClick(std::string_view controlName);
+
+}  // namespace orv::browser

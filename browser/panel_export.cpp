@@ -1,0 +1,118 @@
+#include "browser/panel_export.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <tuple>
+
+namespace orv::browser {
+
+namespace {
+
+constexpr std::array<std::string_view, 5> kHeaderTexts{"ItemName", "Rarity", "AllocationLabel", "Allocation",
+                                                       "SelectedGUIDLabel"};
+
+// A control one row joins when its top lies this close below the row's first top (the time
+// lines set their value 4 pixels lower than their caption).
+constexpr int kRowTolerance = 8;
+
+struct Placed {
+    const Control* control;
+    int left, top;  // in panel coordinates
+};
+
+bool IsHeader(const Control& c) {
+    return std::find(kHeaderTexts.begin(), kHeaderTexts.end(), c.name) != kHeaderTexts.end();
+}
+
+bool ShowsText(const Control& c) {
+    return (c.kind == ControlKind::Label || c.kind == ControlKind::ListBox) && !c.ShownText().empty();
+}
+
+std::vector<Placed> TextControls(const PanelModel& panel, bool header, const std::vector<std::string>& leaveOut) {
+    const Control* box = panel.Find(kProductListBox);
+    std::vector<Placed> placed;
+    for (const Control* c : panel.VisibleControls()) {
+        if (!ShowsText(*c) || IsHeader(*c) != header) continue;
+        if (std::find(leaveOut.begin(), leaveOut.end(), c->name) != leaveOut.end()) continue;
+        const bool inBox = c->parent == kProductListBox && box != nullptr;
+        placed.push_back({c, c->left + (inBox ? box->left : 0), c->top + (inBox ? box->top : 0)});
+    }
+    std::stable_sort(placed.begin(), placed.end(),
+                     [](const Placed& a, const Placed& b) { return std::tie(a.top, a.left) < std::tie(b.top, b.left); });
+    return placed;
+}
+
+void AppendRows(std::vector<std::string>& lines, const std::vector<Placed>& placed) {
+    std::size_t i = 0;
+    while (i < placed.size()) {
+        if (placed[i].control->kind == ControlKind::ListBox) {
+            for (const std::string& row : placed[i].control->rows) lines.push_back(row);
+            ++i;
+            continue;
+        }
+        const int rowTop = placed[i].top;
+        std::string line = placed[i].control->caption;
+        for (++i; i < placed.size() && placed[i].top <= rowTop + kRowTolerance &&
+                  placed[i].control->kind != ControlKind::ListBox;
+             ++i) {
+            line += " " + placed[i].control->caption;
+        }
+        lines.push_back(std::move(line));
+    }
+}
+
+}  // namespace
+
+std::string JsonEscape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char ch : text) {
+        switch (ch) {
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        default:
+            if (static_cast<unsigned char>(ch) < 0x20) {
+                char buf[8];
+                std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(ch)));
+                out += buf;
+            } else {
+                out += ch;
+            }
+        }
+    }
+    return out;
+}
+
+std::string JsonString(std::string_view text) { return "\"" + JsonEscape(text) + "\""; }
+
+std::vector<std::string> PanelLines(const PanelModel& panel, const std::vector<std::string>& leaveOut) {
+    std::vector<std::string> lines;
+    AppendRows(lines, TextControls(panel, true, leaveOut));
+    AppendRows(lines, TextControls(panel, false, leaveOut));
+    return lines;
+}
+
+std::string PanelJson(std::string_view guid, const PanelModel& panel) {
+    std::string json = "{\"guid\": " + JsonString(guid) + ", \"controls\": [";
+    bool first = true;
+    for (const Control* c : panel.VisibleControls()) {
+        json += first ? "\n  " : ",\n  ";
+        first = false;
+        const bool fromCollection = c->kind == ControlKind::Picture && c->pictureSource == PictureSource::Collection;
+        json += "{\"name\": " + JsonString(c->name) + ", \"parent\": " + JsonString(c->parent) +
+                ", \"caption\": " + JsonString(c->kind == ControlKind::Picture ? "" : c->ShownText()) +
+                ", \"picture\": " + (fromCollection ? JsonString(c->picture) : "null") +
+                ", \"left\": " + std::to_string(c->left) + ", \"top\": " + std::to_string(c->top) +
+                ", \"width\": " + std::to_string(c->width) + ", \"height\": " + std::to_string(c->height) + "}";
+    }
+    json += first ? "]}" : "\n]}";
+    return json;
+}
+
+}  // namespace orv::browser

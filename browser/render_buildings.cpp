@@ -1,0 +1,142 @@
+// Effect lines of buildings and residents.
+#include <string>
+#include <vector>
+
+#include "browser/item_value_lines.h"
+#include "browser/line_shapes.h"
+#include "browser/renderers.h"
+#include "browser/text_rules.h"
+#include "browser/utf8.h"
+
+namespace orv::browser {
+
+namespace {
+
+void HideAll(RenderContext& c, std::initializer_list<const char*> names) {
+    for (const char* name : names) c.panel.Hide(name);
+}
+
+// A benefit value counts only when it sorts at or after "0": an empty value, and one written
+// with a sign in front, gives no block.
+bool IsAbsent(const std::string& text) { return text < "0"; }
+
+constexpr const char* kBenefitItems = "Values/PopulationUpgrade/InputBenefitModifier/Item";
+constexpr const char* kConsumptionItems = "Values/ResidenceUpgrade/GoodConsumptionUpgrade/Item";
+constexpr const char* kConsumptionAmount = "Values/ResidenceUpgrade/GoodConsumptionUpgrade/Item/AmountInPercent";
+
+}  // namespace
+
+void ShowWorkforceAmount(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("WorkforceAmount")); }
+void ShowWorkforceModifier(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("WorkforceModifier")); }
+void ShowProductivity(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("Productivity")); }
+void ShowMaintenance(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("Maintenance")); }
+void ShowExplosionIncrease(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("IncidentExplosionIncrease")); }
+void ShowFireIncrease(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("IncidentFireIncrease")); }
+void ShowTaxModifier(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("ResidenceTaxUpgrade")); }
+void ShowResolverDecrease(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("ResolverDecrease")); }
+void ShowAdditionalHappiness(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("AddHappiness")); }
+void ShowResolverUnitCount(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("ResolverUnitCount")); }
+void ShowServiceDistance(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("PublicServiceDistance")); }
+
+void ShowAttractiveness(RenderContext& c) {
+    constexpr const char* kValue = "Values/CultureUpgrade/AttractivenessUpgrade/Value";
+    if (!c.Has("Values/CultureUpgrade/AttractivenessUpgrade") || !c.Has(kValue)) {
+        HideAll(c, {"Attractiveness", "AttractivenessLabel", "AttractivenessImage"});
+        return;
+    }
+    const auto text = AttractivenessText(c.Text(kValue), c.Has("Values/CultureUpgrade/AttractivenessUpgrade/Percental"));
+    c["AttractivenessLabel"].caption = text.caption;
+    DrawValueLine(c, ValueLineControls::Of("Attractiveness"), text.value, 26);
+}
+
+void ShowEffectTargets(RenderContext& c) {
+    if (!c.Has("Values/ItemEffect/EffectTargets")) {
+        c.panel.Hide("EffectedTargets");
+        return;
+    }
+    DrawTextLine(c, "EffectedTargets", "Beeinflußt " + c.NamesAt("Values/ItemEffect/EffectTargets/Item"), 0, 6);
+}
+
+void ShowAdditionalOutput(RenderContext& c) {
+    if (!c.Has("Values/FactoryUpgrade/AdditionalOutput")) {
+        HideAll(c, {"AdditionalProductsImage", "AdditionalProductsLabel", "AdditionalProducts"});
+        return;
+    }
+    const std::string list = c.NamesAt("Values/FactoryUpgrade/AdditionalOutput/Item/Product");
+    DrawHeadedText(c, {"AdditionalProductsImage", "AdditionalProductsLabel", "AdditionalProducts", {}},
+                   "Produziert gelegentlich extra " + list, {24, 4, true});
+}
+
+void ShowInputBenefits(RenderContext& c) {
+    HideAll(c, {"BenefitSupplyText", "BenefitMoneyImage", "BenefitMoneyLabel", "BenefitMoneyVal", "BenefitMoneyText",
+                "BenefitHappinessImage", "BenefitHappinessLabel", "BenefitHappinessVal", "BenefitHappinessText"});
+    const std::size_t n = c.All(kBenefitItems).size();
+    if (n == 0) return;
+    const std::string items(kBenefitItems);
+    const std::string money = c.Text(items + "/AdditionalMoney");
+    const std::string happiness = c.Text(items + "/AdditionalHappiness");
+    // Every item is expected to name its product; the names stand for money and happiness alike.
+    const std::string names = c.Has(items + "/Product") ? c.NameList(c.Texts(items + "/Product")) : "";
+    const std::string supplyNames = c.Has(items + "/AdditionalSupply") ? names : "";
+    auto sentence = [&](const char* prefix) {
+        const std::string s = prefix + DropLastCodePoints(names, 2);
+        return n > 1 ? UndJoin(s, 80) : s;
+    };
+    if (!IsAbsent(supplyNames)) {
+        DrawTextLine(c, "BenefitSupplyText", sentence("Wohnhäuser erhalten zusätzliche Einwohner durch "), 22, 6);
+    }
+    if (!IsAbsent(money)) {
+        c["BenefitMoneyVal"].caption = "+" + money;
+        c.panel.Show("BenefitMoneyVal");
+        DrawHeadedText(c, {"BenefitMoneyImage", "BenefitMoneyLabel", "BenefitMoneyText", "BenefitMoneyVal"},
+                       sentence("Einwohner erbringen zusätzliches Einkommen aus "), {22, 6, true});
+    }
+    if (!IsAbsent(happiness)) {
+        c["BenefitHappinessVal"].caption = "+" + happiness;
+        c.panel.Show("BenefitHappinessVal");
+        DrawHeadedText(c,
+                       {"BenefitHappinessImage", "BenefitHappinessLabel", "BenefitHappinessText", "BenefitHappinessVal"},
+                       sentence("Einwohner gewinnen zusätzliche Zufriedenheit durch "), {22, 6, true});
+    }
+}
+
+void ShowGoodConsumption(RenderContext& c) {
+    HideAll(c, {"GoodConsumptionImage", "GoodConsumptionLabel", "GoodConsumption", "GoodConsumptionText"});
+    const xml::NodeList items = c.All(kConsumptionItems);
+    // An upgrade without items has no amount to tell.
+    if (items.empty()) return;
+    std::vector<std::string> needs;
+    std::string amount;
+    for (const xml::Node& item : items) {
+        if (const xml::Node need = item.SelectSingle("ProvidedNeed")) needs.push_back(need.Text());
+        if (const xml::Node percent = item.SelectSingle("AmountInPercent")) amount = percent.Text();
+    }
+    std::string list = DropLastCodePoints(c.NameList(needs), 2);
+    if (items.size() > 1) list = UndJoin(list, 40);
+    const std::int64_t a = ParseWholeNumber(amount, kConsumptionAmount);
+    const bool supplied = a > 99 || a < -99;
+    const std::string text = supplied ? "Einwohner sind versorgt mit " + list
+                                      : "Einwohner verbrauchen " + amount + "% weniger " + list;
+    c["GoodConsumptionLabel"].caption = supplied ? "Bedürfniss Bonus" : "Bedürfniss Malus";
+    c["GoodConsumption"].caption = amount + "%";
+    c["GoodConsumption"].visible = !supplied;
+    DrawHeadedText(c, {"GoodConsumptionImage", "GoodConsumptionLabel", "GoodConsumptionText", "GoodConsumption"}, text,
+                   {26, 6, true});
+}
+
+void ShowElectricity(RenderContext& c) {
+    if (!c.Has("Values/IndustrializableUpgrade/ProvideIndustrialization")) {
+        HideAll(c, {"Electric", "ElectricImage"});
+        return;
+    }
+    SetCaption(c, "Electric", "liefert Elekrizität");
+    Control& image = c["ElectricImage"];
+    Control& label = c["Electric"];
+    image.visible = label.visible = true;
+    image.top = label.top = c.lineTop;
+    c.lineTop += 26;
+    image.left = c.lineLeft;
+    label.left = c.lineLeft + image.width + 10;
+}
+
+}  // namespace orv::browser

@@ -1,0 +1,192 @@
+// The closing blocks of the panel: expedition bonuses, description, crafting costs and price.
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "browser/line_shapes.h"
+#include "browser/renderers.h"
+#include "browser/tables.h"
+#include "browser/text_rules.h"
+#include "browser/utf8.h"
+
+namespace orv::browser {
+
+namespace {
+
+constexpr const char* kExpeditionItems = "Values/ExpeditionAttribute/ExpeditionAttributes/Item";
+constexpr const char* kTradePrice = "Values/Item/TradePrice";
+constexpr int kCostRowTop = 45;
+constexpr int kCostRowStep = 52;
+
+// The list entry of one expedition attribute; "" for an attribute outside the table.
+std::string ExpeditionEntry(std::string_view attribute, std::string_view amount) {
+    for (const ExpeditionWord& word : ExpeditionWords()) {
+        if (word.attribute != attribute) continue;
+        return std::string(word.entry) + (word.withAmount ? std::string(amount) : std::string());
+    }
+    return {};
+}
+
+std::vector<std::string> ExpeditionRows(const xml::NodeList& items) {
+    std::vector<std::string> rows;
+    for (const xml::Node& item : items) {
+        const xml::Node amount = item.SelectSingle("Amount");
+        const xml::Node attribute = item.SelectSingle("Attribute");
+        if (!amount || !attribute) continue;
+        std::string entry = ExpeditionEntry(attribute.Text(), amount.Text());
+        if (!entry.empty()) rows.push_back(std::move(entry));
+    }
+    return rows;
+}
+
+struct DescriptionParts {
+    std::string head;  // the bold part, "" when there is none
+    std::string body;
+};
+
+// A description may open with a bold name: "<b>Name</b>", a line break, then the text.
+DescriptionParts SplitBoldHead(const std::string& text) {
+    const std::size_t open = text.find("<b>");
+    const std::size_t close = open == std::string::npos ? std::string::npos : text.find("</b>", open);
+    if (close == std::string::npos) return {{}, text};
+    std::string head = text.substr(open + 3, close - open - 3);
+    std::size_t rest = close + 4;
+    // The character after the bold part (the line break, CR LF counted as one) goes too.
+    if (text.compare(rest, 2, "\r\n") == 0) {
+        rest += 2;
+    } else if (rest < text.size()) {
+        rest += CodePointSub(text.substr(rest), 0, 1).size();
+    }
+    return {std::move(head), CodePointSub(text.substr(rest), 0, 256)};
+}
+
+Control CostControl(std::string name, ControlKind kind, int left, int top, int width, int height) {
+    Control c;
+    c.name = std::move(name);
+    c.kind = kind;
+    c.parent = kProductListBox;
+    c.visible = true;
+    c.left = left;
+    c.top = top;
+    c.width = width;
+    c.height = height;
+    c.font = FontRole::CostBox;
+    return c;
+}
+
+Control CostLabel(std::string name, int left, int top, int width, std::string caption, HAlign align, bool wrap) {
+    Control c = CostControl(std::move(name), ControlKind::Label, left, top, width, 48);
+    c.caption = std::move(caption);
+    c.align = align;
+    c.verticalCenter = true;
+    c.wordWrap = wrap;
+    return c;
+}
+
+void AddCostRow(RenderContext& c, std::size_t i, const xml::Node& product) {
+    const std::string index = std::to_string(i);
+    const int y = kCostRowTop + kCostRowStep * static_cast<int>(i);
+    Control picture = CostControl("ProductPIC" + index, ControlKind::Picture, 10, y, 48, 48);
+    picture.stretch = true;
+    const std::string icon = product.AttributeValue(2);
+    if (c.images.Has(icon)) {
+        picture.pictureSource = PictureSource::Collection;
+        picture.picture = icon;
+        picture.pictureWidth = picture.pictureHeight = 48;
+    }
+    c.panel.Create(std::move(picture));
+    c.panel.Create(CostLabel("ProductLAB_" + index, 68, y, 120, product.AttributeValue(0), HAlign::Center, true));
+    c.panel.Create(CostLabel("ProductAmountLAB_" + index, 183, y, 30, product.AttributeValue(1), HAlign::Center, false));
+}
+
+}  // namespace
+
+void ShowExpeditionAttributes(RenderContext& c) {
+    Control& list = c["ExpeditionAttributes"];
+    list.rows.clear();
+    const xml::NodeList items = c.All(kExpeditionItems);
+    if (items.empty()) {
+        c.panel.Hide("ExpeditionAttributesLabel");
+        c.panel.Hide("ExpeditionAttributes");
+        c.panel.Hide("Delimiter3");
+        return;
+    }
+    list.rows = ExpeditionRows(items);
+    const int k = static_cast<int>(list.rows.size());
+    Control& delimiter = c["Delimiter3"];
+    delimiter.visible = true;
+    delimiter.top = c.lineTop + 8;
+    delimiter.left = c.lineLeft - 15;
+    Control& label = c["ExpeditionAttributesLabel"];
+    label.visible = true;
+    label.top = c.lineTop + 14;
+    c.lineTop = label.top + label.height + 4;
+    list.visible = true;
+    // Rows are 18 pixels high; an empty list keeps the height it was laid out with.
+    list.height = k > 1 ? 18 * k + 2 : 20;
+    list.top = c.lineTop;
+    label.left = list.left = c.lineLeft;
+    c.lineTop = list.top + list.height + 6;
+}
+
+void ShowDescription(RenderContext& c) {
+    if (!c.Has("Values/Standard/InfoDescription")) return;
+    const DescriptionParts parts = SplitBoldHead(c.TextLookup(c.Text("Values/Standard/InfoDescription")));
+    Control& delimiter = c["Delimiter2"];
+    delimiter.visible = true;
+    delimiter.top = c.lineTop + 4;
+    delimiter.left = c.lineLeft - 15;
+    c.lineTop += delimiter.height + 4;
+    if (!parts.head.empty()) {
+        Control& head = c["LateinLabel"];
+        head.caption = parts.head;
+        head.visible = true;
+        head.top = c.lineTop;
+        head.left = c.lineLeft;
+        c.lineTop += head.height + 6;
+    }
+    Control& text = c["InfoDescription"];
+    text.caption = parts.body;
+    text.visible = true;
+    text.top = c.lineTop + 4;
+    FitWrapped(c, text, 275);
+    c.lineTop += text.height + 6;
+    text.left = c.lineLeft;
+}
+
+void ShowCraftingCosts(RenderContext& c) {
+    c.selection.shortItem = c.docs.FindShortItem(c.selection.guid);
+    const xml::NodeList products = c.selection.shortItem ? c.selection.shortItem.Select("Product") : xml::NodeList();
+    c.panel.DestroyChildren(kProductListBox);
+    {
+        Control& box = c[kProductListBox];
+        box.visible = true;
+        box.top = c.lineTop;
+        box.left = c.lineLeft;
+    }
+    Control title = CostControl("ProductBoxLabel", ControlKind::Label, 10, 10, 175, 36);
+    title.caption = "Umwandlungskosten";
+    title.verticalCenter = true;
+    c.panel.Create(std::move(title));
+    for (std::size_t i = 0; i < products.size(); ++i) AddCostRow(c, i, products[i]);
+    Control& box = c[kProductListBox];  // taken again: creating controls moves them in memory
+    box.height = kCostRowTop + kCostRowStep * static_cast<int>(products.size());
+    c.lineTop += box.height + 10;
+    c.lineLeft = box.left;
+}
+
+void ShowSellPrice(RenderContext& c) {
+    if (!c.Has(kTradePrice)) return;
+    const std::int64_t price = ParseWholeNumber(c.Text(kTradePrice), kTradePrice) / 4;
+    Control& label = c["SellPriceLabel"];
+    Control& value = c["Sellprice"];
+    value.caption = FormatThousands(price);
+    label.visible = value.visible = true;
+    label.left = c.lineLeft;
+    label.top = c.lineTop;
+    value.left = c.lineLeft + label.width + 10;
+    value.top = c.lineTop;
+    c.lineTop = value.top + 24;
+}
+
+}  // namespace orv::browser

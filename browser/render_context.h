@@ -1,0 +1,43 @@
+#pragma once
+// What every renderer works on during one panel refresh: the documents, the selection (with
+// `CurrentAssetNode`, which the item action points at a buff for a while), the panel model,
+// the running line position and the state of the action render.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "browser/documents.h"
+#include "browser/image_source.h"
+#include "browser/item_action_state.h"
+#include "browser/measurer.h"
+#include "browser/panel_model.h"
+
+namespace orv::browser {
+
+struct RenderContext {
+    const Documents& docs;
+    const TextMeasurer& measure;
+    const ImageSource& images;
+    PanelModel& panel;
+    Selection& selection;
+    ActionState& action;
+    int lineTop = 0;   // LineTop: the top of the next line
+    int lineLeft = 0;  // LineLeft: the left edge of the lines
+
+    // Reads relative to `CurrentAssetNode`; without one every element is absent.
+    bool Has(std::string_view path) const;
+    std::string Text(std::string_view path) const;  // "" when absent
+    // The number an element stands for: its own text, or the text of its `Value` child when it
+    // wraps the number in one (so that a `Percental` beside it is not read as digits).
+    std::string ValueOf(std::string_view path) const;
+    std::vector<std::string> Texts(std::string_view path) const;
+    xml::NodeList All(std::string_view path) const;
+
+    std::string TextLookup(std::string_view guid) const { return docs.TextLookup(guid); }
+    std::string NameList(const std::vector<std::string>& guids) const;
+    // The German names of the GUIDs at `path`, joined by ", " (the list without its last separator).
+    std::string NamesAt(std::string_view path) const;
+    Control& operator[](std::string_view name) { return panel.Get(name); }
+};
+
+}  // namespace orv::browser

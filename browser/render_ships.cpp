@@ -1,0 +1,58 @@
+// Effect lines of diving bells, vehicles and attack.
+#include <string>
+
+#include "browser/item_value_lines.h"
+#include "browser/line_shapes.h"
+#include "browser/renderers.h"
+#include "browser/tables.h"
+#include "browser/text_rules.h"
+
+namespace orv::browser {
+
+namespace {
+constexpr const char* kRarityWeight = "Values/DivingBellUpgrade/RarityWeightUpgrade";
+constexpr const char* kAllocationWeight = "Values/DivingBellUpgrade/AllocationWeightUpgrade";
+}  // namespace
+
+void ShowScrapAmount(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("DivingBellScrapAmount")); }
+void ShowForwardSpeed(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("ShipForwardSpeed")); }
+void ShowIgnoreWeight(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("TradeWeigthFactor")); }
+void ShowVehicleMaintenance(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("ShipMaintenance")); }
+void ShowIgnoreDamage(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("ShipIgnoreDamage")); }
+void ShowBaseDamage(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("BaseDamage")); }
+void ShowAttackSpeed(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("AttackSpeed")); }
+
+void ShowRarityWeight(RenderContext& c) {
+    c.panel.Hide("RarityWeight");
+    c.panel.Hide("RarityWeightLabel");
+    c.panel.Hide("RarityWeightImage");
+    if (!c.Has(kRarityWeight)) return;
+    const std::string base(kRarityWeight);
+    const bool rare = c.Has(base + "/Rare"), epic = c.Has(base + "/Epic"), legendary = c.Has(base + "/Legendary");
+    // A weight without any of the three tiers has nothing to say.
+    if (!rare && !epic && !legendary) return;
+    DrawHeadedText(c, {"RarityWeightImage", "RarityWeightLabel", "RarityWeight", {}},
+                   RarityChanceSentence(rare, epic, legendary), {24, 4, true});
+}
+
+void ShowAllocationWeight(RenderContext& c) {
+    c.panel.Hide("AllocationTyp");
+    c.panel.Hide("AllocationTypImage");
+    if (!c.Has(kAllocationWeight)) return;
+    const xml::NodeList kinds = c.All(std::string(kAllocationWeight) + "/*");
+    // Without a find kind there is no word to show; nothing of an earlier item is kept.
+    if (kinds.empty()) return;
+    const FindKind& kind = FindKindFor(kinds.back().Name());
+    SetCollectionPicture(c, "AllocationTypImage", kind.icon, 24, 24);
+    Control& image = c["AllocationTypImage"];
+    Control& label = c["AllocationTyp"];
+    image.visible = label.visible = true;
+    image.top = label.top = c.lineTop;
+    image.left = c.lineLeft;
+    label.caption = "Erhöhte Chancen, " + std::string(kind.word) + " zu finden";
+    label.width = 250;
+    label.left = c.lineLeft + image.width + 10;
+    c.lineTop = label.top + label.height + 4;
+}
+
+}  // namespace orv::browser

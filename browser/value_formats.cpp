@@ -1,0 +1,29 @@
+#include "browser/value_formats.h"
+
+#include "browser/text_rules.h"
+
+namespace orv::browser {
+
+std::string FormatValue(ValueFormat format, std::string_view text, std::string_view what) {
+    const std::string t(text);
+    switch (format) {
+    case ValueFormat::Percent: return SignRule(t + "%");
+    case ValueFormat::Sign: return SignRule(t);
+    case ValueFormat::Incident: return IncidentRule(t, what);
+    case ValueFormat::Scrap: return ScrapAmountText(t);
+    case ValueFormat::MinusPercent: return "-" + t + "%";
+    case ValueFormat::Residents: return ResidentsText(t);
+    case ValueFormat::LineOfSight: return LineOfSightText(t);
+    case ValueFormat::TradePrice: return TradePriceText(t, what);
+    case ValueFormat::DamageFactor: return DamageFactorText(t, what);
+    }
+    return t;
+}
+
+AttractivenessCaption AttractivenessText(std::string_view value, bool percental) {
+    const std::string t = std::string(value) + (percental ? "" : "%");
+    if (t.find('-') != std::string::npos) return {t, "Negative Attraktivität"};
+    return {"+" + t, "Attraktivität"};
+}
+
+}  // namespace orv::browser

@@ -1,0 +1,208 @@
+// orvelin-cli describe, list, export: the item browser without a window. The panel is laid
+// out with the fixed text measurer, so that the output is the same on every machine.
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <set>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "base/files.h"
+#include "base/text.h"
+#include "browser/browser.h"
+#include "browser/panel_export.h"
+#include "command.h"
+
+namespace orv::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+using browser::Browser;
+
+constexpr const char* kDescribeUsage = "describe GUID [--root DIR] [--json]";
+constexpr const char* kListUsage = "list [--root DIR] [--region Moderate|Arctic]";
+constexpr const char* kExportUsage = "export [--root DIR] --format markdown|json";
+
+struct Options {
+    std::vector<std::string> positional;
+    std::optional<fs::path> root;
+    std::optional<std::string> region;
+    std::optional<std::string> format;
+    bool json = false;
+};
+
+// Accepts only the options in `allowed`; nullopt for anything else.
+std::optional<Options> Parse(const Args& args, const std::set<std::string>& allowed) {
+    Options o;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        const bool takesValue = a == "--root" || a == "--region" || a == "--format";
+        if (a.rfind("--", 0) == 0 && allowed.count(a) == 0) return std::nullopt;
+        if (takesValue) {
+            if (i + 1 >= args.size()) return std::nullopt;
+            const std::string& v = args[++i];
+            if (a == "--root") o.root = fs::path(v);
+            if (a == "--region") o.region = v;
+            if (a == "--format") o.format = v;
+        } else if (a == "--json") {
+            o.json = true;
+        } else {
+            o.positional.push_back(a);
+        }
+    }
+    return o;
+}
+
+int UsageError(const char* usage) {
+    std::fprintf(stderr, "usage: orvelin-cli %s\n", usage);
+    return 2;
+}
+
+// --root, else ORVELIN_ROOT, else the folder of this program.
+fs::path ProgramRoot(const Options& o) {
+    if (o.root) return *o.root;
+    if (const char* env = std::getenv("ORVELIN_ROOT"); env != nullptr && *env != '\0') return env;
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::current_path() : exe.parent_path();
+}
+
+// The icons the window would find: the PNG pictures of the icon folder, when there is one.
+void TellIcons(browser::FixedImageSource& images, const fs::path& iconFolder) {
+    std::error_code ec;
+    if (!fs::is_directory(iconFolder, ec)) return;
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(iconFolder, ec)) {
+        if (entry.is_directory(ec) || !EqualsIgnoreCase(entry.path().extension().string(), ".png")) continue;
+        names.insert(entry.path().stem().string());
+    }
+    images.RestrictTo(names);
+}
+
+// The browser over the data of one program root; load messages go to standard error.
+struct Session {
+    browser::FixedMeasurer measure;
+    browser::FixedImageSource images;
+    Browser browser{measure, images};
+
+    explicit Session(const fs::path& root) {
+        TellIcons(images, ResolveIgnoringCase(root, fs::path("XMLN") / "ICO"));
+        for (const std::string& message : browser.LoadDocuments(ResolveIgnoringCase(root, fs::path("XMLN") / "XML")))
+            std::fprintf(stderr, "%s\n", message.c_str());
+    }
+};
+
+void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+std::string JoinLines(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
+int Describe(const Args& args) {
+    const auto o = Parse(args, {"--root", "--json"});
+    if (!o || o->positional.size() != 1) return UsageError(kDescribeUsage);
+    const std::string& guid = o->positional[0];
+    Session s(ProgramRoot(*o));
+    if (!s.browser.Knows(guid)) {
+        std::fprintf(stderr, "Der Gegenstand %s ist in den Daten nicht vorhanden.\n", guid.c_str());
+        return 1;
+    }
+    s.browser.SetSelectedGuid(guid);
+    const browser::RefreshResult result = s.browser.RefreshDetailPanel();
+    Print(o->json ? browser::PanelJson(guid, s.browser.Panel()) + "\n" : JoinLines(browser::PanelLines(s.browser.Panel())));
+    if (result.complete) return 0;
+    std::fprintf(stderr, "%s\n", result.message.c_str());
+    return 1;
+}
+
+struct Region {
+    const char* keyword;
+    const char* german;
+};
+constexpr Region kRegions[] = {{browser::kModerate, "Alte Welt"}, {browser::kArctic, "Arktis"}};
+
+int List(const Args& args) {
+    const auto o = Parse(args, {"--root", "--region"});
+    if (!o || !o->positional.empty()) return UsageError(kListUsage);
+    if (o->region && *o->region != browser::kModerate && *o->region != browser::kArctic) return UsageError(kListUsage);
+    Session s(ProgramRoot(*o));
+    std::set<std::string> listed;  // an item of both regions is listed once
+    for (const Region& region : kRegions) {
+        if (o->region && *o->region != region.keyword) continue;
+        for (const browser::ItemTile& tile : s.browser.BuildItemList(region.keyword))
+            if (listed.insert(tile.guid).second) Print(tile.guid + "\t" + tile.tooltip + "\n");
+    }
+    return 0;
+}
+
+struct ExportedItem {
+    const Region* region;
+    browser::ItemTile tile;
+    std::vector<std::string> lines;  // the panel's lines without name and GUID
+    std::string error;
+};
+
+std::vector<ExportedItem> ExportAll(Session& s) {
+    std::vector<ExportedItem> items;
+    for (const Region& region : kRegions) {
+        for (const browser::ItemTile& tile : s.browser.BuildItemList(region.keyword)) {
+            s.browser.SetSelectedGuid(tile.guid);
+            const browser::RefreshResult result = s.browser.RefreshDetailPanel();
+            items.push_back({&region, tile, browser::PanelLines(s.browser.Panel(), {"ItemName", "SelectedGUIDLabel"}),
+                             result.message});
+        }
+    }
+    return items;
+}
+
+std::string Markdown(const std::vector<ExportedItem>& items) {
+    std::string md;
+    const Region* region = nullptr;
+    for (const ExportedItem& item : items) {
+        if (item.region != region) {
+            region = item.region;
+            md += std::string(md.empty() ? "" : "\n") + "# " + region->german + "\n";
+        }
+        md += "\n## " + item.tile.tooltip + " (" + item.tile.guid + ")\n\n";
+        for (const std::string& line : item.lines) md += "- " + ReplaceAll(line, "\n", "<br>") + "\n";
+        if (!item.error.empty()) md += "- **Fehler:** " + item.error + "\n";
+    }
+    return md;
+}
+
+std::string Json(const std::vector<ExportedItem>& items) {
+    using browser::JsonString;
+    std::string json = "{\"items\": [";
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        const ExportedItem& item = items[i];
+        json += (i == 0 ? "\n  " : ",\n  ");
+        json += "{\"guid\": " + JsonString(item.tile.guid) + ", \"name\": " + JsonString(item.tile.tooltip) +
+                ", \"region\": " + JsonString(item.region->keyword) + ", \"lines\": [";
+        for (std::size_t k = 0; k < item.lines.size(); ++k) json += (k == 0 ? "" : ", ") + JsonString(item.lines[k]);
+        json += "], \"error\": " + (item.error.empty() ? std::string("null") : JsonString(item.error)) + "}";
+    }
+    return json + (items.empty() ? "]}\n" : "\n]}\n");
+}
+
+int Export(const Args& args) {
+    const auto o = Parse(args, {"--root", "--format"});
+    if (!o || !o->positional.empty() || !o->format || (*o->format != "markdown" && *o->format != "json"))
+        return UsageError(kExportUsage);
+    Session s(ProgramRoot(*o));
+    const std::vector<ExportedItem> items = ExportAll(s);
+    Print(*o->format == "json" ? Json(items) : Markdown(items));
+    return 0;
+}
+
+}  // namespace
+
+const Registrar kDescribe("describe", kDescribeUsage, Describe);
+const Registrar kList("list", kListUsage, List);
+const Registrar kExport("export", kExportUsage, Export);
+
+}  // namespace orv::cli
