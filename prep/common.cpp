@@ -1,0 +1,58 @@
+#include "prep/common.h"
+
+#include "base/error.h"
+#include "base/files.h"
+#include "base/text.h"
+
+namespace orv::prep {
+
+fs::path In(const fs::path& dir, std::string_view name) { return FindIgnoringCase(dir, name); }
+
+xml::Node RequireRoot(const xml::Document& doc) {
+    if (!doc.HasRoot()) {
+        const std::string why = doc.LoadError();  // names the file already
+        Fail(kXmlError, why.empty() ? "Die XML-Datei \"" + doc.Source().string() + "\" hat keinen Inhalt." : why);
+    }
+    return doc.Root();
+}
+
+std::string RequiredText(const xml::Node& node, std::string_view query) {
+    const xml::Node found = node.SelectSingle(query);
+    if (!found) Fail(kXmlError, "Das Element \"" + std::string(query) + "\" fehlt.");
+    return found.Text();
+}
+
+std::string TextOr(const xml::Node& node, std::string_view query, std::string_view fallback) {
+    const xml::Node found = node.SelectSingle(query);
+    return found ? found.Text() : std::string(fallback);
+}
+
+void WriteLines(const fs::path& path, const std::vector<std::string>& lines, bool withBom) {
+    WriteFileAtomic(path, JoinCrLf(lines, withBom));
+}
+
+std::string IconName(std::string_view iconFilename) {
+    const size_t slash = iconFilename.find_last_of("/\\");
+    std::string_view name = slash == std::string_view::npos ? iconFilename : iconFilename.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos) name = name.substr(0, dot);
+    return std::string(name);
+}
+
+std::string EscapeText(std::string_view s) {
+    std::string r;
+    r.reserve(s.size());
+    for (char c : s) {
+        switch (c) {
+            case '&': r += "&amp;"; break;
+            case '<': r += "&lt;"; break;
+            case '>': r += "&gt;"; break;
+            default: r += c;
+        }
+    }
+    return r;
+}
+
+std::string EscapeAttribute(std::string_view s) { return XmlEscape(s); }
+
+}  // namespace orv::prep

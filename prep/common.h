@@ -1,0 +1,41 @@
+#pragma once
+// Small helpers that several preparation steps share.
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "xml/document.h"
+
+namespace orv::prep {
+
+namespace fs = std::filesystem;
+
+// The file `name` in `dir`, matched without regard to letter case as the game's and the
+// program's file names always were; dir / name when there is none yet.
+fs::path In(const fs::path& dir, std::string_view name);
+
+// The document's root; throws Error(kXmlError) naming the file when it did not load.
+xml::Node RequireRoot(const xml::Document& doc);
+
+// The text of the first node that `query` selects below `node`; throws Error(kXmlError)
+// naming the element when there is none.
+std::string RequiredText(const xml::Node& node, std::string_view query);
+
+// The text of the first match, or `fallback` when there is none.
+std::string TextOr(const xml::Node& node, std::string_view query, std::string_view fallback);
+
+// Lines with CR LF after each (the last one too), written to a temporary file and renamed
+// over the target, so that a failure never leaves a half-written file.
+void WriteLines(const fs::path& path, const std::vector<std::string>& lines, bool withBom = false);
+
+// The icon's name: the file name of a game path without folders ("/" or "\") and without the
+// extension that starts at its last ".".
+std::string IconName(std::string_view iconFilename);
+
+// Text for XML element content and for attribute values in quotation marks: a game text
+// holding "&" or "<" must never make the written file unreadable.
+std::string EscapeText(std::string_view s);
+std::string EscapeAttribute(std::string_view s);
+
+}  // namespace orv::prep

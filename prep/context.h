@@ -1,0 +1,155 @@
+#pragma once
+// What every preparation step works on: the folders, the progress display, the failure
+// reports and the large game documents, loaded once per run.
+//
+// The steps never talk to a window or a terminal directly. They speak through an Observer:
+// the window shows the gauge, the step text and message boxes; the command line draws a
+// progress bar on standard error. Every report is also kept in the context, so that whoever
+// ran the steps can tell afterwards whether everything went through.
+#include <cstdint>
+#include <exception>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "xml/document.h"
+
+namespace orv::prep {
+
+namespace fs = std::filesystem;
+
+// The working folders. `program` is the folder the data lives beside (XMLN is below it);
+// `game` is the game's installation folder.
+struct Folders {
+    fs::path program;
+    fs::path game;
+    fs::path mainData;     // the game's archives
+    fs::path bin;          // the extractor and its script
+    fs::path xml;          // the program's data files
+    fs::path org;          // the game's assets.xml and texts_german.xml during a run
+    fs::path icon;         // the icon pictures
+    fs::path temp;         // the extractor's output and the work lists
+    fs::path iconStaging;  // collected icon textures, kept between runs
+
+    static Folders Beside(const fs::path& program, const fs::path& game);
+};
+
+// A step failure report: the error's kind immediately followed by its message.
+struct Failure {
+    std::string step;
+    std::string kind;
+    std::string message;
+    std::string Report() const { return kind + message; }
+};
+
+class Observer {
+public:
+    virtual ~Observer() = default;
+    virtual void GaugeChanged(int /*value*/) {}
+    virtual void ProgressText(const std::string& /*text*/) {}
+    // A guarded step failed ("Nicht lösbarer Systemfehler"); the run goes on with the next step.
+    virtual void StepFailure(const std::string& /*kind*/, const std::string& /*message*/) {}
+    // An outside program could not be started; `systemText` is the system's reason.
+    virtual void StartFailure(const std::string& /*program*/, const std::string& /*systemText*/) {}
+    // Icon textures that were not found, one file name each; the run goes on.
+    virtual void MissingTextures(const std::vector<std::string>& /*names*/) {}
+    // An error escaped a step and ended the run at that point.
+    virtual void RunBroken(const std::string& /*kind*/, const std::string& /*message*/) {}
+    // Let pending events run (a window repaints and stays responsive).
+    virtual void PumpEvents() {}
+};
+
+// A game document loaded once and kept while its file stays the same, with its GUID index.
+class CachedDocument {
+public:
+    enum class Kind { Assets, Texts };
+    explicit CachedDocument(Kind kind) : kind_(kind) {}
+    // The document of `path`, loaded again only when the file's size or time has changed.
+    const xml::Document& Get(const fs::path& path);
+    // The index of the document last returned by Get; the document must have a root.
+    const xml::GuidIndex& Index();
+    void Clear();
+
+private:
+    Kind kind_;
+    fs::path path_;
+    std::uintmax_t size_ = 0;
+    fs::file_time_type time_{};
+    bool loaded_ = false;
+    xml::Document doc_;
+    std::optional<xml::GuidIndex> index_;
+};
+
+class PrepContext {
+public:
+    explicit PrepContext(Folders folders, Observer* observer = nullptr);
+    PrepContext(const PrepContext&) = delete;
+    PrepContext& operator=(const PrepContext&) = delete;
+
+    const Folders& folders() const { return folders_; }
+    Observer& observer() { return *observer_; }
+
+    int Gauge() const { return gauge_; }
+    void SetGauge(int value);  // kept within 0 to 100
+    void AddGauge(int delta) { SetGauge(gauge_ + delta); }
+    const std::string& ProgressText() const { return progress_; }
+    void Progress(std::string text);
+    void Pump() { observer_->PumpEvents(); }
+
+    void ReportStepFailure(std::string_view step, const std::string& kind, const std::string& message);
+    void ReportStartFailure(const std::string& program, const std::string& systemText);
+    void ReportMissingTextures(const std::vector<std::string>& names);
+    void ReportRunBroken(std::string_view step, const std::string& kind, const std::string& message);
+    void NoteUnconverted(const std::string& report) { unconverted_.push_back(report); }
+
+    const std::vector<Failure>& Failures() const { return failures_; }
+    const std::vector<std::string>& MissingTextureList() const { return missing_; }
+    const std::vector<std::string>& Unconverted() const { return unconverted_; }
+
+    // The game's assets.xml and texts_german.xml in the org folder. The run reads assets.xml
+    // in several steps; it is loaded once and reused while the file is unchanged.
+    const xml::Document& Assets();
+    const xml::GuidIndex& AssetIndex();  // requires Assets() to have a root
+    const xml::Document& Texts();
+    const xml::GuidIndex& TextIndex();   // requires Texts() to have a root
+
+private:
+    Folders folders_;
+    Observer defaultObserver_;
+    Observer* observer_;
+    int gauge_ = 0;
+    std::string progress_;
+    std::vector<Failure> failures_;
+    std::vector<std::string> missing_;
+    std::vector<std::string> unconverted_;
+    CachedDocument assets_{CachedDocument::Kind::Assets};
+    CachedDocument texts_{CachedDocument::Kind::Texts};
+};
+
+// Runs `body` as a guarded step: an error inside it becomes the step failure report and the
+// function returns false; the caller goes on.
+template <class Body>
+bool Guarded(PrepContext& ctx, std::string_view step, Body&& body);
+
+// The error of an exception as kind and message, for the reports.
+struct ErrorParts {
+    std::string kind;
+    std::string message;
+};
+ErrorParts PartsOf(const std::exception& e);
+
+template <class Body>
+bool Guarded(PrepContext& ctx, std::string_view step, Body&& body) {
+    try {
+        body();
+        return true;
+    } catch (const std::exception& e) {
+        const ErrorParts parts = PartsOf(e);
+        ctx.ReportStepFailure(step, parts.kind, parts.message);
+        return false;
+    }
+}
+
+}  // namespace orv::prep

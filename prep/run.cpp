@@ -1,0 +1,91 @@
+#include "prep/run.h"
+
+#include <system_error>
+
+#include "platform/default_data.h"
+#include "prep/file_ops.h"
+#include "prep/steps.h"
+
+namespace orv::prep {
+
+namespace {
+
+// One step of the run: when `text` is set, the gauge advances by one and shows it first.
+struct RunStep {
+    const char* name;
+    const char* text;
+    void (*run)(PrepContext&);
+};
+
+// The extraction steps let pending events run after they end, as the window expects.
+constexpr RunStep kSteps[] = {
+    {"GetMainDataFromGame", nullptr, [](PrepContext& c) {
+         GetMainDataFromGame(c);
+         c.Pump();
+     }},
+    {"ExtractMainDataFromAssetsXML", nullptr, [](PrepContext& c) {
+         ExtractMainDataFromAssetsXML(c);
+         c.Pump();
+     }},
+    {"CreateIconFiles", nullptr, [](PrepContext& c) {
+         CreateIconFiles(c);
+         c.Pump();
+     }},
+    {"LoadAssets", "Extrahiere 3rd_Party.xml", [](PrepContext& c) { c.Assets(); }},
+    {"CreateCrafterProfile", nullptr, [](PrepContext& c) { CreateCrafterProfile(c); }},
+    {"CreateCraftableItemAssets", "Erzeuge CraftableItems.xml", [](PrepContext& c) { CreateCraftableItemAssets(c); }},
+    {"CreateShortItemList", nullptr, [](PrepContext& c) { CreateShortItemList(c); }},
+    // Unchanged since the last load, assets.xml is not parsed again.
+    {"LoadAssets", "Extrahiere Buffelements to NPCFullItemAssets.xml", [](PrepContext& c) { c.Assets(); }},
+    {"CreateBuffList", nullptr, CreateBuffList},
+    {"CopyTheIcons", "Kopiere Icondateien", CopyTheIcons},
+    {"ConvertTheImages", "Konvertiere Icondateien", ConvertTheImages},
+    {"CollectTextGuids", "Erzeuge reduzierte Lokalisierungsdatei.xml", CollectTextGuids},
+    {"CreateGermanPool", "Erzeuge Pfadstrukturen", CreateGermanPool},
+};
+
+void CreateWorkFolders(const Folders& f) {
+    for (const fs::path& folder : {f.xml, f.org, f.icon, f.temp}) fs::create_directories(folder);
+}
+
+void RemoveWork(const Folders& f) {
+    std::error_code ec;
+    fs::remove_all(f.org, ec);
+    fs::remove_all(f.temp, ec);
+    DeleteByMask(f.icon, "*.dds");
+}
+
+}  // namespace
+
+RunResult PreparationRun(PrepContext& ctx, const RunOptions& options) {
+    RunResult result;
+    const char* step = "PreparationRun";
+    try {
+        CreateWorkFolders(ctx.folders());
+        ctx.SetGauge(2);
+        for (const RunStep& s : kSteps) {
+            step = s.name;
+            if (s.text) {
+                ctx.AddGauge(1);
+                ctx.Progress(s.text);
+            }
+            s.run(ctx);
+        }
+        step = "PreparationRun";
+        ctx.SetGauge(100);
+        ctx.Progress("Prozessabschluss");
+        if (!options.keepWork) RemoveWork(ctx.folders());
+        step = "MarkDataFromGame";
+        if (ctx.Failures().empty()) platform::MarkDataFromGame(ctx.folders().xml);
+        result.completed = true;
+    } catch (const std::exception& e) {
+        const ErrorParts parts = PartsOf(e);
+        ctx.ReportRunBroken(step, parts.kind, parts.message);
+    }
+    result.failures = ctx.Failures();
+    result.missingTextures = ctx.MissingTextureList();
+    result.unconverted = ctx.Unconverted();
+    return result;
+}
+
+}  // namespace orv::prep

@@ -1,0 +1,92 @@
+#pragma once
+// The preparation steps, each over a PrepContext. In the order the preparation run calls them:
+//
+//   GetMainDataFromGame          assets.xml and texts_german.xml from the game's archives
+//   ExtractMainDataFromAssetsXML ProductPool.xml, ProjectilePool.xml, TargetPool.xml
+//   CreateIconFiles              the icon textures into the staging folder
+//   CreateCrafterProfile         NPCAssets.xml
+//   CreateCraftableItemAssets    NPCFullItemAssets.xml
+//   CreateShortItemList          NPCShortItemAssets.xml, ICONLIST.TXT, BUFFIDLIST.TXT
+//   CreateBuffList               the buff assets appended to NPCFullItemAssets.xml
+//   CopyTheIcons                 the needed textures into the icon folder
+//   ConvertTheImages             128 × 128 PNG pictures from them
+//   CollectTextGuids             TextGUIDS.txt
+//   CreateGermanPool             GermanPool.xml, GermanTextErrors.txt
+//
+// Guarded steps (extraction, pools, crafter profile, item assets, short list) catch their
+// errors and give the step failure report through the context; they return false then. The
+// others let errors escape: the caller decides (the preparation run ends there).
+//
+// Every data file is written whole or not at all: a step that fails keeps the previous file.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "prep/context.h"
+#include "prep/file_ops.h"  // CopyByMask, DeleteByMask
+
+namespace orv::prep {
+
+// --- Game archive extraction -------------------------------------------------------------
+
+// The extractor's filters (inner paths of the archives; "*" matches any text).
+inline constexpr const char* kAssetsFilter = "*data\\config\\export\\main\\asset\\assets.xml";
+inline constexpr const char* kTextsFilter = "*data\\config\\gui\\texts_german.xml";
+inline constexpr const char* kIcons3dFilter = "*data\\ui\\2kimages\\main\\3dicons\\*_0.*";
+inline constexpr const char* kIcons2dFilter = "*data\\ui\\2kimages\\main\\icons\\*_0.*";
+
+// The extractor program and its script in the bin folder.
+std::filesystem::path ExtractorProgram(const Folders& folders);
+// The arguments of one extractor run, one value each (no shell, no quoting needed).
+std::vector<std::string> ExtractorArguments(const Folders& folders, const std::string& filter,
+                                            const std::string& archive);
+// The same as one parameter text, every value in quotation marks, for display.
+std::string ExtractorParameterText(const Folders& folders, const std::string& filter,
+                                   const std::string& archive);
+
+// Starts `program` hidden in `workingDir` and waits for it, letting pending events run every
+// 50 ms. A start that fails is reported with the system's text; the result says whether it ran.
+bool RunAndWait(PrepContext& ctx, const std::filesystem::path& program,
+                const std::vector<std::string>& args, const std::filesystem::path& workingDir);
+
+bool GetMainDataFromGame(PrepContext& ctx);
+bool CreateIconFiles(PrepContext& ctx);
+
+// --- Asset pools --------------------------------------------------------------------------
+
+// The template New.xml in the org folder: declaration, AssetList start tag, end tag.
+void WriteAssetListTemplate(const Folders& folders);
+bool ExtractMainDataFromAssetsXML(PrepContext& ctx);
+
+// --- Crafter profile and craftable item assets --------------------------------------------
+
+bool CreateCrafterProfile(PrepContext& ctx);
+bool CreateCraftableItemAssets(PrepContext& ctx);
+// The text pass over the serialised item store: "HarborOffice" → "HarbourOffice" in the lines
+// that hold it, each region mark joined to its Asset's end tag; the result starts with a BOM.
+std::string ItemStoreTextPass(const std::string& serialised);
+
+// --- Short item list ----------------------------------------------------------------------
+
+// The place of use keeps its value from one item to the next, as the list is written.
+class PlaceOfUse {
+public:
+    std::string Next(const xml::Node& asset);
+
+private:
+    std::string value_;
+};
+bool CreateShortItemList(PrepContext& ctx);
+
+// --- Buff assets and icon files -----------------------------------------------------------
+
+void CreateBuffList(PrepContext& ctx);
+void CopyTheIcons(PrepContext& ctx);
+void ConvertTheImages(PrepContext& ctx);
+
+// --- German text pool ---------------------------------------------------------------------
+
+void CollectTextGuids(PrepContext& ctx);
+void CreateGermanPool(PrepContext& ctx);
+
+}  // namespace orv::prep

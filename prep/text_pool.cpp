@@ -1,0 +1,120 @@
+// The list of needed text GUIDs and the reduced German text file GermanPool.xml.
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "base/files.h"
+#include "prep/common.h"
+#include "prep/sort_unique.h"
+#include "prep/steps.h"
+
+namespace orv::prep {
+
+namespace {
+
+// Texts the item store refers to beyond each asset's own GUID. Without `child` the element
+// holds the GUID itself and its first occurrence counts; with `child` every list entry counts
+// and must hold it.
+struct Reference {
+    std::string_view path;
+    std::string_view child;
+    std::string_view category;
+};
+constexpr Reference kItemReferences[] = {
+    {"Values/Standard/InfoDescription", "", "ItemsList/InfoDescription"},
+    {"Values/ItemEffect/EffectTargets/Item", "GUID", "ItemsList/EffectedTargets"},
+    {"Values/FactoryUpgrade/AddedFertility", "", "ItemsList/AddedFertility"},
+    {"Values/ItemAction/ActionDescription", "", "ItemsList/ActionDescription"},
+    {"Values/ResidenceUpgrade/GoodConsumptionUpgrade/Item", "ProvidedNeed", "ItemsList/ProvidedNeed"},
+};
+
+// The descriptions of the four radar projectiles, which the game words unsuitably.
+constexpr std::pair<std::string_view, std::string_view> kFixedTexts[] = {
+    {"113404", "Echolot mit geringer Reichweite"},
+    {"113408", "Echolot mit mittlerer Reichweite"},
+    {"113410", "Echolot mit grosser Reichweite"},
+    {"1549", "Radarwarnger\xC3\xA4t f\xC3\xBCr magnetische Waffen"},
+};
+
+using Lines = std::vector<std::string>;
+
+void AddLine(Lines& lines, const std::string& value, std::string_view category) {
+    lines.push_back(value + " # " + std::string(category));
+}
+
+void AddGuids(Lines& lines, const xml::NodeList& assets, std::string_view category) {
+    for (const xml::Node& asset : assets) AddLine(lines, RequiredText(asset, "Values/Standard/GUID"), category);
+}
+
+void AddReference(Lines& lines, const xml::NodeList& assets, const Reference& ref) {
+    for (const xml::Node& asset : assets) {
+        if (ref.child.empty()) {
+            if (const xml::Node n = asset.SelectSingle(ref.path)) AddLine(lines, n.Text(), ref.category);
+            continue;
+        }
+        for (const xml::Node& entry : asset.Select(ref.path))
+            AddLine(lines, RequiredText(entry, ref.child), ref.category);
+    }
+}
+
+xml::NodeList AssetsOf(const fs::path& file) {
+    const xml::Document doc = xml::Document::Load(file);
+    return RequireRoot(doc).Children();  // the nodes keep their document alive
+}
+
+std::optional<std::string_view> FixedText(std::string_view guid) {
+    for (const auto& [g, text] : kFixedTexts)
+        if (g == guid) return text;
+    return std::nullopt;
+}
+
+// The GUID of a TextGUIDS.txt line: what stands before its first " #".
+std::string GuidOfLine(const std::string& line) {
+    const size_t mark = line.find(" #");
+    return mark == std::string::npos ? std::string() : line.substr(0, mark);
+}
+
+}  // namespace
+
+void CollectTextGuids(PrepContext& ctx) {
+    const Folders& f = ctx.folders();
+    const xml::NodeList items = AssetsOf(In(f.xml, "NPCFullItemAssets.xml"));
+    const xml::NodeList projectiles = AssetsOf(In(f.xml, "ProjectilePool.xml"));
+    const xml::NodeList products = AssetsOf(In(f.xml, "ProductPool.xml"));
+    Lines lines;
+    AddGuids(lines, items, "ItemsList/GUID");
+    for (const Reference& ref : kItemReferences) AddReference(lines, items, ref);
+    AddGuids(lines, projectiles, "ProjectileList/GUID");
+    AddReference(lines, projectiles, {"Values/Standard/InfoDescription", "", "ProjectileList/InfoDescription"});
+    AddGuids(lines, products, "ProductList/GUID");
+    SortUnique(lines);
+    WriteLines(In(f.temp, "TextGUIDS.txt"), lines);
+}
+
+void CreateGermanPool(PrepContext& ctx) {
+    const Folders& f = ctx.folders();
+    RequireRoot(ctx.Texts());
+    const xml::GuidIndex& texts = ctx.TextIndex();
+    const Lines wanted = ReadLines(In(f.temp, "TextGUIDS.txt"));
+    Lines pool{R"(<?xml version="1.0" encoding="UTF-8"?>)", "<TextExport>", "\t<Texts>"};
+    Lines errors;
+    for (const std::string& line : wanted) {
+        const std::string guid = GuidOfLine(line);
+        const xml::Node text = texts.Find(guid);
+        if (!text) {
+            errors.push_back(line);
+            continue;
+        }
+        const auto fixed = FixedText(guid);
+        pool.push_back("\t\t<Text>");
+        pool.push_back("\t\t\t<GUID>" + EscapeText(guid) + "</GUID>");
+        pool.push_back("\t\t\t<Text>" + EscapeText(fixed ? std::string(*fixed) : text.Text()) + "</Text>");
+        pool.push_back("\t\t</Text>");
+    }
+    pool.push_back("\t</Texts>");
+    pool.push_back("</TextExport>");
+    WriteLines(In(f.xml, "GermanPool.xml"), pool, /*withBom=*/true);
+    WriteLines(In(f.temp, "GermanTextErrors.txt"), errors);
+}
+
+}  // namespace orv::prep

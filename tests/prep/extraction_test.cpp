@@ -1,0 +1,105 @@
+#include <gtest/gtest.h>
+
+#include "game_data.h"
+#include "prep/steps.h"
+#include "prep_fixture.h"
+
+namespace orv::prep::test {
+namespace {
+
+using Extraction = PrepTest;
+
+const char* kAssetsPath = "data/config/export/main/asset/assets.xml";
+const char* kTextsPath = "data/config/gui/texts_german.xml";
+
+TEST_F(Extraction, ParameterTextQuotesEveryValue) {
+    Folders f;
+    f.bin = "/opt/Orvelin Program/XMLN/BIN";
+    f.mainData = "/games/Anno 1800/maindata";
+    f.temp = "/opt/Orvelin Program/XMLN/TMP/";
+    EXPECT_EQ(ExtractorParameterText(f, kAssetsFilter, "data24.rda"),
+              "-f \"*data\\config\\export\\main\\asset\\assets.xml\" -o -Q -R "
+              "\"/opt/Orvelin Program/XMLN/BIN/cb7.bms\" \"/games/Anno 1800/maindata/data24.rda\" "
+              "\"/opt/Orvelin Program/XMLN/TMP\"");
+    EXPECT_EQ(ExtractorArguments(f, kIcons3dFilter, "data2.rda"),
+              (std::vector<std::string>{"-f", "*data\\ui\\2kimages\\main\\3dicons\\*_0.*", "-o", "-Q", "-R",
+                                        "/opt/Orvelin Program/XMLN/BIN/cb7.bms",
+                                        "/games/Anno 1800/maindata/data2.rda", "/opt/Orvelin Program/XMLN/TMP"}));
+    EXPECT_EQ(ExtractorProgram(f), fs::path("/opt/Orvelin Program/XMLN/BIN/extract"));
+}
+
+TEST_F(Extraction, OnlyData26RunsTheExtractorTwice) {
+    // The program's and the game's paths hold blanks; every value reaches the extractor whole.
+    ASSERT_NE(folders_.mainData.string().find(' '), std::string::npos);
+    ASSERT_NE(folders_.temp.string().find(' '), std::string::npos);
+    InstallExtractor();
+    WriteArchive("data26.rda", {{kAssetsPath, "<AssetList>26</AssetList>"}, {kTextsPath, "<TextExport/>"}});
+    WriteArchive("data30.rda", {{kAssetsPath, "<AssetList>30</AssetList>"}});  // not one of the four
+    EXPECT_TRUE(GetMainDataFromGame(Ctx()));
+    EXPECT_EQ(Ctx().Gauge(), 6);
+    EXPECT_EQ(recorder_.texts, (std::vector<std::string>{"Extrahiere assets.xml in data26.rda",
+                                                         "Extrahiere texts_german.xml in data26.rda"}));
+    EXPECT_EQ(ReadText(folders_.org / "assets.xml"), "<AssetList>26</AssetList>");
+    EXPECT_EQ(ReadText(folders_.org / "texts_german.xml"), "<TextExport/>");
+    EXPECT_GE(recorder_.pumps, 2);
+    EXPECT_TRUE(recorder_.stepFailures.empty());
+    EXPECT_TRUE(recorder_.startFailures.empty());
+}
+
+TEST_F(Extraction, TheLastArchiveHoldingTheFileWins) {
+    InstallExtractor();
+    WriteArchive("data25.rda", {{kAssetsPath, "from 25"}});
+    WriteArchive("data27.rda", {{kAssetsPath, "from 27"}});
+    WriteArchive("data24.rda", {{kTextsPath, "texts 24"}});
+    EXPECT_TRUE(GetMainDataFromGame(Ctx()));
+    EXPECT_EQ(ReadText(folders_.org / "assets.xml"), "from 27");
+    EXPECT_EQ(ReadText(folders_.org / "texts_german.xml"), "texts 24");
+    EXPECT_EQ(Ctx().Gauge(), 18);
+}
+
+TEST_F(Extraction, MissingBinFolderFailsOnceAndStillTakesEarlierOutput) {
+    WriteArchive("data24.rda", {{kAssetsPath, "new"}});
+    WriteText(folders_.temp / kAssetsPath, "left by an earlier run");
+    EXPECT_FALSE(GetMainDataFromGame(Ctx()));
+    EXPECT_EQ(recorder_.stepFailures.size(), 1u);
+    EXPECT_EQ(ReadText(folders_.org / "assets.xml"), "left by an earlier run");
+    EXPECT_FALSE(CreateIconFiles(Ctx()));
+    EXPECT_EQ(recorder_.stepFailures.size(), 2u);
+    EXPECT_EQ(Ctx().Gauge(), 0);
+}
+
+TEST_F(Extraction, MissingExtractorIsReportedPerArchiveAndPass) {
+    fs::create_directories(folders_.bin);
+    WriteArchive("data24.rda", {{kAssetsPath, "x"}});
+    WriteArchive("data25.rda", {{kAssetsPath, "y"}});
+    EXPECT_TRUE(GetMainDataFromGame(Ctx()));
+    EXPECT_EQ(recorder_.startFailures,
+              (std::vector<std::string>(4, "No such file or directory")));
+    EXPECT_TRUE(recorder_.stepFailures.empty());
+    EXPECT_FALSE(fs::exists(folders_.org / "assets.xml"));
+    EXPECT_EQ(Ctx().Failures().size(), 4u);
+}
+
+TEST_F(Extraction, IconTexturesOneFolderDownAreCollectedTwoDownAreNot) {
+    InstallExtractor();
+    const std::string d3 = "data/ui/2kimages/main/3dicons/";
+    const std::string d2 = "data/ui/2kimages/main/icons/";
+    WriteArchive("data2.rda", {{d3 + "icon_top_0.dds", "top"},
+                               {d3 + "machine_items/icon_sub_0.dds", "sub"},
+                               {d3 + "machine_items/deeper/icon_deep_0.dds", "deep"},
+                               {d3 + "icon_top_1.dds", "lod 1"},
+                               {d2 + "icon_flat_0.dds", "old flat"}});
+    WriteArchive("data10.rda", {{d2 + "icon_flat_0.dds", "new flat"}});
+    EXPECT_TRUE(CreateIconFiles(Ctx()));
+    EXPECT_EQ(FileNames(folders_.iconStaging),
+              (std::vector<std::string>{"icon_flat_0.dds", "icon_sub_0.dds", "icon_top_0.dds"}));
+    // data10 comes after data2, as the game lets the higher-numbered archive override.
+    EXPECT_EQ(ReadText(folders_.iconStaging / "icon_flat_0.dds"), "new flat");
+    EXPECT_EQ(Ctx().Gauge(), 4);
+    EXPECT_EQ(recorder_.texts, (std::vector<std::string>{"Extrahiere 3D Icons in data2.rda", "Extrahiere 3D Icons in data10.rda",
+                                                         "Extrahiere 2D Icons in data2.rda",
+                                                         "Extrahiere 2D Icons in data10.rda"}));
+}
+
+}  // namespace
+}  // namespace orv::prep::test

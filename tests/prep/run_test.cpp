@@ -1,0 +1,155 @@
+#include <gtest/gtest.h>
+
+#include "game_data.h"
+#include "platform/process.h"
+#include "prep/run.h"
+#include "prep/steps.h"
+#include "prep_fixture.h"
+#include "texture/texture.h"
+
+namespace orv::prep::test {
+namespace {
+
+const char* kAssetsPath = "data/config/export/main/asset/assets.xml";
+const char* kTextsPath = "data/config/gui/texts_german.xml";
+const char* kDataFiles[] = {"GermanPool.xml",  "NPCAssets.xml",      "NPCFullItemAssets.xml", "NPCShortItemAssets.xml",
+                            "ProductPool.xml", "ProjectilePool.xml", "TargetPool.xml"};
+
+class Run : public PrepTest {
+protected:
+    // The standard game in two archives: an older assets.xml in data24 that data27 replaces,
+    // and a few icon textures.
+    void WriteStandardArchives() {
+        const std::string d3 = "data/ui/2kimages/main/3dicons/machine_items/";
+        const std::string d2 = "data/ui/2kimages/main/icons/";
+        WriteArchive("data24.rda", {{kAssetsPath, "<AssetList/>"}, {kTextsPath, StandardTexts()}});
+        WriteArchive("data27.rda", {{kAssetsPath, StandardAssets()},
+                                    {d3 + "icon_diving_bell_3_0.dds", SmallDds()},
+                                    {d2 + "icon_scrap_0.dds", SmallDds(16, 16)},
+                                    {d2 + "icon_airship_0.dds", SmallDds()}});
+    }
+};
+
+TEST_F(Run, BuildsEveryDataFileAndCleansUp) {
+    InstallExtractor();
+    WriteStandardArchives();
+    const RunResult result = PreparationRun(Ctx());
+    EXPECT_TRUE(result.Succeeded());
+    EXPECT_TRUE(recorder_.broken.empty());
+    for (const char* file : kDataFiles) EXPECT_TRUE(fs::exists(folders_.xml / file)) << file;
+    EXPECT_EQ(ReadText(folders_.xml / "ORIGIN.txt"), "game\r\n");
+    EXPECT_FALSE(fs::exists(folders_.org));
+    EXPECT_FALSE(fs::exists(folders_.temp));
+    EXPECT_EQ(FileNames(folders_.icon),
+              (std::vector<std::string>{"icon_airship.png", "icon_diving_bell_3.png", "icon_scrap.png"}));
+    EXPECT_EQ(texture::ReadPng(folders_.icon / "icon_scrap.png").width, 128);
+    EXPECT_EQ(result.missingTextures.size(), 22u);  // 25 listed icons, 3 textures in the game
+    EXPECT_TRUE(fs::exists(folders_.iconStaging / "icon_scrap_0.dds"));  // kept between runs
+
+    const std::vector<int> gauges{2,  5,  8,  11, 14, 17, 20, 23, 24, 25, 26, 27,
+                                  28, 29, 30, 31, 32, 33, 34, 100};
+    EXPECT_EQ(recorder_.gauges, gauges);
+    EXPECT_EQ(recorder_.texts,
+              (std::vector<std::string>{
+                  "Extrahiere assets.xml in data24.rda", "Extrahiere assets.xml in data27.rda",
+                  "Extrahiere texts_german.xml in data24.rda", "Extrahiere texts_german.xml in data27.rda",
+                  "Extrahiere Product.xml", "Extrahiere ExplodingProjectile.xml",
+                  "Extrahiere ItemEffectTargetPool.xml", "Extrahiere 3D Icons in data24.rda",
+                  "Extrahiere 3D Icons in data27.rda", "Extrahiere 2D Icons in data24.rda",
+                  "Extrahiere 2D Icons in data27.rda", "Extrahiere 3rd_Party.xml", "Erzeuge CraftableItems.xml",
+                  "Extrahiere Buffelements to NPCFullItemAssets.xml", "Kopiere Icondateien",
+                  "Konvertiere Icondateien", "Erzeuge reduzierte Lokalisierungsdatei.xml", "Erzeuge Pfadstrukturen",
+                  "Prozessabschluss"}));
+}
+
+TEST_F(Run, KeepWorkLeavesTheWorkFolders) {
+    InstallExtractor();
+    WriteStandardArchives();
+    EXPECT_TRUE(PreparationRun(Ctx(), {.keepWork = true}).Succeeded());
+    EXPECT_TRUE(fs::exists(folders_.org / "assets.xml"));
+    EXPECT_TRUE(fs::exists(folders_.temp / "TextGUIDS.txt"));
+    EXPECT_TRUE(fs::exists(folders_.icon / "icon_scrap.dds"));
+}
+
+TEST_F(Run, FailedStepsLetTheRunFinishWithoutTheOriginMark) {
+    // No extractor: both extraction steps fail; the earlier run's output is taken all the same.
+    WriteText(folders_.temp / kAssetsPath, StandardAssets());
+    WriteText(folders_.temp / kTextsPath, StandardTexts());
+    const RunResult result = PreparationRun(Ctx());
+    EXPECT_TRUE(result.completed);
+    EXPECT_FALSE(result.Succeeded());
+    ASSERT_EQ(result.failures.size(), 2u);
+    EXPECT_EQ(result.failures[0].step, "GetMainDataFromGame");
+    EXPECT_EQ(result.failures[1].step, "CreateIconFiles");
+    for (const char* file : kDataFiles) EXPECT_TRUE(fs::exists(folders_.xml / file)) << file;
+    EXPECT_FALSE(fs::exists(folders_.xml / "ORIGIN.txt"));
+    EXPECT_FALSE(fs::exists(folders_.temp));
+}
+
+TEST_F(Run, AnEscapingErrorEndsTheRunOnceAndKeepsThePreviousFiles) {
+    InstallExtractor();
+    // The buff that the echo sounders grant is missing from the game: the buff step breaks.
+    std::string assets = StandardAssets();
+    assets.replace(assets.find("<GUID>113412</GUID>"), 19, "<GUID>999999</GUID>");
+    WriteArchive("data27.rda", {{kAssetsPath, assets}, {kTextsPath, StandardTexts()}});
+    WriteText(folders_.xml / "GermanPool.xml", "previous pool");
+    WriteText(folders_.xml / "NPCFullItemAssets.xml", "previous store");
+    const RunResult result = PreparationRun(Ctx());
+    EXPECT_FALSE(result.completed);
+    ASSERT_EQ(recorder_.broken.size(), 1u);
+    EXPECT_NE(recorder_.broken[0].find("113412"), std::string::npos);
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_EQ(result.failures[0].step, "CreateBuffList");
+    EXPECT_EQ(ReadText(folders_.xml / "GermanPool.xml"), "previous pool");
+    // The store is the one the item step wrote just before, not a half-written one.
+    EXPECT_EQ(ReadText(folders_.xml / "NPCFullItemAssets.xml").rfind("\xEF\xBB\xBF<?xml", 0), 0u);
+    EXPECT_FALSE(fs::exists(folders_.xml / "ORIGIN.txt"));
+    EXPECT_EQ(recorder_.texts.back(), "Extrahiere Buffelements to NPCFullItemAssets.xml");
+}
+
+TEST_F(Run, AssetsAreLoadedOnceWhileTheFileIsUnchanged) {
+    PlaceAssets(AssetsXml({ProductAsset("1", "")}));
+    PrepContext& ctx = Ctx();
+    const xml::Node first = ctx.Assets().Root();
+    EXPECT_EQ(ctx.Assets().Root().Owner(), first.Owner());
+    PlaceAssets(AssetsXml({ProductAsset("1", ""), ProductAsset("2", "")}));
+    EXPECT_TRUE(ctx.Assets().Root().Has("//Asset[Values/Standard/GUID='2']"));
+}
+
+// The command line: the built orvelin-cli over the same game.
+class Cli : public Run {
+protected:
+    platform::RunResult Prepare(const std::vector<std::string>& extra) {
+        std::vector<std::string> args{"prepare", "--game", folders_.game.string(), "--root", folders_.program.string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return platform::RunAndWait(fs::path(ORVELIN_RUNTIME_DIR) / "orvelin-cli", args, {}, {});
+    }
+};
+
+TEST_F(Cli, PrepareFillsTheBinFolderAndSucceeds) {
+    WriteStandardArchives();
+    const auto r = Prepare({"--quiet"});
+    ASSERT_TRUE(r.started) << r.error;
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_TRUE(fs::exists(folders_.bin / "extract"));
+    EXPECT_TRUE(fs::exists(folders_.bin / "cb7.bms"));
+    EXPECT_EQ(ReadText(folders_.xml / "ORIGIN.txt"), "game\r\n");
+    EXPECT_FALSE(fs::exists(folders_.org));
+}
+
+TEST_F(Cli, PrepareKeepsWorkAndFailsWhenAStepFails) {
+    WriteArchive("data27.rda", {{kTextsPath, StandardTexts()}});  // no assets.xml anywhere
+    const auto r = Prepare({"--keep-work"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_TRUE(fs::exists(folders_.temp));
+    EXPECT_FALSE(fs::exists(folders_.xml / "ORIGIN.txt"));
+}
+
+TEST_F(Cli, PrepareWantsBothFolders) {
+    EXPECT_EQ(platform::RunAndWait(fs::path(ORVELIN_RUNTIME_DIR) / "orvelin-cli", {"prepare", "--game", "x"}, {}, {})
+                  .exitCode,
+              2);
+}
+
+}  // namespace
+}  // namespace orv::prep::test

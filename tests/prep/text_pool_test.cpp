@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include "base/error.h"
+#include "game_data.h"
+#include "prep/steps.h"
+#include "prep_fixture.h"
+#include "xml/document.h"
+
+namespace orv::prep::test {
+namespace {
+
+using TextPool = PrepTest;
+
+const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+
+std::string AssetList(const std::vector<std::string>& assets) {
+    std::string xml = kDeclaration + "<AssetList>";
+    for (const auto& a : assets) xml += a;
+    return xml + "</AssetList>";
+}
+
+TEST_F(TextPool, CollectsEveryReferenceOfTheStandardGameSorted) {
+    PlaceStandardGame();
+    ASSERT_TRUE(ExtractMainDataFromAssetsXML(Ctx()));
+    ASSERT_TRUE(CreateCrafterProfile(Ctx()));
+    ASSERT_TRUE(CreateCraftableItemAssets(Ctx()));
+    ASSERT_TRUE(CreateShortItemList(Ctx()));
+    CreateBuffList(Ctx());
+    CollectTextGuids(Ctx());
+    // No "ItemsList/ShipAttacker" line: it only repeated the last good.
+    EXPECT_EQ(CrLfLines(ReadText(folders_.temp / "TextGUIDS.txt")),
+              (std::vector<std::string>{
+                  "1010219 # ProductList/GUID",           "1010571 # ItemsList/AddedFertility",
+                  "112365 # ItemsList/GUID",              "112386 # ItemsList/GUID",
+                  "112518 # ItemsList/ProvidedNeed",      "112518 # ProductList/GUID",
+                  "112548 # ItemsList/GUID",              "112551 # ItemsList/GUID",
+                  "112553 # ItemsList/GUID",              "112558 # ItemsList/GUID",
+                  "112579 # ItemsList/InfoDescription",   "112901 # ItemsList/GUID",
+                  "112902 # ItemsList/InfoDescription",   "112927 # ProjectileList/GUID",
+                  "113402 # ProjectileList/GUID",         "113404 # ProjectileList/InfoDescription",
+                  "113412 # ItemsList/GUID",              "120008 # ProductList/GUID",
+                  "193856 # ItemsList/EffectedTargets",   "22097 # ItemsList/ActionDescription",
+              }));
+    CreateGermanPool(Ctx());
+    EXPECT_EQ(CrLfLines(ReadText(folders_.temp / "GermanTextErrors.txt")),
+              (std::vector<std::string>{"112902 # ItemsList/InfoDescription", "120008 # ProductList/GUID"}));
+    // A good that is also a provided need has two entries with the same text.
+    const xml::Document pool = xml::Document::Load(folders_.xml / "GermanPool.xml");
+    ASSERT_TRUE(pool.HasRoot());
+    EXPECT_EQ(pool.Root().Select("//Text[GUID=$g]/Text", {{"g", "112518"}}).size(), 2u);
+}
+
+TEST_F(TextPool, OrdersGuidsAsTextNotAsNumbers) {
+    WriteText(folders_.xml / "NPCFullItemAssets.xml",
+              AssetList({"<Asset><Values><Standard><GUID>1010017</GUID></Standard></Values></Asset>",
+                         "<Asset><Values><Standard><GUID>836</GUID></Standard></Values></Asset>",
+                         "<Asset><Values><Standard><GUID>100659</GUID></Standard></Values></Asset>",
+                         "<Asset><Values><Standard><GUID>24320</GUID></Standard></Values></Asset>"}));
+    WriteText(folders_.xml / "ProjectilePool.xml", AssetList({}));
+    WriteText(folders_.xml / "ProductPool.xml", AssetList({}));
+    CollectTextGuids(Ctx());
+    EXPECT_EQ(ReadText(folders_.temp / "TextGUIDS.txt"),
+              "100659 # ItemsList/GUID\r\n1010017 # ItemsList/GUID\r\n"
+              "24320 # ItemsList/GUID\r\n836 # ItemsList/GUID\r\n");
+}
+
+TEST_F(TextPool, EffectTargetWithoutGuidBreaksTheStep) {
+    WriteText(folders_.xml / "NPCFullItemAssets.xml",
+              AssetList({"<Asset><Values><Standard><GUID>1</GUID></Standard><ItemEffect><EffectTargets>"
+                         "<Item><Other>2</Other></Item></EffectTargets></ItemEffect></Values></Asset>"}));
+    WriteText(folders_.xml / "ProjectilePool.xml", AssetList({}));
+    WriteText(folders_.xml / "ProductPool.xml", AssetList({}));
+    WriteText(folders_.temp / "TextGUIDS.txt", "previous\r\n");
+    EXPECT_THROW(CollectTextGuids(Ctx()), Error);
+    EXPECT_EQ(ReadText(folders_.temp / "TextGUIDS.txt"), "previous\r\n");
+}
+
+TEST_F(TextPool, GermanPoolIsWrittenByteForByte) {
+    PlaceTexts(TextsXml({{"100659", "Fisch & Chips <gut>"}, {"112518", "Schrott"}, {"113404", "Kurz"},
+                         {"113408", "Mittel"}, {"113410", "Weit"}, {"1549", "Warner"}}));
+    WriteText(folders_.temp / "TextGUIDS.txt",
+              "100659 # ItemsList/GUID\r\n112518 # ItemsList/ProvidedNeed\r\n112518 # ProductList/GUID\r\n"
+              "113404 # ProjectileList/InfoDescription\r\n113408 # ProjectileList/InfoDescription\r\n"
+              "113410 # ProjectileList/InfoDescription\r\n1549 # ProjectileList/InfoDescription\r\n"
+              "404 # ItemsList/GUID\r\nno mark here\r\n");
+    CreateGermanPool(Ctx());
+    auto entry = [](const std::string& guid, const std::string& text) {
+        return "\t\t<Text>\r\n\t\t\t<GUID>" + guid + "</GUID>\r\n\t\t\t<Text>" + text + "</Text>\r\n\t\t</Text>\r\n";
+    };
+    EXPECT_EQ(ReadText(folders_.xml / "GermanPool.xml"),
+              "\xEF\xBB\xBF" + kDeclaration + "<TextExport>\r\n\t<Texts>\r\n" +
+                  entry("100659", "Fisch &amp; Chips &lt;gut&gt;") + entry("112518", "Schrott") +
+                  entry("112518", "Schrott") + entry("113404", "Echolot mit geringer Reichweite") +
+                  entry("113408", "Echolot mit mittlerer Reichweite") +
+                  entry("113410", "Echolot mit grosser Reichweite") +
+                  entry("1549", "Radarwarnger\xC3\xA4t f\xC3\xBCr magnetische Waffen") +
+                  "\t</Texts>\r\n</TextExport>\r\n");
+    EXPECT_EQ(ReadText(folders_.temp / "GermanTextErrors.txt"), "404 # ItemsList/GUID\r\nno mark here\r\n");
+    const xml::Document pool = xml::Document::Load(folders_.xml / "GermanPool.xml");
+    ASSERT_TRUE(pool.HasRoot()) << pool.LoadError();
+    EXPECT_EQ(pool.Root().SelectSingle("//Text[GUID=$g]/Text", {{"g", "100659"}}).Text(), "Fisch & Chips <gut>");
+}
+
+TEST_F(TextPool, FixedTextsNeedAGameTextAndTheErrorListMayBeEmpty) {
+    PlaceTexts(TextsXml({{"1", "Eins"}}));
+    WriteText(folders_.temp / "TextGUIDS.txt", "1 # ItemsList/GUID\r\n");
+    CreateGermanPool(Ctx());
+    EXPECT_TRUE(fs::exists(folders_.temp / "GermanTextErrors.txt"));
+    EXPECT_EQ(ReadText(folders_.temp / "GermanTextErrors.txt"), "");
+
+    WriteText(folders_.temp / "TextGUIDS.txt", "113404 # ProjectileList/InfoDescription\r\n");
+    CreateGermanPool(Ctx());
+    EXPECT_EQ(ReadText(folders_.temp / "GermanTextErrors.txt"), "113404 # ProjectileList/InfoDescription\r\n");
+    EXPECT_EQ(ReadText(folders_.xml / "GermanPool.xml").find("113404"), std::string::npos);
+}
+
+TEST_F(TextPool, MissingGameTextsKeepThePreviousPool) {
+    WriteText(folders_.xml / "GermanPool.xml", "previous pool");
+    WriteText(folders_.temp / "TextGUIDS.txt", "1 # ItemsList/GUID\r\n");
+    EXPECT_THROW(CreateGermanPool(Ctx()), Error);
+    EXPECT_EQ(ReadText(folders_.xml / "GermanPool.xml"), "previous pool");
+}
+
+}  // namespace
+}  // namespace orv::prep::test

@@ -1,0 +1,145 @@
+// orvelin-cli prepare: the preparation run without a window.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "command.h"
+#include "platform/roots.h"
+#include "platform/tools_install.h"
+#include "prep/context.h"
+#include "prep/run.h"
+
+namespace orv::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kUsage = "prepare --game DIR --root DIR [--keep-work] [--quiet]";
+
+struct PrepareOptions {
+    fs::path game;
+    fs::path root;
+    bool keepWork = false;
+    bool quiet = false;
+};
+
+std::optional<PrepareOptions> Parse(const Args& args) {
+    PrepareOptions o;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if ((a == "--game" || a == "--root") && i + 1 < args.size()) {
+            (a == "--game" ? o.game : o.root) = args[++i];
+        } else if (a == "--keep-work") {
+            o.keepWork = true;
+        } else if (a == "--quiet") {
+            o.quiet = true;
+        } else {
+            return std::nullopt;
+        }
+    }
+    if (o.game.empty() || o.root.empty()) return std::nullopt;
+    return o;
+}
+
+// A progress bar on standard error: redrawn in place on a terminal, one line per step text
+// otherwise (a log keeps the steps readable). Reports always get lines of their own.
+class TerminalObserver : public prep::Observer {
+public:
+    explicit TerminalObserver(bool quiet) : quiet_(quiet), terminal_(isatty(STDERR_FILENO) == 1) {}
+    ~TerminalObserver() override { EndBar(); }
+
+    void GaugeChanged(int value) override {
+        gauge_ = value;
+        if (terminal_) Draw();
+    }
+    void ProgressText(const std::string& text) override {
+        text_ = text;
+        Draw();
+    }
+    void StepFailure(const std::string& kind, const std::string& message) override {
+        Line(kind + message);
+    }
+    void StartFailure(const std::string& program, const std::string& systemText) override {
+        Line(program + ": " + systemText);
+    }
+    void MissingTextures(const std::vector<std::string>& names) override {
+        if (quiet_) return;
+        for (const auto& name : names) Line(name);
+    }
+    void RunBroken(const std::string& kind, const std::string& message) override { Line(kind + message); }
+
+    void Line(const std::string& text) {
+        EndBar();
+        std::fprintf(stderr, "%s\n", text.c_str());
+    }
+
+private:
+    void Draw() {
+        if (quiet_) return;
+        constexpr int kWidth = 30;
+        const int filled = gauge_ * kWidth / 100;
+        const std::string bar = std::string(filled, '#') + std::string(kWidth - filled, '-');
+        std::fprintf(stderr, terminal_ ? "\r[%s] %3d%% %s\x1b[K" : "[%s] %3d%% %s\n", bar.c_str(), gauge_,
+                     text_.c_str());
+        barShown_ = terminal_;
+    }
+    void EndBar() {
+        if (barShown_) std::fprintf(stderr, "\n");
+        barShown_ = false;
+    }
+
+    bool quiet_;
+    bool terminal_;
+    bool barShown_ = false;
+    int gauge_ = 0;
+    std::string text_;
+};
+
+// Where the installed tools may be: beside this program (a build tree keeps them in
+// <build>/bin/XMLN/BIN) and the install's library folder.
+std::vector<fs::path> ToolDirs() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (ec) return {};
+    std::vector<fs::path> dirs{exe.parent_path() / "XMLN" / "BIN"};
+    for (const fs::path& dir : platform::RootsFromEnvironment(exe, platform::ProcessEnv).toolDirs)
+        if (std::find(dirs.begin(), dirs.end(), dir) == dirs.end()) dirs.push_back(dir);
+    dirs.push_back(exe.parent_path().parent_path() / "libexec" / "orvelin");
+    return dirs;
+}
+
+int Prepare(const Args& args) {
+    const auto options = Parse(args);
+    if (!options) {
+        std::fprintf(stderr, "usage: orvelin-cli %s\n", kUsage);
+        return 2;
+    }
+    std::error_code ec;
+    if (!fs::is_directory(options->game, ec)) {
+        std::fprintf(stderr, "orvelin-cli prepare: %s is not a folder\n", options->game.string().c_str());
+        return 2;
+    }
+    const prep::Folders folders = prep::Folders::Beside(options->root, options->game);
+    if (!platform::InstallTools(folders.bin, ToolDirs()))
+        std::fprintf(stderr, "orvelin-cli prepare: no extractor in %s\n", folders.bin.string().c_str());
+
+    TerminalObserver observer(options->quiet);
+    prep::PrepContext ctx(folders, &observer);
+    const prep::RunResult result = prep::PreparationRun(ctx, {options->keepWork});
+    if (!options->quiet)
+        for (const auto& report : result.unconverted) observer.Line(report);
+    return result.Succeeded() ? 0 : 1;
+}
+
+const Registrar kPrepare("prepare", kUsage, Prepare);
+
+}  // namespace
+
+}  // namespace orv::cli
