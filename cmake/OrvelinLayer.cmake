@@ -29,5 +29,5 @@ function(orvelin_test name)
     ORVELIN_BINARY_DIR="${PROJECT_BINARY_DIR}"
     ORVELIN_RUNTIME_DIR="${ORVELIN_RUNTIME_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${T_ENV}")
+  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${T_ENV}")
 endfunction()
