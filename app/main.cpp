@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/defaults_archive.h"
 #include "app/main_form.h"
+#include "app/message_form.h"
 #include "app/screenshot.h"
 #include "app/startup_dialogs.h"
 #include "platform/roots.h"
@@ -31,11 +32,15 @@ int main(int argc, char** argv) {
     options.game = commandLine.game;
     options.defaultsArchive = orv::app::EmbeddedDefaults();
     options.headless = commandLine.screenshot.has_value() || orv::app::IsHeadlessPlatform();
+    // A screenshot shows the window as laid out, whatever size the player left it at.
+    options.rememberPlace = !commandLine.screenshot.has_value();
 
     orv::app::TMainForm mainForm(std::move(options));
     if (!mainForm.Started()) return 1;
 
-    // The message box window (TMessageForm) is created here, right after the main window.
+    // The message box window, right after the main window; its closing activates the main window.
+    orv::app::TMessageForm messageForm(&mainForm, mainForm.HelpImages());
+    mainForm.SetMessageForm(&messageForm);
 
     if (commandLine.screenshot) return orv::app::SaveScreenshot(mainForm, *commandLine.screenshot);
     mainForm.show();

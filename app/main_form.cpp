@@ -2,63 +2,194 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 
 #include <algorithm>
 
+#include "app/developer_buttons.h"
+#include "app/layout_pictures.h"
+#include "app/look.h"
+#include "app/main_form_layout.h"
+#include "app/message_form.h"
+#include "app/panel_view.h"
+#include "app/picture_label.h"
 #include "app/startup_dialogs.h"
+#include "app/tile_grid.h"
+#include "app/window_place.h"
+#include "browser/documents.h"
+#include "platform/program_record.h"
 #include "platform/startup.h"
 
 namespace orv::app {
 
 TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      options_(std::move(options)) {
+      options_(std::move(options)),
+      showMessage_(options_.showMessage ? options_.showMessage : DefaultMessageSink(options_.headless)) {
     setObjectName("MainForm");
     setWindowTitle("Orvelin");
+    setWindowIcon(QIcon(LayoutPixmap("TMainForm", QSize(64, 64), 1.0)));
+    setFont(LayoutFont("Segoe UI Semibold", 15));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, kGrey);
+    setPalette(palette);
+    setAutoFillBackground(true);
     resize(kClientWidth, kClientHeight);
+    CreateMainFormControls(*this);
+    CreateDeveloperButtons(*this);
+    tiles_ = new TileGrid(Control<QScrollArea>("ItemScrollBox"));
+    panel_ = std::make_unique<PanelView>(Control("ItemPanel"), imageCollection_);
+    panel_->Create(browser_.Panel());
+    FillHelpImageCollection(helpImageCollection_);
+    ConnectHandlers();
     FormCreate();
 }
+
+TMainForm::~TMainForm() = default;
 
 // The start-up sequence; the window's own steps stand around the platform part.
 void TMainForm::FormCreate() {
     bool ended = false;
-    const platform::StartupUi ui = MakeStartupUi(options_.headless, ended);
+    const platform::StartupUi ui = MakeStartupUi(options_.headless, showMessage_, ended);
     const platform::StartOptions start{options_.game, options_.defaultsArchive};
     const auto folders = platform::StartUp(options_.roots, start, ui);
     started_ = folders.has_value() && !ended;
     if (started_) folders_ = *folders;
-    // The item list box gets its size here once the list exists.
+    Control("ItemScrollBox")->resize(442, 800);
 }
 
+void TMainForm::ConnectHandlers() {
+    connect(Control<QPushButton>("LocationOldWorldBtn"), &QPushButton::clicked, this,
+            &TMainForm::LocationOldWorldBtnClick);
+    connect(Control<QPushButton>("LocationArcticBtn"), &QPushButton::clicked, this, &TMainForm::LocationArcticBtnClick);
+    connect(Control<QPushButton>("CloseBtn"), &QPushButton::clicked, this, &QWidget::close);
+    connect(tiles_, &TileGrid::Clicked, this, &TMainForm::ItemScrollBoxClick);
+    connect(tiles_, &TileGrid::Chosen, this, &TMainForm::ItemTileClick);
+}
+
+void TMainForm::SetMessageForm(TMessageForm* form) {
+    connect(form, &QDialog::finished, this, [this] {
+        activateWindow();
+        FormActivate();
+    });
+}
+
+void TMainForm::ShowMessage(const SystemMessage& message) const { showMessage_(message); }
+
+// Every activation turns the data files as they are now into what the window shows.
 void TMainForm::FormActivate() {
     closeAllowed_ = true;
     firstStart_ = false;
-    // Icons, documents, the item list and the detail panel are loaded here once they exist.
+    AddIconFolderPictures(imageCollection_, folders_.IconFolder);
+    ReportDocumentProblems(browser_.LoadDocuments(folders_.XmlFolder));
+    BuildItemList();
+    SetLocationImage(kOldWorldPicture);
+    browser_.SetSelectedGuid(browser::kStartItem);
+    RefreshDetailPanel();
+    Control("ItemScrollBox")->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void TMainForm::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::ActivationChange && isActiveWindow()) FormActivate();
-    QWidget::changeEvent(event);
+void TMainForm::LocationOldWorldBtnClick() {
+    BuildItemList();
+    SetLocationImage(kOldWorldPicture);
+}
+
+void TMainForm::LocationArcticBtnClick() {
+    BuildItemList();
+    SetLocationImage(kArcticPicture);
+}
+
+void TMainForm::BuildItemList() {
+    std::vector<browser::ItemTile> tiles;
+    if (Control<QPushButton>("LocationOldWorldBtn")->isChecked()) tiles = browser_.BuildItemList(browser::kModerate);
+    if (Control<QPushButton>("LocationArcticBtn")->isChecked()) tiles = browser_.BuildItemList(browser::kArctic);
+    tiles_->Build(tiles, imageCollection_, devicePixelRatioF());
+    tiles_->MarkSelected(QString::fromStdString(browser_.SelectedGuid()));
+}
+
+// The control under the pointer decides: the list's background does nothing, a tile shows
+// its item.
+void TMainForm::ItemScrollBoxClick(const QPoint& globalPos) { ItemTileClick(tiles_->ControlNameAt(globalPos)); }
+
+void TMainForm::ItemTileClick(const QString& controlName) {
+    const std::optional<browser::RefreshResult> result = browser_.ItemTileClick(controlName.toStdString());
+    if (!result) return;
+    panel_->Mirror(browser_.Panel());
+    tiles_->MarkSelected(QString::fromStdString(browser_.SelectedGuid()));
+    if (!result->complete) ShowMessage(DataProblemMessage(result->message));
+}
+
+void TMainForm::RefreshDetailPanel() {
+    const browser::RefreshResult result = browser_.RefreshDetailPanel();
+    panel_->Mirror(browser_.Panel());
+    Control("larchmere")->show();
+    tiles_->MarkSelected(QString::fromStdString(browser_.SelectedGuid()));
+    if (!result.complete) ShowMessage(DataProblemMessage(result.message));
+}
+
+void TMainForm::SetLocationImage(const char* entry) {
+    auto* image = Control<QLabel>("LocationImage");
+    const int index = imageCollection_.IndexOf(QLatin1String(entry));
+    const QPixmap picture =
+        ScaledCollectionPixmap(imageCollection_, index, kLocationPictureSize, kLocationPictureSize, devicePixelRatioF());
+    SetAutoSizePicture(image, picture);
+}
+
+void TMainForm::ReportDocumentProblems(const std::vector<std::string>& problems) {
+    for (const std::string& problem : problems)
+        if (reportedProblems_.insert(problem).second) ShowMessage(DataProblemMessage(problem));
+}
+
+// The first activation: the window system's, or the first show where none comes.
+bool TMainForm::event(QEvent* event) {
+    if (event->type() == QEvent::WindowActivate && firstStart_) FormActivate();
+    return QWidget::event(event);
 }
 
 // FormClose: a close request before the first activation or during a preparation run is
 // refused without a word.
 void TMainForm::closeEvent(QCloseEvent* event) {
-    if (closeAllowed_) event->accept();
-    else event->ignore();
+    if (!closeAllowed_) {
+        event->ignore();
+        return;
+    }
+    if (options_.rememberPlace && placed_) SaveWindowPlace(PlaceFile(), normalGeometry());
+    event->accept();
 }
 
 void TMainForm::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    if (!placed_) PlaceWindow();
+    if (placed_) return;
+    PlaceWindow();
     placed_ = true;
+    QMetaObject::invokeMethod(
+        this, [this] { if (firstStart_) FormActivate(); }, Qt::QueuedConnection);
+}
+
+std::filesystem::path TMainForm::PlaceFile() const { return platform::ProgramRecord::ForUser(options_.roots).File(); }
+
+// The place the window had when it was last closed, while it still lies on a screen.
+void TMainForm::PlaceWindow() {
+    const std::optional<QRect> kept = options_.rememberPlace ? LoadWindowPlace(PlaceFile()) : std::nullopt;
+    if (kept) {
+        for (const QScreen* s : QGuiApplication::screens()) {
+            const QRect seen = s->availableGeometry().intersected(*kept);
+            if (seen.width() < 100 || seen.height() < 50) continue;
+            setGeometry(*kept);
+            return;
+        }
+    }
+    CentreWindow();
 }
 
 // The layout's client area is 1153 × 864; on the frame the layout was made for, that is an
 // outer height of 903. Where the window system tells its frame, the outer height is set
 // to 903; the window then stands in the middle of the desktop.
-void TMainForm::PlaceWindow() {
+void TMainForm::CentreWindow() {
     const int frameHeight = frameGeometry().height() - height();
     if (frameHeight > 0) resize(kClientWidth, kOuterHeight - frameHeight);
     if (const QScreen* s = screen()) {

@@ -1,28 +1,44 @@
 #pragma once
-// TMainForm: the program's one main window. Creating it runs the start-up sequence
-// (FormCreate); it may close only once it has been activated (CloseAllowed).
+// TMainForm: the program's one main window. Creating it lays out its controls and runs the
+// start-up sequence (FormCreate); it may close only once it has been activated
+// (CloseAllowed). Its activation (FormActivate) loads the pictures and the documents, builds
+// the item list and shows the start item.
 //
 // Controls are children named like the layout names them ("ItemScrollBox", "CloseBtn");
 // AddControl creates one by name and Control finds it again, so that each part of the
-// window can be added in its own file without this class growing a member per control.
+// window is set up in its own file without this class growing a member per control.
+#include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <filesystem>
+#include <memory>
 #include <optional>
+#include <set>
 #include <string>
 
+#include "app/collection_image_source.h"
+#include "app/image_collection.h"
+#include "app/qt_measurer.h"
+#include "app/system_messages.h"
+#include "browser/browser.h"
 #include "platform/folders.h"
 #include "platform/roots.h"
 
 namespace orv::app {
+
+class PanelView;
+class TileGrid;
+class TMessageForm;
 
 struct MainFormOptions {
     platform::Roots roots;
     std::optional<std::filesystem::path> game;  // --game DIR
     std::string defaultsArchive;                // the ZIP the program carries
     bool headless = false;                      // no display: report on stderr, never wait for a click
+    bool rememberPlace = true;                  // restore and keep the window's size and place
+    MessageSink showMessage;                    // empty: message boxes, or stderr when headless
 };
 
 class TMainForm : public QWidget {
@@ -32,8 +48,12 @@ public:
     static constexpr int kClientWidth = 1153;
     static constexpr int kClientHeight = 864;
     static constexpr int kOuterHeight = 903;
+    static constexpr const char* kOldWorldPicture = "icon_dlc_sunken_treasure";
+    static constexpr const char* kArcticPicture = "icon_dlc_passage_128";
+    static constexpr int kLocationPictureSize = 176;
 
     explicit TMainForm(MainFormOptions options, QWidget* parent = nullptr);
+    ~TMainForm() override;
 
     // False when start-up ended the program (second copy, no game folder): the program
     // entry then returns without showing the window.
@@ -45,6 +65,24 @@ public:
     void SetCloseAllowed(bool allowed) { closeAllowed_ = allowed; }
     // True until the first activation; the first-start confirmation reads it.
     bool FirstStart() const { return firstStart_; }
+
+    ImageCollection& Images() { return imageCollection_; }
+    const ImageCollection& HelpImages() const { return helpImageCollection_; }
+    browser::Browser& Browser() { return browser_; }
+    TileGrid& Tiles() { return *tiles_; }
+    PanelView& Panel() { return *panel_; }
+
+    // The message box window; its closing hands the focus back, which counts as activation.
+    void SetMessageForm(TMessageForm* form);
+    void ShowMessage(const SystemMessage& message) const;
+
+    // Handlers, named as the layout names their controls and events.
+    void FormActivate();
+    void LocationOldWorldBtnClick();
+    void LocationArcticBtnClick();
+    void ItemScrollBoxClick(const QPoint& globalPos);
+    void BuildItemList();
+    void RefreshDetailPanel();
 
     template <class T>
     T* AddControl(const QString& name, const QRect& geometry, QWidget* parent = nullptr) {
@@ -59,17 +97,31 @@ public:
     }
 
 protected:
-    void changeEvent(QEvent* event) override;
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
     void FormCreate();
-    void FormActivate();
+    void ConnectHandlers();
+    void ItemTileClick(const QString& controlName);
+    void SetLocationImage(const char* entry);
+    void ReportDocumentProblems(const std::vector<std::string>& problems);
     void PlaceWindow();
+    void CentreWindow();
+    std::filesystem::path PlaceFile() const;
 
     MainFormOptions options_;
+    MessageSink showMessage_;
     platform::Folders folders_;
+    ImageCollection imageCollection_;
+    ImageCollection helpImageCollection_;
+    QtMeasurer measurer_;
+    CollectionImageSource imageSource_{imageCollection_};
+    browser::Browser browser_{measurer_, imageSource_};
+    TileGrid* tiles_ = nullptr;
+    std::unique_ptr<PanelView> panel_;
+    std::set<std::string> reportedProblems_;  // each broken data file is told once
     bool started_ = false;
     bool closeAllowed_ = false;
     bool firstStart_ = true;

@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
-#include <QMessageBox>
 #include <QString>
 
 #include <cstdio>
@@ -14,15 +13,6 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-void PrintMessage(const std::string& caption, const std::string& text) {
-    std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-    std::fflush(stderr);
-}
-
-void ShowMessageBox(const std::string& caption, const std::string& text) {
-    QMessageBox::critical(nullptr, Q(caption), Q(text), QMessageBox::Ok);
-}
-
 std::optional<std::filesystem::path> ChooseFolder(const std::string& instruction, const std::filesystem::path& current) {
     std::error_code ec;
     const QString start = std::filesystem::is_directory(current, ec) ? Q(current.string()) : QString();
@@ -32,7 +22,8 @@ std::optional<std::filesystem::path> ChooseFolder(const std::string& instruction
 }
 
 std::optional<std::filesystem::path> NoFolderBrowser(const std::string& instruction, const std::filesystem::path&) {
-    PrintMessage("Orvelin", instruction);
+    std::fprintf(stderr, "%s: %s\n", kProgramTitle, instruction.c_str());
+    std::fflush(stderr);
     return std::nullopt;
 }
 
@@ -43,9 +34,11 @@ bool IsHeadlessPlatform() {
     return platform == "offscreen" || platform == "minimal";
 }
 
-platform::StartupUi MakeStartupUi(bool headless, bool& ended) {
+platform::StartupUi MakeStartupUi(bool headless, const MessageSink& showMessage, bool& ended) {
     platform::StartupUi ui;
-    ui.showError = headless ? PrintMessage : ShowMessageBox;
+    ui.showError = [showMessage](const std::string& caption, const std::string& text) {
+        showMessage(StartupMessage(caption, text));
+    };
     ui.chooseFolder = headless ? NoFolderBrowser : ChooseFolder;
     ui.endProgram = [&ended] { ended = true; };
     ui.processEvents = [] { QCoreApplication::processEvents(); };

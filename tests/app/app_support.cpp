@@ -1,6 +1,9 @@
 #include "app_support.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QImage>
+#include <QTest>
 
 #include <cstdlib>
 #include <fstream>
@@ -43,11 +46,65 @@ std::string ReadBytes(const fs::path& file) {
     return s.str();
 }
 
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file, std::ios::binary) << bytes;
+}
+
 void EnsureApplication() {
     static int argc = 1;
     static char name[] = "app_test";
     static char* argv[] = {name, nullptr};
     if (!QApplication::instance()) new QApplication(argc, argv);
+}
+
+void Settle() {
+    QElapsedTimer timer;
+    timer.start();
+    while (timer.elapsed() < 50) QApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+void Click(QWidget* widget, const QPoint& pos) { QTest::mouseClick(widget, Qt::LeftButton, {}, pos); }
+
+namespace {
+
+std::string ShortList(const std::vector<Item>& items) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Itemlist>\n";
+    for (const Item& i : items) {
+        xml += "\t<Item GUID=\"" + i.guid + "\" Name=\"" + i.name + "\" Icon=\"" + i.icon + "\" Allocation=\"" +
+               i.allocation + "\" Location=\"" + i.location + "\" Buff=\"\"/>\n";
+    }
+    return xml + "</Itemlist>\n";
+}
+
+std::string ItemStore(const std::vector<Item>& items) {
+    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AssetList>\n";
+    for (const Item& i : items) {
+        xml += "<Asset><Template>ActiveItem</Template><Values><Standard><GUID>" + i.guid + "</GUID></Standard>";
+        if (!i.rarity.empty()) xml += "<Item><Rarity>" + i.rarity + "</Rarity></Item>";
+        xml += i.values + "</Values></Asset>\n";
+    }
+    return xml + "</AssetList>\n";
+}
+
+void WriteIcon(const fs::path& file, QColor colour) {
+    QImage icon(128, 128, QImage::Format_ARGB32);
+    icon.fill(colour);
+    icon.save(QString::fromStdString(file.string()), "PNG");
+}
+
+}  // namespace
+
+void WriteData(const fs::path& xmlFolder, const fs::path& iconFolder, const std::vector<Item>& items) {
+    WriteBytes(xmlFolder / "NPCShortItemAssets.xml", ShortList(items));
+    WriteBytes(xmlFolder / "NPCFullItemAssets.xml", ItemStore(items));
+    WriteBytes(xmlFolder / "GermanPool.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<TextExport/>\n");
+    WriteBytes(xmlFolder / "ProductPool.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AssetList/>\n");
+    WriteBytes(xmlFolder / "ProjectilePool.xml", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<AssetList/>\n");
+    fs::create_directories(iconFolder);
+    for (const Item& i : items) WriteIcon(iconFolder / (i.icon + ".png"), kItemColour);
+    WriteIcon(iconFolder / "icon_dlc_sunken_treasure.png", kOldWorldColour);
+    WriteIcon(iconFolder / "icon_dlc_passage_128.png", kArcticColour);
 }
 
 }  // namespace orv::app::test

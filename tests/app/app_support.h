@@ -1,10 +1,17 @@
 #pragma once
 // Fixtures of the window tests: a temporary folder laid out like a user's home with a game
-// folder in it, and the one QApplication of the test program.
+// folder in it, the one QApplication of the test program, and a small data set of the
+// program's own formats written by the tests.
+#include <QColor>
+#include <QPoint>
+
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "platform/roots.h"
+
+class QWidget;
 
 namespace orv::app::test {
 
@@ -28,7 +35,32 @@ private:
 };
 
 std::string ReadBytes(const fs::path& file);
+void WriteBytes(const fs::path& file, const std::string& bytes);
 // Creates the application object once; widgets need it.
 void EnsureApplication();
+// Lets pending events run for a moment.
+void Settle();
+// A left click on `widget` at `pos` (its own coordinates), through the window system.
+void Click(QWidget* widget, const QPoint& pos);
+
+// One item of the data set: a line of the short list and an asset of the item store.
+struct Item {
+    std::string guid;
+    std::string name;
+    std::string location = "Moderate";
+    std::string rarity;      // "" for an asset without a rarity
+    std::string values;      // further XML inside the asset's Values
+    std::string icon = "icon_test";
+    std::string allocation = "Bergungsschiff";
+};
+
+// The colours of the data set's pictures: every item icon, and the two region pictures.
+inline const QColor kItemColour{40, 160, 80};
+inline const QColor kOldWorldColour{200, 40, 40};
+inline const QColor kArcticColour{40, 40, 200};
+
+// Writes the five data files into `xmlFolder` and a single-coloured 128 × 128 icon per icon
+// name (plus the region pictures) into `iconFolder`.
+void WriteData(const fs::path& xmlFolder, const fs::path& iconFolder, const std::vector<Item>& items);
 
 }  // namespace orv::app::test

@@ -88,9 +88,9 @@ TEST_F(MainFormTest, SecondCopyStartsNoWindow) {
 
 TEST_F(MainFormTest, ControlsAreAddedAndFoundByName) {
     TMainForm form(Options());
-    auto* button = form.AddControl<QPushButton>("CloseBtn", QRect(831, 819, 300, 35));
-    EXPECT_EQ(form.Control<QPushButton>("CloseBtn"), button);
-    EXPECT_EQ(button->geometry(), QRect(831, 819, 300, 35));
+    auto* button = form.AddControl<QPushButton>("ExtraBtn", QRect(831, 900, 300, 35));
+    EXPECT_EQ(form.Control<QPushButton>("ExtraBtn"), button);
+    EXPECT_EQ(button->geometry(), QRect(831, 900, 300, 35));
     EXPECT_EQ(form.Control("Missing"), nullptr);
 }
 

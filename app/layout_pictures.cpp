@@ -1,0 +1,69 @@
+#include "app/layout_pictures.h"
+
+#include <QFile>
+#include <QHash>
+#include <QPainter>
+#include <QSvgRenderer>
+#include <QTextStream>
+
+#include <cmath>
+
+#include "app/image_collection.h"
+
+namespace orv::app {
+
+namespace {
+
+constexpr const char* kIconRoot = ":/icons/";
+
+// Control name (lower case) → drawing file, read once from the index.
+const QHash<QString, QString>& PictureIndex() {
+    static const QHash<QString, QString> index = [] {
+        QHash<QString, QString> map;
+        QFile file(QString(kIconRoot) + "index.txt");
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) return map;
+        QTextStream in(&file);
+        while (!in.atEnd()) {
+            const QStringList fields = in.readLine().split(QLatin1Char('\t'), Qt::SkipEmptyParts);
+            if (fields.size() == 2 && !fields[0].startsWith(QLatin1Char('#'))) map.insert(fields[0].toLower(), fields[1]);
+        }
+        return map;
+    }();
+    return index;
+}
+
+}  // namespace
+
+std::shared_ptr<QSvgRenderer> LayoutDrawing(const QString& controlName) {
+    static QHash<QString, std::shared_ptr<QSvgRenderer>> loaded;
+    const QString file = PictureIndex().value(controlName.toLower());
+    if (file.isEmpty()) return nullptr;
+    auto& drawing = loaded[file];
+    if (!drawing) drawing = std::make_shared<QSvgRenderer>(QString(kIconRoot) + file);
+    return drawing->isValid() ? drawing : nullptr;
+}
+
+QPixmap LayoutPixmap(const QString& controlName, QSize size, qreal dpr) {
+    const std::shared_ptr<QSvgRenderer> drawing = LayoutDrawing(controlName);
+    if (!drawing || size.isEmpty()) return {};
+    const QSize device(static_cast<int>(std::lround(size.width() * dpr)),
+                       static_cast<int>(std::lround(size.height() * dpr)));
+    QImage image(device, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    drawing->render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
+    painter.end();
+    QPixmap pixmap = QPixmap::fromImage(image);
+    pixmap.setDevicePixelRatio(dpr);
+    return pixmap;
+}
+
+void FillHelpImageCollection(ImageCollection& collection) {
+    for (const char* name : kMessageSymbols) {
+        const QString symbol = QString::fromLatin1(name);
+        if (collection.IndexOf(symbol) < 0) collection.Add(symbol, CollectionPicture::Drawing(LayoutDrawing(symbol)));
+    }
+}
+
+}  // namespace orv::app

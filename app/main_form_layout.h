@@ -1,0 +1,41 @@
+#pragma once
+// The main window's controls as laid out: name, kind, parent, place and size, caption and
+// initial state. The nine developer buttons are laid out with their steps
+// (developer_buttons.h); the detail panel's controls come from the panel model.
+#include <array>
+
+namespace orv::app {
+
+class TMainForm;
+
+enum class LayoutKind { Picture, AutoSizePicture, ToggleButton, Button, ScrollBox, Panel, Label, ProgressBar };
+
+struct LayoutControl {
+    const char* name;
+    LayoutKind kind;
+    const char* parent;  // nullptr: the window itself
+    int left, top, width, height;
+    const char* caption;
+    bool visible = true;
+    bool pressed = false;  // toggle buttons
+};
+
+inline constexpr std::array<LayoutControl, 12> kMainFormLayout{{
+    {"OldVessaImage", LayoutKind::Picture, nullptr, 24, 13, 176, 176, nullptr},
+    {"LocationOldWorldBtn", LayoutKind::ToggleButton, nullptr, 24, 196, 176, 35, "Alte Welt", true, true},
+    {"LocationArcticBtn", LayoutKind::ToggleButton, nullptr, 24, 237, 176, 35, "Arktis"},
+    {"LocationImage", LayoutKind::AutoSizePicture, nullptr, 24, 282, 176, 176, nullptr},
+    {"ItemScrollBox", LayoutKind::ScrollBox, nullptr, 219, 13, 442, 800, nullptr},
+    {"ItemPanel", LayoutKind::Panel, nullptr, 667, 13, 462, 800, nullptr},
+    {"ResetBtn", LayoutKind::Button, nullptr, 24, 819, 300, 35, "Reset", false},
+    {"larchmere", LayoutKind::Picture, nullptr, 451, 830, 261, 40, nullptr},
+    {"CloseBtn", LayoutKind::Button, nullptr, 831, 819, 300, 35, "Beenden"},
+    {"RemarkPanel", LayoutKind::Panel, nullptr, 368, 213, 425, 401, "Datenvorbereitung läuft..........", false},
+    {"ProgressInfo", LayoutKind::Label, "RemarkPanel", 24, 279, 377, 20, "Extrahiere "},
+    {"Gauge", LayoutKind::ProgressBar, "RemarkPanel", 24, 321, 377, 33, nullptr},
+}};
+
+// Creates the controls of the table on the window, in its order, with their looks.
+void CreateMainFormControls(TMainForm& form);
+
+}  // namespace orv::app

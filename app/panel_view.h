@@ -1,0 +1,43 @@
+#pragma once
+// The detail panel in widgets: one widget per control of the panel model on `ItemPanel`,
+// all created at the start, hidden, with their laid-out captions and sizes. After every
+// refresh the view mirrors the model: visibility, place, size, caption, picture and list
+// rows, and the crafting costs box's run-time controls, which are made anew each time.
+#include <string>
+#include <unordered_map>
+
+#include "browser/panel_model.h"
+
+class QLabel;
+class QListWidget;
+class QScrollArea;
+class QWidget;
+
+namespace orv::app {
+
+class ImageCollection;
+
+class PanelView {
+public:
+    // `images` must outlive the view.
+    PanelView(QWidget* itemPanel, const ImageCollection& images);
+
+    // Creates the widgets of the model's laid-out controls (the model fresh from its layout).
+    void Create(const browser::PanelModel& model);
+    void Mirror(const browser::PanelModel& model);
+
+    QWidget* Widget(const std::string& name) const;
+
+private:
+    QWidget* CreateWidget(const browser::Control& c, QWidget* parent);
+    void Apply(QWidget* widget, const browser::Control& c);
+    void ApplyPicture(QLabel* label, const browser::Control& c);
+    void RecreateCostBox(const browser::PanelModel& model);
+
+    QWidget* panel_;
+    const ImageCollection& images_;
+    std::unordered_map<std::string, QWidget*> widgets_;
+    QScrollArea* costBox_ = nullptr;
+};
+
+}  // namespace orv::app

@@ -1,0 +1,57 @@
+#include "app/system_messages.h"
+
+#include <QMessageBox>
+
+#include <cstdio>
+
+namespace orv::app {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+void PrintMessage(const SystemMessage& m) {
+    std::fprintf(stderr, "%s: %s\n", m.caption.toLocal8Bit().constData(), m.text.toLocal8Bit().constData());
+    std::fflush(stderr);
+}
+
+void ShowMessageBox(const SystemMessage& m) {
+    static constexpr QMessageBox::Icon kIcons[] = {QMessageBox::NoIcon, QMessageBox::Critical, QMessageBox::Warning};
+    QMessageBox box(kIcons[static_cast<int>(m.symbol)], m.caption, m.text, QMessageBox::Ok);
+    box.exec();
+}
+
+}  // namespace
+
+MessageSink DefaultMessageSink(bool headless) {
+    if (headless) return PrintMessage;
+    return ShowMessageBox;
+}
+
+SystemMessage StartupMessage(const std::string& caption, const std::string& text) {
+    return {MessageSymbol::Error, Q(caption), Q(text)};
+}
+
+SystemMessage StepFailureMessage(const std::string& kind, const std::string& message) {
+    return {MessageSymbol::Error, QStringLiteral("Nicht lösbarer Systemfehler"), Q(kind + message)};
+}
+
+SystemMessage StartFailureMessage(const std::string& systemText) {
+    return {MessageSymbol::None, kProgramTitle, Q(systemText)};
+}
+
+SystemMessage MissingTexturesMessage(const std::vector<std::string>& names) {
+    QStringList lines;
+    for (const std::string& name : names) lines << Q(name);
+    return {MessageSymbol::None, kProgramTitle, lines.join(QLatin1Char('\n'))};
+}
+
+SystemMessage UnhandledErrorMessage(const std::string& message) {
+    return {MessageSymbol::Error, kProgramTitle, Q(message)};
+}
+
+SystemMessage DataProblemMessage(const std::string& text) {
+    return {MessageSymbol::Warning, kProgramTitle, Q(text)};
+}
+
+}  // namespace orv::app

@@ -1,0 +1,142 @@
+// The main window as laid out: every control by name, with its place, size, caption and
+// initial state, and the detail panel's controls present from the start.
+#include <QButtonGroup>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include "app/panel_view.h"
+#include "browser/panel_layout.h"
+#include "window_fixture.h"
+
+namespace orv::app {
+namespace {
+
+struct Expected {
+    const char* name;
+    const char* parent;
+    QRect place;
+    QString caption;  // null: no caption to compare
+    bool visible = true;
+};
+
+const Expected kControls[] = {
+    {"OldVessaImage", "MainForm", {24, 13, 176, 176}, {}},
+    {"LocationOldWorldBtn", "MainForm", {24, 196, 176, 35}, "Alte Welt"},
+    {"LocationArcticBtn", "MainForm", {24, 237, 176, 35}, "Arktis"},
+    {"LocationImage", "MainForm", {24, 282, 176, 176}, {}},
+    {"ItemScrollBox", "MainForm", {219, 13, 442, 800}, {}},
+    {"ItemPanel", "MainForm", {667, 13, 462, 800}, {}},
+    {"ResetBtn", "MainForm", {24, 819, 300, 35}, "Reset", false},
+    {"larchmere", "MainForm", {451, 830, 261, 40}, {}},
+    {"CloseBtn", "MainForm", {831, 819, 300, 35}, "Beenden"},
+    {"RemarkPanel", "MainForm", {368, 213, 425, 401}, QStringLiteral("Datenvorbereitung läuft.........."), false},
+    {"ProgressInfo", "RemarkPanel", {24, 279, 377, 20}, "Extrahiere "},
+    {"Gauge", "RemarkPanel", {24, 321, 377, 33}, {}},
+    {"GetMainDataFromGameBtn", "MainForm", {1703, 8, 300, 33}, "GetMainDataFromGame"},
+    {"ExtractMainDataFromAssetsXMLBtn", "MainForm", {1703, 49, 300, 33}, "ExtractMainDataFromAssetsXML"},
+    {"CreateIconFilesBtn", "MainForm", {1703, 90, 300, 33}, "CreateIconFiles"},
+    {"CreateAssetListOldVessaBtn", "MainForm", {1703, 146, 300, 33}, "CreateAssetListOldVessa"},
+    {"CreateCraftAbleItemsBtn", "MainForm", {1703, 187, 300, 33}, "Create Craftable Items"},
+    {"CreateBuffListBtn", "MainForm", {1703, 249, 300, 33}, "CreateBuffList"},
+    {"CopyTheIconsBtn", "MainForm", {1703, 288, 300, 33}, "CopyTheIcons"},
+    {"ConvertTheImagesBtn", "MainForm", {1703, 327, 300, 33}, "ConvertTheImages"},
+    {"CreateReducedGermanXMLBtn", "MainForm", {1703, 400, 300, 33}, "CreateReducedGermanXML"},
+};
+
+QString CaptionOf(const QWidget* w) {
+    if (const auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (const auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    return {};
+}
+
+class LayoutTest : public test::WindowTest {};
+
+TEST_F(LayoutTest, EveryControlStandsWhereTheLayoutPutsIt) {
+    auto form = Start();
+    for (const Expected& e : kControls) {
+        SCOPED_TRACE(e.name);
+        const QWidget* w = form->Control(e.name);
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget()->objectName(), e.parent);
+        EXPECT_EQ(w->geometry(), e.place);
+        if (!e.caption.isNull()) EXPECT_EQ(CaptionOf(w), e.caption);
+        EXPECT_EQ(!w->isHidden(), e.visible);
+    }
+}
+
+TEST_F(LayoutTest, WindowAndControlStates) {
+    auto form = Start();
+    EXPECT_EQ(form->windowTitle(), "Orvelin");
+    EXPECT_EQ(form->size(), QSize(1153, 864));
+    EXPECT_EQ(form->palette().color(QPalette::Window), QColor(128, 128, 128));
+    EXPECT_EQ(form->font().family(), "Open Sans");
+    EXPECT_EQ(form->font().pixelSize(), 15);
+    EXPECT_EQ(form->font().weight(), QFont::DemiBold);
+    EXPECT_EQ(form->Control("ItemPanel")->palette().color(QPalette::Window), QColor(100, 100, 100));
+
+    auto* oldWorld = form->Control<QPushButton>("LocationOldWorldBtn");
+    auto* arctic = form->Control<QPushButton>("LocationArcticBtn");
+    EXPECT_TRUE(oldWorld->isChecked());
+    EXPECT_FALSE(arctic->isChecked());
+    ASSERT_NE(oldWorld->group(), nullptr);
+    EXPECT_EQ(oldWorld->group(), arctic->group());
+    EXPECT_TRUE(oldWorld->group()->exclusive());
+
+    const auto* gauge = form->Control<QProgressBar>("Gauge");
+    EXPECT_EQ(gauge->minimum(), 0);
+    EXPECT_EQ(gauge->maximum(), 100);
+    EXPECT_EQ(gauge->value(), 0);
+    EXPECT_TRUE(gauge->isTextVisible());
+
+    // The layout's pictures are drawn; the region picture waits for the first activation.
+    EXPECT_FALSE(form->Control<QLabel>("OldVessaImage")->pixmap().isNull());
+    EXPECT_FALSE(form->Control<QLabel>("larchmere")->pixmap().isNull());
+    EXPECT_TRUE(form->Control<QLabel>("LocationImage")->pixmap().isNull());
+    EXPECT_EQ(form->HelpImages().Count(), 7);
+}
+
+TEST_F(LayoutTest, DeveloperButtonsLieBeyondTheClientArea) {
+    auto form = Start();
+    for (const Expected& e : kControls) {
+        const QWidget* w = form->Control(e.name);
+        if (e.place.left() != 1703) continue;
+        EXPECT_GT(w->x(), form->width()) << e.name;
+        EXPECT_TRUE(w->isEnabled()) << e.name;
+    }
+}
+
+TEST_F(LayoutTest, DetailPanelControlsExistHiddenFromTheStart) {
+    auto form = Start();
+    const browser::PanelModel layout = browser::CreateDetailPanelLayout();
+    const QWidget* panel = form->Control("ItemPanel");
+    int count = 0;
+    for (const browser::Control& c : layout.Controls()) {
+        if (c.parent != browser::kItemPanel) continue;
+        SCOPED_TRACE(c.name);
+        const QWidget* w = panel->findChild<QWidget*>(QString::fromStdString(c.name));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->parentWidget(), panel);
+        EXPECT_TRUE(w->isHidden());
+        EXPECT_EQ(w->size(), QSize(c.width, c.height));
+        if (const auto* label = qobject_cast<const QLabel*>(w); label && c.kind == browser::ControlKind::Label)
+            EXPECT_EQ(label->text().toStdString(), c.caption);
+        ++count;
+    }
+    EXPECT_GT(count, 100);
+    EXPECT_EQ(form->Control<QLabel>("AllocationLabel")->text(), QStringLiteral("Hier ausgerüstet :"));
+}
+
+TEST_F(LayoutTest, ItemListScrollBarsAndWheelStep) {
+    auto form = Start();
+    auto* box = form->Control<QScrollArea>("ItemScrollBox");
+    EXPECT_EQ(box->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(box->horizontalScrollBar()->singleStep(), 1);
+    EXPECT_TRUE(box->verticalScrollBar()->styleSheet().contains("rgb(235, 213, 167)"));
+    EXPECT_TRUE(box->verticalScrollBar()->styleSheet().contains("width: 6px"));
+}
+
+}  // namespace
+}  // namespace orv::app
