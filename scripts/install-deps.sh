@@ -9,5 +9,4 @@ $SUDO apt-get install -y -qq --no-install-recommends \
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
     libpugixml-dev zlib1g-dev libzip-dev libpng-dev \
     libgtest-dev libgmock-dev \
-    fonts-crosextra-carlito fonts-open-sans fonts-noto-core fonts-dejavu-core \
-    xvfb xauth >/dev/null
+    fonts-crosextra-carlito fonts-open-sans fonts-dejavu-core >/dev/null
