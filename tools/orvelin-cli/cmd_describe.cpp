@@ -108,7 +108,9 @@ int Describe(const Args& args) {
     if (!o || o->positional.size() != 1) return UsageError(kDescribeUsage);
     const std::string& guid = o->positional[0];
     Session s(ProgramRoot(*o));
-    if (!s.browser.Knows(guid)) {
+    // Only the crafter's items have a panel; a buff of the item store would show as an item
+    // without name, place of use or costs.
+    if (!s.browser.Docs().FindShortItem(guid)) {
         std::fprintf(stderr, "Der Gegenstand %s ist in den Daten nicht vorhanden.\n", guid.c_str());
         return 1;
     }

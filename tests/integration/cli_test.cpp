@@ -1,0 +1,186 @@
+// The built orvelin-cli over the default data: describe, describe --json and export.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+
+#include "base/text.h"
+#include "expect_lines.h"
+#include "json_value.h"
+#include "prepared_data.h"
+#include "run_program.h"
+
+namespace orv::integration {
+namespace {
+
+const std::string kRoot = DefaultsRoot().string();
+
+TEST(CliDescribe, PrintsThePanelLinesInOrder) {
+    const ProgramOutput run = RunCli({"describe", "112548", "--root", kRoot});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    const std::vector<std::string> lines = SplitLines(run.out);
+    EXPECT_TRUE(InOrder(lines, {"Selten", "Bergungsschiff", "Taucherglocke für Raritäten",
+                                "Erhöhte Chance, Items der Stufe Selten zu finden.", "Expeditions Bonus",
+                                "Navigation 10", "Umwandlungskosten", "Verkaufspreis 20.000"}));
+    // The same lines as the browser gives in this process.
+    PanelOver& panel = DefaultPanel();
+    ASSERT_TRUE(panel.Show("112548").complete);
+    std::string expected;
+    for (const std::string& line : panel.Lines()) expected += line + "\n";
+    EXPECT_EQ(run.out, expected);
+}
+
+// An unknown GUID, and a buff of the item store, which is no item of the crafter.
+TEST(CliDescribe, RefusesWhatIsNoCraftableItem) {
+    for (const char* guid : {"4711", "112902"}) {
+        const ProgramOutput run = RunCli({"describe", guid, "--root", kRoot});
+        EXPECT_EQ(run.exitCode, 1) << guid;
+        EXPECT_EQ(run.out, "") << guid;
+        EXPECT_NE(run.err.find(guid), std::string::npos) << guid;
+    }
+}
+
+class DescribeJson : public ::testing::Test {
+protected:
+    static JsonValue Describe(const char* guid) {
+        const ProgramOutput run = RunCli({"describe", guid, "--root", kRoot, "--json"});
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        const JsonResult parsed = ParseJson(run.out);
+        EXPECT_TRUE(parsed.value) << parsed.error;
+        return parsed.value.value_or(JsonValue{});
+    }
+
+    // The controls by name, each with the geometry the fixed measurer gives.
+    static std::map<std::string, const JsonValue*> ByName(const JsonValue& panel) {
+        std::map<std::string, const JsonValue*> controls;
+        for (const JsonValue& c : panel["controls"].items) controls[c["name"].text] = &c;
+        return controls;
+    }
+};
+
+// One field of a named control; throws when either is missing.
+const JsonValue& Field(const std::map<std::string, const JsonValue*>& controls, const char* name, const char* field) {
+    return (*controls.at(name))[field];
+}
+
+struct Box {
+    const char* name;
+    const char* parent;
+    int left, top, width, height;
+};
+
+void ExpectBoxes(const std::map<std::string, const JsonValue*>& controls, const std::vector<Box>& boxes) {
+    for (const Box& b : boxes) {
+        SCOPED_TRACE(b.name);
+        ASSERT_EQ(controls.count(b.name), 1u);
+        const JsonValue& c = *controls.at(b.name);
+        EXPECT_EQ(c["parent"].text, b.parent);
+        EXPECT_EQ(c["left"].Int(), b.left);
+        EXPECT_EQ(c["top"].Int(), b.top);
+        EXPECT_EQ(c["width"].Int(), b.width);
+        EXPECT_EQ(c["height"].Int(), b.height);
+    }
+}
+
+TEST_F(DescribeJson, BallastedDivingBellGeometry) {
+    const JsonValue panel = Describe("112548");
+    EXPECT_EQ(panel["guid"].text, "112548");
+    const auto controls = ByName(panel);
+    // Header, the first line at 120 / 156, the cost box and the price. The rarity sentence has
+    // 49 characters: two lines of 17 pixels at 39 characters (275 / 7) per line.
+    ExpectBoxes(controls, {
+                              {"ItemImage", "ItemPanel", 14, 14, 128, 128},
+                              {"ItemName", "ItemPanel", 156, 24, 270, 46},
+                              {"Rarity", "ItemPanel", 156, 71, 275, 20},
+                              {"Allocation", "ItemPanel", 268, 90, 150, 20},
+                              {"Delimiter1", "ItemPanel", 142, 112, 290, 3},
+                              {"AllocationImage", "ItemPanel", 14, 162, 128, 128},
+                              {"RarityWeightImage", "ItemPanel", 156, 120, 24, 24},
+                              {"RarityWeightLabel", "ItemPanel", 190, 120, 180, 21},
+                              {"RarityWeight", "ItemPanel", 156, 144, 275, 34},
+                              {"ProductPIC0", "ProductListBox", 10, 45, 48, 48},
+                              {"ProductLAB_0", "ProductListBox", 68, 45, 120, 48},
+                              {"ProductAmountLAB_0", "ProductListBox", 183, 45, 30, 48},
+                              {"ProductPIC1", "ProductListBox", 10, 97, 48, 48},
+                          });
+    ASSERT_EQ(controls.count("ProductListBox"), 1u);
+    ASSERT_EQ(controls.count("Sellprice"), 1u);
+    EXPECT_EQ(Field(controls, "ProductListBox", "left").Int(), 156);
+    EXPECT_EQ(Field(controls, "ProductListBox", "height").Int(), 149);
+    EXPECT_EQ(Field(controls, "Sellprice", "left").Int(), 266);
+    EXPECT_EQ(Field(controls, "Sellprice", "top").Int(), Field(controls, "ProductListBox", "top").Int() + 149 + 10);
+    EXPECT_EQ(Field(controls, "Sellprice", "caption").text, "20.000");
+    EXPECT_EQ(Field(controls, "AllocationImage", "picture").text, "icon_ship_diving_vessel");
+    EXPECT_EQ(Field(controls, "ExpeditionAttributes", "caption").text, "Navigation 10");
+    // Controls stand in the order top, left, name.
+    int lastTop = -1;
+    for (const JsonValue& c : panel["controls"].items) {
+        if (c["parent"].text != "ItemPanel") continue;
+        EXPECT_GE(c["top"].Int(), lastTop) << c["name"].text;
+        lastTop = c["top"].Int();
+    }
+}
+
+// A value line puts icon, caption and value at 156, 190 and 374.
+TEST_F(DescribeJson, ValueLineColumns) {
+    const auto controls = ByName(Describe("112365"));
+    for (const auto& [name, left] :
+         std::vector<std::pair<const char*, int>>{{"ProductivityImage", 156}, {"ProductivityLabel", 190}, {"Productivity", 374}}) {
+        ASSERT_EQ(controls.count(name), 1u) << name;
+        EXPECT_EQ(Field(controls, name, "left").Int(), left) << name;
+    }
+    EXPECT_EQ(Field(controls, "Productivity", "caption").text, "+15%");
+    EXPECT_EQ(Field(controls, "Productivity", "top").Int(), Field(controls, "ProductivityLabel", "top").Int());
+}
+
+class Export : public ::testing::Test {
+protected:
+    static ProgramOutput Run(const char* format) { return RunCli({"export", "--root", kRoot, "--format", format}); }
+};
+
+TEST_F(Export, JsonHoldsEveryItemOfBothRegions) {
+    const ProgramOutput run = Run("json");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const JsonResult parsed = ParseJson(run.out);
+    ASSERT_TRUE(parsed.value) << parsed.error;
+    const JsonValue& items = (*parsed.value)["items"];
+    ASSERT_EQ(items.type, JsonValue::Type::Array);
+
+    std::map<std::string, std::vector<std::string>> byRegion;
+    for (const JsonValue& item : items.items) {
+        SCOPED_TRACE(item["guid"].text);
+        byRegion[item["region"].text].push_back(item["guid"].text);
+        EXPECT_FALSE(item["name"].text.empty());
+        EXPECT_EQ(item["error"].type, JsonValue::Type::Null);
+        ASSERT_EQ(item["lines"].type, JsonValue::Type::Array);
+        ASSERT_FALSE(item["lines"].items.empty());
+        EXPECT_EQ(item["lines"].items.back().text.rfind("Verkaufspreis ", 0), 0u);
+    }
+    EXPECT_EQ(byRegion[browser::kModerate], ItemsOf(browser::kModerate));
+    EXPECT_EQ(byRegion[browser::kArctic], ItemsOf(browser::kArctic));
+    EXPECT_EQ(byRegion.size(), 2u);
+    EXPECT_EQ(items.items.size(), 93u);
+}
+
+TEST_F(Export, MarkdownHasASectionPerRegion) {
+    const ProgramOutput run = Run("markdown");
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::vector<std::string> lines = SplitLines(run.out);
+    std::vector<std::string> sections;
+    std::map<std::string, std::vector<std::string>> headings;  // item headings per section
+    for (const std::string& line : lines) {
+        if (line.rfind("# ", 0) == 0) sections.push_back(line);
+        if (line.rfind("## ", 0) == 0 && !sections.empty()) headings[sections.back()].push_back(line);
+    }
+    ASSERT_EQ(sections, (std::vector<std::string>{"# Alte Welt", "# Arktis"}));
+    EXPECT_EQ(headings["# Alte Welt"].size(), 63u);
+    EXPECT_EQ(headings["# Arktis"].size(), 30u);
+    const std::vector<browser::ItemTile> arctic = DefaultPanel().Browser().BuildItemList(browser::kArctic);
+    ASSERT_FALSE(arctic.empty());
+    EXPECT_EQ(headings["# Arktis"].front(), "## " + arctic.front().tooltip + " (" + arctic.front().guid + ")");
+    EXPECT_TRUE(InOrder(lines, {"## Geballastete Taucherglocke (112548)", "- Navigation 10", "- Verkaufspreis 20.000"}));
+}
+
+}  // namespace
+}  // namespace orv::integration

@@ -1,0 +1,92 @@
+// Every craftable item of both regions over the default data: the panel is drawn to its end,
+// and no label that is shown stands empty. An empty label is where the data and the renderers
+// disagree: a text the pool lacks, an icon the prepared set lacks, a value a rule cannot read.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "prepared_data.h"
+
+namespace orv::integration {
+namespace {
+
+using browser::Control;
+using browser::ControlKind;
+
+// Labels whose text the renderers take from the text pool under a fixed GUID that the text
+// collection does not gather, so that they stay empty while the pool lacks it. Any other empty
+// label, and these once the pool has their text, count as a fault.
+struct PoolText {
+    const char* control;
+    const char* guid;
+};
+constexpr PoolText kUncollectedTexts[] = {
+    {"MoralDamage", "21586"}, {"HappinessIgnoresMorale", "20326"}, {"SeedLabel", "22398"}, {"Seed", "22399"}};
+
+bool EmptyByDesign(const PanelOver& panel, const Control& c) {
+    for (const PoolText& text : kUncollectedTexts)
+        if (c.name == text.control) return panel.Browser().Docs().TextLookup(text.guid).empty();
+    return false;
+}
+
+TEST(EveryItem, BothRegionsListTheCraftersItems) {
+    EXPECT_EQ(ItemsOf(browser::kModerate).size(), 63u);
+    EXPECT_EQ(ItemsOf(browser::kArctic).size(), 30u);
+}
+
+TEST(EveryItem, RendersCompletelyWithoutEmptyLabels) {
+    PanelOver& panel = DefaultPanel();
+    for (const char* region : {browser::kModerate, browser::kArctic}) {
+        for (const std::string& guid : ItemsOf(region)) {
+            SCOPED_TRACE(guid);
+            const browser::RefreshResult result = panel.Show(guid);
+            EXPECT_TRUE(result.complete) << result.message;
+            for (const Control* c : panel.Browser().Panel().VisibleControls()) {
+                const bool text = c->kind == ControlKind::Label || c->kind == ControlKind::ListBox;
+                if (text && !EmptyByDesign(panel, *c)) {
+                    EXPECT_FALSE(c->ShownText().empty()) << c->name << " is shown without text";
+                }
+                if (c->kind == ControlKind::Picture) {
+                    EXPECT_NE(c->pictureSource, browser::PictureSource::None) << c->name << " is shown without picture";
+                }
+            }
+            // Every item has a name, an icon of the prepared set, costs and a price.
+            EXPECT_FALSE(panel.C("ItemName").caption.empty());
+            EXPECT_EQ(panel.C("ItemImage").pictureSource, browser::PictureSource::Collection);
+            EXPECT_EQ(panel.C("ItemImage").width, 128);
+            EXPECT_TRUE(panel.Visible("Sellprice"));
+            EXPECT_NE(panel.Browser().Panel().Find("ProductPIC0"), nullptr);
+        }
+    }
+}
+
+// Every entry of the expedition table shows somewhere: the words with their amount, the perks
+// as they are.
+TEST(EveryItem, EveryExpeditionEntryShows) {
+    PanelOver& panel = DefaultPanel();
+    std::set<std::string> rows;
+    for (const char* region : {browser::kModerate, browser::kArctic}) {
+        for (const std::string& guid : ItemsOf(region)) {
+            panel.Show(guid);
+            rows.insert(panel.C("ExpeditionAttributes").rows.begin(), panel.C("ExpeditionAttributes").rows.end());
+        }
+    }
+    auto shows = [&](const std::string& entry, bool withAmount) {
+        for (const std::string& row : rows) {
+            if (!withAmount && row == entry) return true;
+            if (withAmount && row.rfind(entry, 0) == 0 && row.size() > entry.size() &&
+                row.find_first_not_of("-0123456789", entry.size()) == std::string::npos)
+                return true;
+        }
+        return false;
+    };
+    for (const char* word : {"Jagdglück ", "Geschick ", "Navigation ", "Kampfkraft ", "Heilkunst ", "Redegabe ",
+                             "Glaube ", "Gefechtskunde "})
+        EXPECT_TRUE(shows(word, true)) << word;
+    for (const char* perk : {"Merkmal : Anthropologe", "Merkmal : vielsprachig", "Merkmal : ehemaliger Pirat",
+                             "Merkmal : Hypnotiseur", "Merkmal : Taucher", "Merkmal : Zoologe", "Merkmal : Archäologe"})
+        EXPECT_TRUE(shows(perk, false)) << perk;
+}
+
+}  // namespace
+}  // namespace orv::integration

@@ -1,0 +1,20 @@
+#pragma once
+// Starts a built program with an argument list (no shell) and collects what it writes.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace orv::integration {
+
+struct ProgramOutput {
+    int exitCode = -1;  // -1 when it could not be started or ended by a signal
+    std::string out;    // standard output, byte for byte
+    std::string err;    // standard error
+};
+
+ProgramOutput RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args);
+
+// The built orvelin-cli.
+ProgramOutput RunCli(const std::vector<std::string>& args);
+
+}  // namespace orv::integration
