@@ -4,13 +4,15 @@
 // and quotation marks included), standard input and output on /dev/null, and the caller's
 // event pump turning every 50 ms so that a window stays responsive while it waits.
 //
-// Every process started here is kept in a registry until it has ended, so that the program
-// can later end extractors that it started itself, and never a process of the same name that
-// the user started elsewhere.
+// Every process started here is kept in a registry until it has been seen to end, together
+// with its start time, so that the program can later end extractors that it started itself,
+// and never a process of the same name that the user started elsewhere, nor a stranger that
+// was given the PID of one of ours after it ended.
 #include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace orv::platform {
@@ -27,12 +29,37 @@ struct RunResult {
 RunResult RunAndWait(const std::filesystem::path& program, const std::vector<std::string>& args,
                      const std::filesystem::path& workingDir, const std::function<void()>& pump);
 
+struct StartResult {
+    bool started = false;
+    std::string error;      // as in RunResult
+    std::int64_t pid = 0;   // 0 when not started
+};
+
+// Starts `program` like RunAndWait but returns at once. The process stays registered until
+// KillByExeName ends it or a look at the registry (StartedProcesses, KillByExeName) finds
+// that it has ended; nobody else waits for it.
+StartResult StartDetached(const std::filesystem::path& program, const std::vector<std::string>& args,
+                          const std::filesystem::path& workingDir);
+
 struct StartedProcess {
     std::int64_t pid = 0;
     std::filesystem::path program;
+    std::uint64_t startTime = 0;  // clock ticks after boot, as the system keeps it for the PID
+    bool waited = false;          // a RunAndWait call waits for it (and collects its end)
 };
 
-// The processes started by RunAndWait that have not yet been seen to end, oldest first.
+// The registered processes that have not yet been seen to end, oldest first. Detached ones
+// that have ended are collected and dropped on the way.
 std::vector<StartedProcess> StartedProcesses();
+
+// Ends (SIGKILL) every registered process that still runs and whose executable file name,
+// or full executable path, equals `name` without regard to the letter case of ASCII letters;
+// "extract.exe" also matches an executable named "extract". The executable is read from the
+// system (the file the process runs, or its command name when that cannot be read), and a
+// PID whose start time is no longer the one recorded at the start is left alone. Detached
+// processes are collected after the kill; a waited one is collected by its waiter.
+// Returns true when the last kill attempted succeeded, false when none was attempted or the
+// last one failed.
+bool KillByExeName(std::string_view name);
 
 }  // namespace orv::platform

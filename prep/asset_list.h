@@ -14,6 +14,6 @@ void RemoveAssetListTemplate(const Folders& folders);
 
 // The game asset of that GUID; throws Error(kXmlError) when assets.xml has none, because a
 // store must never silently lack an asset it lists.
-xml::Node FindAsset(const xml::GuidIndex& index, std::string_view guid);
+xml::Node FindAsset(PrepContext& ctx, std::string_view guid);
 
 }  // namespace orv::prep

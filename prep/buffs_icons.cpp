@@ -38,8 +38,7 @@ void CreateBuffList(PrepContext& ctx) {
     xml::Document store = xml::Document::Load(storePath);
     xml::Node root = RequireRoot(store);
     RequireRoot(ctx.Assets());
-    const xml::GuidIndex& index = ctx.AssetIndex();
-    for (const std::string& guid : buffs) root.AppendChild(FindAsset(index, guid));
+    for (const std::string& guid : buffs) root.AppendChild(FindAsset(ctx, guid));
     store.Save(storePath);
 }
 

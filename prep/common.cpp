@@ -1,5 +1,9 @@
 #include "prep/common.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "base/error.h"
 #include "base/files.h"
 #include "base/text.h"
@@ -29,6 +33,12 @@ std::string TextOr(const xml::Node& node, std::string_view query, std::string_vi
 
 void WriteLines(const fs::path& path, const std::vector<std::string>& lines, bool withBom) {
     WriteFileAtomic(path, JoinCrLf(lines, withBom));
+}
+
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 std::string IconName(std::string_view iconFilename) {

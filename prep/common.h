@@ -29,6 +29,11 @@ std::string TextOr(const xml::Node& node, std::string_view query, std::string_vi
 // over the target, so that a failure never leaves a half-written file.
 void WriteLines(const fs::path& path, const std::vector<std::string>& lines, bool withBom = false);
 
+// Hands memory that large documents left free back to the system. A document comes in many
+// small pieces, which the allocator would otherwise keep for later use; the window stays open
+// long after a run and should not hold them.
+void ReturnFreedMemory();
+
 // The icon's name: the file name of a game path without folders ("/" or "\") and without the
 // extension that starts at its last ".".
 std::string IconName(std::string_view iconFilename);

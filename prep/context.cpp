@@ -27,33 +27,34 @@ Folders Folders::Beside(const fs::path& program, const fs::path& game) {
     return f;
 }
 
-const xml::Document& CachedDocument::Get(const fs::path& path) {
+FileStamp FileStamp::Of(const fs::path& path) {
     std::error_code ec;
-    const bool exists = fs::is_regular_file(path, ec);
-    const auto size = exists ? fs::file_size(path, ec) : 0;
-    const auto time = exists ? fs::last_write_time(path, ec) : fs::file_time_type{};
-    if (loaded_ && path == path_ && size == size_ && time == time_) return doc_;
-    Clear();
+    FileStamp stamp{path};
+    if (fs::is_regular_file(path, ec)) {
+        stamp.size = fs::file_size(path, ec);
+        stamp.time = fs::last_write_time(path, ec);
+    }
+    return stamp;
+}
+
+const xml::Document& CachedTexts::Get(const fs::path& path) {
+    FileStamp stamp = FileStamp::Of(path);
+    if (stamp_ == stamp) return doc_;
+    Clear();  // the old document goes before the new one is read
     doc_ = xml::Document::Load(path);
-    path_ = path;
-    size_ = size;
-    time_ = time;
-    loaded_ = true;
+    stamp_ = std::move(stamp);
     return doc_;
 }
 
-const xml::GuidIndex& CachedDocument::Index() {
-    if (!index_) {
-        const xml::Node root = RequireRoot(doc_);
-        index_ = kind_ == Kind::Assets ? xml::GuidIndex::ForAssets(root) : xml::GuidIndex::ForTexts(root);
-    }
+const xml::GuidIndex& CachedTexts::Index() {
+    if (!index_) index_ = xml::GuidIndex::ForTexts(RequireRoot(doc_));
     return *index_;
 }
 
-void CachedDocument::Clear() {
+void CachedTexts::Clear() {
     index_.reset();
     doc_ = xml::Document();
-    loaded_ = false;
+    stamp_.reset();
 }
 
 PrepContext::PrepContext(Folders folders, Observer* observer)
@@ -92,14 +93,29 @@ void PrepContext::ReportRunBroken(std::string_view step, const std::string& kind
 }
 
 const xml::Document& PrepContext::Assets() {
-    return assets_.Get(FindIgnoringCase(folders_.org, "assets.xml"));
+    FileStamp stamp = FileStamp::Of(FindIgnoringCase(folders_.org, "assets.xml"));
+    if (!assets_ || assetsStamp_ != stamp) {
+        assets_.reset();  // the old one goes before the new one is read
+        assets_.emplace(stamp.path);
+        assetsStamp_ = std::move(stamp);
+    }
+    return assets_->Document();
 }
-const xml::GuidIndex& PrepContext::AssetIndex() { return assets_.Index(); }
+
+xml::Node PrepContext::FindAsset(std::string_view guid) {
+    if (!assets_) Assets();
+    return assets_->Find(guid);
+}
 
 const xml::Document& PrepContext::Texts() {
     return texts_.Get(FindIgnoringCase(folders_.org, "texts_german.xml"));
 }
 const xml::GuidIndex& PrepContext::TextIndex() { return texts_.Index(); }
+
+void PrepContext::ReleaseTexts() {
+    texts_.Clear();
+    ReturnFreedMemory();
+}
 
 ErrorParts PartsOf(const std::exception& e) {
     if (const auto* err = dynamic_cast<const Error*>(&e)) return {err->Kind(), err->what()};

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "prep/game_assets.h"
 #include "xml/document.h"
 
 namespace orv::prep {
@@ -59,25 +60,30 @@ public:
     virtual void RunBroken(const std::string& /*kind*/, const std::string& /*message*/) {}
     // Let pending events run (a window repaints and stays responsive).
     virtual void PumpEvents() {}
+    // The preparation run begins its next step (the step's function name); for timing and logs.
+    virtual void StepStarted(std::string_view /*step*/) {}
 };
 
-// A game document loaded once and kept while its file stays the same, with its GUID index.
-class CachedDocument {
+// When and how large a file was when it was read: a file that has not changed is not read again.
+struct FileStamp {
+    fs::path path;
+    std::uintmax_t size = 0;
+    fs::file_time_type time{};
+    static FileStamp Of(const fs::path& path);
+    bool operator==(const FileStamp&) const = default;
+};
+
+// The game's German texts, loaded once and kept while the file stays the same, with their
+// GUID index.
+class CachedTexts {
 public:
-    enum class Kind { Assets, Texts };
-    explicit CachedDocument(Kind kind) : kind_(kind) {}
-    // The document of `path`, loaded again only when the file's size or time has changed.
     const xml::Document& Get(const fs::path& path);
     // The index of the document last returned by Get; the document must have a root.
     const xml::GuidIndex& Index();
     void Clear();
 
 private:
-    Kind kind_;
-    fs::path path_;
-    std::uintmax_t size_ = 0;
-    fs::file_time_type time_{};
-    bool loaded_ = false;
+    std::optional<FileStamp> stamp_;
     xml::Document doc_;
     std::optional<xml::GuidIndex> index_;
 };
@@ -108,12 +114,17 @@ public:
     const std::vector<std::string>& MissingTextureList() const { return missing_; }
     const std::vector<std::string>& Unconverted() const { return unconverted_; }
 
-    // The game's assets.xml and texts_german.xml in the org folder. The run reads assets.xml
-    // in several steps; it is loaded once and reused while the file is unchanged.
+    // The game's assets.xml and texts_german.xml in the org folder. The run reads them in
+    // several steps; each is read once and reused while its file is unchanged. Of assets.xml
+    // only the assets that the preparation copies are kept (see GameAssets).
     const xml::Document& Assets();
-    const xml::GuidIndex& AssetIndex();  // requires Assets() to have a root
+    // The first asset of assets.xml with that GUID, as //Asset[Values/Standard/GUID=$g] finds
+    // it; a null Node when there is none. Reads the file when Assets() has not.
+    xml::Node FindAsset(std::string_view guid);
     const xml::Document& Texts();
     const xml::GuidIndex& TextIndex();   // requires Texts() to have a root
+    // Drops the German texts (the last step that reads them is done).
+    void ReleaseTexts();
 
 private:
     Folders folders_;
@@ -124,8 +135,9 @@ private:
     std::vector<Failure> failures_;
     std::vector<std::string> missing_;
     std::vector<std::string> unconverted_;
-    CachedDocument assets_{CachedDocument::Kind::Assets};
-    CachedDocument texts_{CachedDocument::Kind::Texts};
+    std::optional<FileStamp> assetsStamp_;
+    std::optional<GameAssets> assets_;
+    CachedTexts texts_;
 };
 
 // Runs `body` as a guarded step: an error inside it becomes the step failure report and the

@@ -1,7 +1,5 @@
 // The item crafter's profiles (NPCAssets.xml) and the store of its craftable items
 // (NPCFullItemAssets.xml).
-#include <array>
-
 #include "base/files.h"
 #include "base/text.h"
 #include "prep/asset_list.h"
@@ -12,18 +10,12 @@ namespace orv::prep {
 
 namespace {
 
-// The crafter's profile and its Arctic profile; both are read for both regions.
-constexpr std::array<const char*, 2> kProfileGuids = {"77", "117422"};
-constexpr std::array<const char*, 2> kRegions = {"Moderate", "Arctic"};
-
-void AddRegionItems(const xml::Node& profile, const char* region, const xml::GuidIndex& index,
-                    xml::Document& target) {
-    const std::string list =
-        std::string("Values/ItemCrafter/CraftableItemsInRegion/") + region + "/CraftableItems/Item/Item";
+void AddRegionItems(PrepContext& ctx, const xml::Node& profile, const char* region, xml::Document& target) {
+    const std::string list = std::string(kRegionItemsHead) + region + std::string(kRegionItemsTail);
     xml::Node root = target.Root();
     for (const xml::Node& entry : profile.Select(list)) {
         // The copy gets the mark, never the game document: it is read again by later steps.
-        xml::Node item = root.AppendChild(FindAsset(index, entry.Text()));
+        xml::Node item = root.AppendChild(FindAsset(ctx, entry.Text()));
         xml::Node location = target.CreateElement("Location");
         location.SetText(region);
         item.AppendChild(location);
@@ -41,10 +33,9 @@ bool CreateCrafterProfile(PrepContext& ctx) {
     const Folders& f = ctx.folders();
     return Guarded(ctx, "CreateCrafterProfile", [&] {
         RequireRoot(ctx.Assets());
-        const xml::GuidIndex& index = ctx.AssetIndex();
         WriteAssetListTemplate(f);
         xml::Document target = LoadAssetListTemplate(f);
-        for (const char* guid : kProfileGuids) target.Root().AppendChild(FindAsset(index, guid));
+        for (const char* guid : kProfileGuids) target.Root().AppendChild(FindAsset(ctx, guid));
         target.Save(In(f.xml, "NPCAssets.xml"));
     });
 }
@@ -53,13 +44,12 @@ bool CreateCraftableItemAssets(PrepContext& ctx) {
     const Folders& f = ctx.folders();
     return Guarded(ctx, "CreateCraftableItemAssets", [&] {
         RequireRoot(ctx.Assets());
-        const xml::GuidIndex& index = ctx.AssetIndex();
         const xml::Document profiles = xml::Document::Load(In(f.xml, "NPCAssets.xml"));
         const xml::NodeList profileAssets = RequireRoot(profiles).Children();
         WriteAssetListTemplate(f);
         xml::Document target = LoadAssetListTemplate(f);
         for (const xml::Node& profile : profileAssets)
-            for (const char* region : kRegions) AddRegionItems(profile, region, index, target);
+            for (const char* region : kRegions) AddRegionItems(ctx, profile, region, target);
         // Written once, after the text pass: a failure on the way keeps the previous file.
         WriteFileAtomic(In(f.xml, "NPCFullItemAssets.xml"), ItemStoreTextPass(target.Serialize()));
     });

@@ -8,20 +8,6 @@
 
 namespace orv::prep {
 
-namespace {
-
-struct Pool {
-    const char* templateName;
-    const char* file;
-};
-constexpr Pool kPools[] = {
-    {"Product", "ProductPool.xml"},
-    {"ExplodingProjectile", "ProjectilePool.xml"},
-    {"ItemEffectTargetPool", "TargetPool.xml"},
-};
-
-}  // namespace
-
 void WriteAssetListTemplate(const Folders& folders) {
     WriteLines(In(folders.org, "New.xml"), {
         R"(<?xml version="1.0" encoding="UTF-8"?>)",
@@ -41,8 +27,8 @@ void RemoveAssetListTemplate(const Folders& folders) {
     if (fs::exists(path)) fs::remove(path);
 }
 
-xml::Node FindAsset(const xml::GuidIndex& index, std::string_view guid) {
-    xml::Node asset = index.Find(guid);
+xml::Node FindAsset(PrepContext& ctx, std::string_view guid) {
+    xml::Node asset = ctx.FindAsset(guid);
     if (!asset) Fail(kXmlError, "Das Asset mit der GUID \"" + std::string(guid) + "\" fehlt in assets.xml.");
     return asset;
 }

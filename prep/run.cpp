@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "platform/default_data.h"
+#include "platform/process.h"
 #include "prep/file_ops.h"
 #include "prep/steps.h"
 
@@ -17,19 +18,27 @@ struct RunStep {
     void (*run)(PrepContext&);
 };
 
-// The extraction steps let pending events run after they end, as the window expects.
+// After each extraction step: let pending events run, as the window expects, then end any
+// extractor that we started and that is still running (one that was left behind must not keep
+// writing into the temp folder while the next step reads it). Only our own processes are
+// ended; a program of the same name that the user runs elsewhere is left alone.
+void AfterExtraction(PrepContext& c) {
+    c.Pump();
+    platform::KillByExeName(ExtractorProgram(c.folders()).filename().string());
+}
+
 constexpr RunStep kSteps[] = {
     {"GetMainDataFromGame", nullptr, [](PrepContext& c) {
          GetMainDataFromGame(c);
-         c.Pump();
+         AfterExtraction(c);
      }},
     {"ExtractMainDataFromAssetsXML", nullptr, [](PrepContext& c) {
          ExtractMainDataFromAssetsXML(c);
-         c.Pump();
+         AfterExtraction(c);
      }},
     {"CreateIconFiles", nullptr, [](PrepContext& c) {
          CreateIconFiles(c);
-         c.Pump();
+         AfterExtraction(c);
      }},
     {"LoadAssets", "Extrahiere 3rd_Party.xml", [](PrepContext& c) { c.Assets(); }},
     {"CreateCrafterProfile", nullptr, [](PrepContext& c) { CreateCrafterProfile(c); }},
@@ -41,7 +50,11 @@ constexpr RunStep kSteps[] = {
     {"CopyTheIcons", "Kopiere Icondateien", CopyTheIcons},
     {"ConvertTheImages", "Konvertiere Icondateien", ConvertTheImages},
     {"CollectTextGuids", "Erzeuge reduzierte Lokalisierungsdatei.xml", CollectTextGuids},
-    {"CreateGermanPool", "Erzeuge Pfadstrukturen", CreateGermanPool},
+    // The German texts are not read after this; their memory goes back at once.
+    {"CreateGermanPool", "Erzeuge Pfadstrukturen", [](PrepContext& c) {
+         CreateGermanPool(c);
+         c.ReleaseTexts();
+     }},
 };
 
 void CreateWorkFolders(const Folders& f) {
@@ -65,6 +78,7 @@ RunResult PreparationRun(PrepContext& ctx, const RunOptions& options) {
         ctx.SetGauge(2);
         for (const RunStep& s : kSteps) {
             step = s.name;
+            ctx.observer().StepStarted(step);
             if (s.text) {
                 ctx.AddGauge(1);
                 ctx.Progress(s.text);
@@ -72,6 +86,7 @@ RunResult PreparationRun(PrepContext& ctx, const RunOptions& options) {
             s.run(ctx);
         }
         step = "PreparationRun";
+        ctx.observer().StepStarted("RemoveWork");
         ctx.SetGauge(100);
         ctx.Progress("Prozessabschluss");
         if (!options.keepWork) RemoveWork(ctx.folders());

@@ -134,7 +134,7 @@ void AddItem(const xml::Node& asset, const Sources& src, PlaceOfUse& place, Shor
     const std::string location = RequiredText(asset, "Location");
     const std::string allocation = place.Next(asset);
     std::string buff;
-    if (const xml::Node active = asset.SelectSingle("Values/ItemAction/ActiveBuff")) {
+    if (const xml::Node active = asset.SelectSingle(kActiveBuff)) {
         buff = active.Text();
         // An empty mark grants nothing; as a list entry it would only break the buff step.
         if (!buff.empty()) out.buffs.push_back(buff);

@@ -75,7 +75,7 @@ TEST_F(CraftableItems, ProfilesAndItemsStandInListOrder) {
         EXPECT_EQ(asset.Children().back().Name(), "Location");
     }
     // The loaded game document is not marked: later steps read it again.
-    EXPECT_FALSE(Ctx().AssetIndex().Find("112548").Has("Location"));
+    EXPECT_FALSE(Ctx().FindAsset("112548").Has("Location"));
 }
 
 TEST_F(CraftableItems, EmptyRegionListsAddNoItems) {

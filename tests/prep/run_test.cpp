@@ -1,3 +1,7 @@
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
 #include <gtest/gtest.h>
 
 #include "game_data.h"
@@ -6,6 +10,8 @@
 #include "prep/steps.h"
 #include "prep_fixture.h"
 #include "texture/texture.h"
+
+extern char** environ;
 
 namespace orv::prep::test {
 namespace {
@@ -105,6 +111,36 @@ TEST_F(Run, AnEscapingErrorEndsTheRunOnceAndKeepsThePreviousFiles) {
     EXPECT_EQ(ReadText(folders_.xml / "NPCFullItemAssets.xml").rfind("\xEF\xBB\xBF<?xml", 0), 0u);
     EXPECT_FALSE(fs::exists(folders_.xml / "ORIGIN.txt"));
     EXPECT_EQ(recorder_.texts.back(), "Extrahiere Buffelements to NPCFullItemAssets.xml");
+}
+
+// A process state as the system shows it: 'Z' once it has ended; '?' when it is gone.
+char ProcessState(pid_t pid) {
+    const std::string stat = ReadText(fs::path("/proc") / std::to_string(pid) / "stat");
+    const size_t close = stat.rfind(')');
+    return close != std::string::npos && stat.size() > close + 2 ? stat[close + 2] : '?';
+}
+
+TEST_F(Run, EndsAnExtractorLeftRunningButNotTheUsersOwn) {
+    // A long-running program under the extractor's name: one left behind by us, one of the user.
+    const fs::path stray = dir_ / "stray" / "EXTRACT";
+    fs::create_directories(stray.parent_path());
+    fs::copy_file("/bin/sleep", stray);
+    const platform::StartResult ours = platform::StartDetached(stray, {"30"}, {});
+    ASSERT_TRUE(ours.started) << ours.error;
+    std::string path = stray.string(), arg = "30";
+    char* argv[] = {path.data(), arg.data(), nullptr};
+    pid_t users = 0;
+    ASSERT_EQ(posix_spawn(&users, path.c_str(), nullptr, nullptr, argv, environ), 0);
+
+    PreparationRun(Ctx());
+    const char oursAfter = ProcessState(static_cast<pid_t>(ours.pid));
+    const char usersAfter = ProcessState(users);
+    kill(users, SIGKILL);
+    waitpid(users, nullptr, 0);
+    EXPECT_EQ(oursAfter, '?');  // ended and collected
+    EXPECT_NE(usersAfter, '?');
+    EXPECT_NE(usersAfter, 'Z');
+    EXPECT_TRUE(platform::StartedProcesses().empty());
 }
 
 TEST_F(Run, AssetsAreLoadedOnceWhileTheFileIsUnchanged) {
