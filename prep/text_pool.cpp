@@ -36,6 +36,12 @@ constexpr std::pair<std::string_view, std::string_view> kFixedTexts[] = {
     {"1549", "Radarwarnger\xC3\xA4t f\xC3\xBCr magnetische Waffen"},
 };
 
+// Texts the detail panel looks up by GUID, not through any asset: the morale damage and
+// happiness-ignores-morale explanations and the seed bed's caption and text. No asset refers
+// to them, so they are listed here to reach the text pool at all.
+constexpr std::string_view kPanelTextGuids[] = {"21586", "20326", "22398", "22399"};
+constexpr std::string_view kPanelTextCategory = "Panel/FixedText";
+
 using Lines = std::vector<std::string>;
 
 void AddLine(Lines& lines, const std::string& value, std::string_view category) {
@@ -87,6 +93,7 @@ void CollectTextGuids(PrepContext& ctx) {
     AddGuids(lines, projectiles, "ProjectileList/GUID");
     AddReference(lines, projectiles, {"Values/Standard/InfoDescription", "", "ProjectileList/InfoDescription"});
     AddGuids(lines, products, "ProductList/GUID");
+    for (std::string_view guid : kPanelTextGuids) AddLine(lines, std::string(guid), kPanelTextCategory);
     SortUnique(lines);
     WriteLines(In(f.temp, "TextGUIDS.txt"), lines);
 }

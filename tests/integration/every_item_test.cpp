@@ -13,22 +13,6 @@ namespace {
 using browser::Control;
 using browser::ControlKind;
 
-// Labels whose text the renderers take from the text pool under a fixed GUID that the text
-// collection does not gather, so that they stay empty while the pool lacks it. Any other empty
-// label, and these once the pool has their text, count as a fault.
-struct PoolText {
-    const char* control;
-    const char* guid;
-};
-constexpr PoolText kUncollectedTexts[] = {
-    {"MoralDamage", "21586"}, {"HappinessIgnoresMorale", "20326"}, {"SeedLabel", "22398"}, {"Seed", "22399"}};
-
-bool EmptyByDesign(const PanelOver& panel, const Control& c) {
-    for (const PoolText& text : kUncollectedTexts)
-        if (c.name == text.control) return panel.Browser().Docs().TextLookup(text.guid).empty();
-    return false;
-}
-
 TEST(EveryItem, BothRegionsListTheCraftersItems) {
     EXPECT_EQ(ItemsOf(browser::kModerate).size(), 63u);
     EXPECT_EQ(ItemsOf(browser::kArctic).size(), 30u);
@@ -43,9 +27,7 @@ TEST(EveryItem, RendersCompletelyWithoutEmptyLabels) {
             EXPECT_TRUE(result.complete) << result.message;
             for (const Control* c : panel.Browser().Panel().VisibleControls()) {
                 const bool text = c->kind == ControlKind::Label || c->kind == ControlKind::ListBox;
-                if (text && !EmptyByDesign(panel, *c)) {
-                    EXPECT_FALSE(c->ShownText().empty()) << c->name << " is shown without text";
-                }
+                if (text) EXPECT_FALSE(c->ShownText().empty()) << c->name << " is shown without text";
                 if (c->kind == ControlKind::Picture) {
                     EXPECT_NE(c->pictureSource, browser::PictureSource::None) << c->name << " is shown without picture";
                 }

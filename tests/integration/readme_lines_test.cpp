@@ -209,9 +209,10 @@ const std::vector<Shown> kBuffLines{
     {"112388", "ReloadTimeLabel", "Nachladedauer"},
     {"112578", "AttackSpeed", nullptr},
     {"112388", "MoralDamageLabel", "Kühn"},
-    {"112388", "MoralDamage", nullptr},
+    {"112388", "MoralDamage", "Verursacht bei gegnerischen Schiffen zusätzlichen Moralschaden."},
     {"112578", "HappinessIgnoresMoraleLabel", "Stählener Wille"},
-    {"112578", "HappinessIgnoresMorale", nullptr},
+    {"112578", "HappinessIgnoresMorale",
+     "Die Moral Ihrer Schiffe und Gebäude bleibt von der Zufriedenheit der Bewohner unberührt."},
     {"112393", "BuffAttractiveness", "+5%"},  // without Percental
     {"112393", "BuffAttractivenessLabel", "Attraktivität"},
     {"112394", "BuffAttractiveness", nullptr},  // with Percental
@@ -247,7 +248,8 @@ const std::vector<Shown> kBuffLines{
     {"112388", "BuildingDamageFactor", "+100%"},
     {"116175", "BuffShipTradePrice", "-10%"},
     {"116175", "BuffShipTradePriceLabel", "Handelspreise"},
-    {"116179", "Seed", nullptr},  // 116240
+    {"116179", "Seed", "Ein frisch angelegtes Saatbeet, in dem seltene Pflanzen gedeihen."},  // 116240
+    {"116179", "SeedLabel", "Saatbeet"},
     {"116179", "SeedImage", nullptr},
     {"112574", "ChargesText", nullptr},  // 112924
     {"112393", "BuffGoodConsumptionLabel", "Bedürfniss Malus"},

@@ -160,6 +160,8 @@ std::string StandardTexts() {
         {"112927", "Seemine"},
         {"112901", "Glas W\xC3\xBCrmer"},
         {"113412", "Sonar"},
+        {"21586", "Moralschaden"},
+        {"22398", "Saatbeet"},
     });
 }
 

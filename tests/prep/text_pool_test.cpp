@@ -27,7 +27,8 @@ TEST_F(TextPool, CollectsEveryReferenceOfTheStandardGameSorted) {
     ASSERT_TRUE(CreateShortItemList(Ctx()));
     CreateBuffList(Ctx());
     CollectTextGuids(Ctx());
-    // No "ItemsList/ShipAttacker" line: it only repeated the last good.
+    // No "ItemsList/ShipAttacker" line: it only repeated the last good. The four texts the
+    // detail panel looks up by GUID are listed although no asset refers to them.
     EXPECT_EQ(CrLfLines(ReadText(folders_.temp / "TextGUIDS.txt")),
               (std::vector<std::string>{
                   "1010219 # ProductList/GUID",           "1010571 # ItemsList/AddedFertility",
@@ -39,15 +40,21 @@ TEST_F(TextPool, CollectsEveryReferenceOfTheStandardGameSorted) {
                   "112902 # ItemsList/InfoDescription",   "112927 # ProjectileList/GUID",
                   "113402 # ProjectileList/GUID",         "113404 # ProjectileList/InfoDescription",
                   "113412 # ItemsList/GUID",              "120008 # ProductList/GUID",
-                  "193856 # ItemsList/EffectedTargets",   "22097 # ItemsList/ActionDescription",
+                  "193856 # ItemsList/EffectedTargets",   "20326 # Panel/FixedText",
+                  "21586 # Panel/FixedText",              "22097 # ItemsList/ActionDescription",
+                  "22398 # Panel/FixedText",              "22399 # Panel/FixedText",
               }));
     CreateGermanPool(Ctx());
+    // The game has texts for two of the panel's GUIDs only; the others are listed as missing.
     EXPECT_EQ(CrLfLines(ReadText(folders_.temp / "GermanTextErrors.txt")),
-              (std::vector<std::string>{"112902 # ItemsList/InfoDescription", "120008 # ProductList/GUID"}));
-    // A good that is also a provided need has two entries with the same text.
+              (std::vector<std::string>{"112902 # ItemsList/InfoDescription", "120008 # ProductList/GUID",
+                                        "20326 # Panel/FixedText", "22399 # Panel/FixedText"}));
     const xml::Document pool = xml::Document::Load(folders_.xml / "GermanPool.xml");
     ASSERT_TRUE(pool.HasRoot());
+    // A good that is also a provided need has two entries with the same text.
     EXPECT_EQ(pool.Root().Select("//Text[GUID=$g]/Text", {{"g", "112518"}}).size(), 2u);
+    EXPECT_EQ(pool.Root().SelectSingle("//Text[GUID=$g]/Text", {{"g", "21586"}}).Text(), "Moralschaden");
+    EXPECT_EQ(pool.Root().SelectSingle("//Text[GUID=$g]/Text", {{"g", "22398"}}).Text(), "Saatbeet");
 }
 
 TEST_F(TextPool, OrdersGuidsAsTextNotAsNumbers) {
@@ -61,6 +68,8 @@ TEST_F(TextPool, OrdersGuidsAsTextNotAsNumbers) {
     CollectTextGuids(Ctx());
     EXPECT_EQ(ReadText(folders_.temp / "TextGUIDS.txt"),
               "100659 # ItemsList/GUID\r\n1010017 # ItemsList/GUID\r\n"
+              "20326 # Panel/FixedText\r\n21586 # Panel/FixedText\r\n"
+              "22398 # Panel/FixedText\r\n22399 # Panel/FixedText\r\n"
               "24320 # ItemsList/GUID\r\n836 # ItemsList/GUID\r\n");
 }
 

@@ -135,6 +135,8 @@ TEST(SampleGermanTexts, TextPoolIsCompleteButForTheKnownGaps) {
     }
     for (const pugi::xpath_node& n : Sample().assets.select_nodes("//Asset[Template='Product']"))
         collect(n.node(), "Values/Standard/GUID");
+    // The texts the detail panel looks up by GUID, which the pool collects without any asset.
+    wanted.insert({"21586", "20326", "22398", "22399"});
     std::set<std::string> missing;
     for (const std::string& guid : wanted) {
         bool found = false;
