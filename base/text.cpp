@@ -70,7 +70,8 @@ std::vector<std::string> SplitLines(std::string_view s) {
     return lines;
 }
 
-std::string XmlEscape(std::string_view s) {
+namespace {
+std::string Escape(std::string_view s, bool quote) {
     std::string r;
     r.reserve(s.size());
     for (char c : s) {
@@ -78,11 +79,20 @@ std::string XmlEscape(std::string_view s) {
             case '&': r += "&amp;"; break;
             case '<': r += "&lt;"; break;
             case '>': r += "&gt;"; break;
-            case '"': r += "&quot;"; break;
+            case '"':
+                if (quote) {
+                    r += "&quot;";
+                    break;
+                }
+                [[fallthrough]];
             default: r += c;
         }
     }
     return r;
 }
+}  // namespace
+
+std::string XmlEscape(std::string_view s) { return Escape(s, true); }
+std::string XmlEscapeText(std::string_view s) { return Escape(s, false); }
 
 }  // namespace orv

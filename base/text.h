@@ -15,7 +15,9 @@ std::string ReplaceAll(std::string_view s, std::string_view from, std::string_vi
 std::string ReplaceAllIgnoreCase(std::string_view s, std::string_view from, std::string_view to);
 // Splits at CR LF, LF or CR; a final line ending gives no empty last line.
 std::vector<std::string> SplitLines(std::string_view s);
-// Escapes &, <, > and the double quotation mark for XML text and attribute values.
+// Escapes &, <, > and the double quotation mark for XML attribute values (and text).
 std::string XmlEscape(std::string_view s);
+// Escapes &, < and > for XML element text, where a quotation mark may stand as it is.
+std::string XmlEscapeText(std::string_view s);
 
 }  // namespace orv

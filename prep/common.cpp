@@ -49,19 +49,7 @@ std::string IconName(std::string_view iconFilename) {
     return std::string(name);
 }
 
-std::string EscapeText(std::string_view s) {
-    std::string r;
-    r.reserve(s.size());
-    for (char c : s) {
-        switch (c) {
-            case '&': r += "&amp;"; break;
-            case '<': r += "&lt;"; break;
-            case '>': r += "&gt;"; break;
-            default: r += c;
-        }
-    }
-    return r;
-}
+std::string EscapeText(std::string_view s) { return XmlEscapeText(s); }
 
 std::string EscapeAttribute(std::string_view s) { return XmlEscape(s); }
 
