@@ -1,12 +1,9 @@
 #pragma once
 // The game's assets.xml as the preparation reads it.
 //
-// The file is some 270 MB, and a plain document of it holds more than two and a half times
-// that in memory, while the preparation copies only a few thousand of its 150,000 assets:
-// the three pools, the crafter's two profiles, the items they list and the buffs those items
-// grant. So the file is read once into a lean tree (text stored in its element, not in a
-// node of its own), those assets are taken out into a small document, and the lean tree is
-// dropped before anything else is loaded.
+// The file is some 270 MB, while the preparation copies only a few thousand of its 150,000
+// assets: the three pools, the crafter's two profiles, the items they list and the buffs
+// those items grant. So only those are read into a small document (see xml::AssetSubset).
 //
 // The small document answers what the steps ask of the game file exactly as the whole file
 // would: the pools' query //Asset[Template=$t] (every matching asset is in it, in file order)
@@ -14,12 +11,11 @@
 // small document (only possible when a step works from files of an earlier run) loads the
 // whole file as a plain document and answers from it.
 #include <array>
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string_view>
-#include <vector>
 
+#include "xml/asset_subset.h"
 #include "xml/document.h"
 
 namespace orv::prep {
@@ -52,20 +48,15 @@ public:
 
     // The assets the preparation copies, each whole, in the order of the file, below one
     // AssetList root.
-    const xml::Document& Document() const { return subset_; }
+    const xml::Document& Document() const { return subset_.Document(); }
     // The first asset of the whole file whose Values/Standard/GUID is `guid`; a null Node when
     // there is none.
     xml::Node Find(std::string_view guid);
 
 private:
-    bool AnswerLiesElsewhere(std::string_view guid) const;
-
     std::filesystem::path path_;
-    xml::Document subset_;
+    xml::AssetSubset subset_;
     xml::GuidIndex subsetIndex_;
-    // Hashes of the GUIDs whose first asset is not in the subset, sorted. A hash that only
-    // collides with one of them costs a slower look-up, never a wrong answer.
-    std::vector<std::uint64_t> elsewhere_;
     std::optional<xml::GuidIndex> whole_;  // loaded at the first look-up that needs it
 };
 

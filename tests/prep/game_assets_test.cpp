@@ -1,5 +1,6 @@
-// The lean reading of assets.xml must answer every question the steps ask exactly as the whole
-// file read as a plain document does.
+// The assets picked out of assets.xml must answer every question the steps ask exactly as the
+// whole file read as a plain document does. How the picked assets are read and written back is
+// the xml layer's part (asset_subset_test); here: the choice and the look-ups outside it.
 #include <gtest/gtest.h>
 
 #include "game_data.h"
@@ -51,12 +52,7 @@ TEST_F(GameAssetsTest, AnswersAsTheWholeFileDoes) {
         ProfileAsset("77", "<Template>Profile_3rdParty_ItemCrafter</Template>", {"10", " 11 "}, {"12"}),
         ProfileAsset("117422", "<BaseAssetGUID>77</BaseAssetGUID>", {}, {"13"}),
         Asset("GuildhouseItem", "10", buffValues),
-        // Text the reader would change if it were written back carelessly: references for a
-        // line end, blanks only, quotes and markup characters; text split by a comment;
-        // mixed content; character data.
-        Asset("HarborOfficeItem", "11",
-              "<Text>a&#13;b</Text><Blank>&#32;&#32;</Blank><Tab>&#9;</Tab><Name>x<!--c-->y<b/>z</Name>"
-              "<Raw><![CDATA[<i>&amp;]]></Raw><Attr v=\"&quot;&lt;&#10;&#9;\" w='1'/>"),
+        Asset("HarborOfficeItem", "11"),
         Asset("TownhallItem", "12"),
         // The first asset of a GUID counts, also when a later one is a pool asset.
         Asset("Other", "20"),

@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <filesystem>
 
-namespace orv::prep {
+namespace orv::xml {
 
 class FileBuffer {
 public:
     // Reads the file; Ok() tells whether all of it could be read. On Linux the memory is asked
     // for in huge pages: touching a quarter of a gigabyte page by page costs tens of thousands
-    // of page faults, a noticeable part of the time a preparation run spends on assets.xml.
+    // of page faults, a noticeable part of the time that reading the game's assets.xml takes.
     explicit FileBuffer(const std::filesystem::path& path);
     ~FileBuffer();
     FileBuffer(const FileBuffer&) = delete;
@@ -29,4 +29,4 @@ private:
     bool ok_ = false;
 };
 
-}  // namespace orv::prep
+}  // namespace orv::xml

@@ -1,4 +1,4 @@
-#include "prep/file_buffer.h"
+#include "xml/file_buffer.h"
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -8,7 +8,7 @@
 #include <new>
 #include <system_error>
 
-namespace orv::prep {
+namespace orv::xml {
 
 FileBuffer::FileBuffer(const std::filesystem::path& path) {
     std::error_code ec;
@@ -47,4 +47,4 @@ void FileBuffer::Release() { delete[] data_; }
 
 #endif
 
-}  // namespace orv::prep
+}  // namespace orv::xml
