@@ -1,12 +1,11 @@
 #include "app/developer_buttons.h"
 
-#include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPushButton>
 
 #include <exception>
 
 #include "app/main_form.h"
+#include "app/step_observer.h"
 #include "app/system_messages.h"
 #include "prep/context.h"
 #include "prep/steps.h"
@@ -47,43 +46,6 @@ constexpr std::array<DeveloperButton, 9> kButtons{{
      }},
 }};
 
-prep::Folders PrepFolders(const platform::Folders& f) {
-    prep::Folders p;
-    p.program = f.ProgramFolder;
-    p.game = f.GameFolder;
-    p.mainData = f.MainDataFolder;
-    p.bin = f.BinFolder;
-    p.xml = f.XmlFolder;
-    p.org = f.OrgFolder;
-    p.icon = f.IconFolder;
-    p.temp = f.TempFolder;
-    p.iconStaging = f.IconStagingFolder;
-    return p;
-}
-
-// How a single step speaks to the window. The progress panel stays hidden for these steps,
-// so gauge and step texts go nowhere.
-class WindowObserver : public prep::Observer {
-public:
-    explicit WindowObserver(TMainForm& form) : form_(form) {}
-
-    void StepFailure(const std::string& kind, const std::string& message) override {
-        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
-        form_.ShowMessage(StepFailureMessage(kind, message));
-        form_.close();  // refused while CloseAllowed is false
-    }
-    void StartFailure(const std::string&, const std::string& systemText) override {
-        form_.ShowMessage(StartFailureMessage(systemText));
-    }
-    void MissingTextures(const std::vector<std::string>& names) override {
-        form_.ShowMessage(MissingTexturesMessage(names));
-    }
-    void PumpEvents() override { QCoreApplication::processEvents(); }
-
-private:
-    TMainForm& form_;
-};
-
 }  // namespace
 
 const std::array<DeveloperButton, 9>& DeveloperButtons() { return kButtons; }
@@ -99,7 +61,7 @@ void CreateDeveloperButtons(TMainForm& form) {
 
 // An error that the step does not report itself ends the click with the standard report.
 void RunDeveloperStep(TMainForm& form, const DeveloperButton& button) {
-    WindowObserver observer(form);
+    StepObserver observer(form);
     PrepContext context(PrepFolders(form.Folders()), &observer);
     try {
         button.run(context);

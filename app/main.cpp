@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/defaults_archive.h"
+#include "app/installed_layout.h"
 #include "app/main_form.h"
 #include "app/message_form.h"
 #include "app/screenshot.h"
@@ -18,6 +19,8 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Orvelin");
     QApplication::setApplicationVersion(QString::fromStdString(orv::platform::FileVersionText()));
+    // Names the desktop entry, so that a Wayland desktop shows the entry's icon for the window.
+    QGuiApplication::setDesktopFileName("orvelin");
 
     const orv::app::CommandLine commandLine = orv::app::ParseCommandLine(QApplication::arguments());
     if (commandLine.exitNow) return 0;
@@ -29,11 +32,14 @@ int main(int argc, char** argv) {
     orv::app::MainFormOptions options;
     options.roots = orv::platform::RootsFromEnvironment(QApplication::applicationFilePath().toStdString(),
                                                         orv::platform::ProcessEnv);
+    orv::app::ApplyInstalledLayout(options.roots);
     options.game = commandLine.game;
     options.defaultsArchive = orv::app::EmbeddedDefaults();
     options.headless = commandLine.screenshot.has_value() || orv::app::IsHeadlessPlatform();
     // A screenshot shows the window as laid out, whatever size the player left it at.
     options.rememberPlace = !commandLine.screenshot.has_value();
+    // Without a player in front of it (a screenshot, no display) nothing may wait for a click.
+    options.offerPreparation = !options.headless;
 
     orv::app::TMainForm mainForm(std::move(options));
     if (!mainForm.Started()) return 1;

@@ -60,6 +60,7 @@ void TMainForm::FormCreate() {
     started_ = folders.has_value() && !ended;
     if (started_) folders_ = *folders;
     Control("ItemScrollBox")->resize(442, 800);
+    UpdateTitle();
 }
 
 void TMainForm::ConnectHandlers() {
@@ -67,30 +68,46 @@ void TMainForm::ConnectHandlers() {
             &TMainForm::LocationOldWorldBtnClick);
     connect(Control<QPushButton>("LocationArcticBtn"), &QPushButton::clicked, this, &TMainForm::LocationArcticBtnClick);
     connect(Control<QPushButton>("CloseBtn"), &QPushButton::clicked, this, &QWidget::close);
+    connect(Control<QPushButton>("ResetBtn"), &QPushButton::clicked, this, &TMainForm::ResetBtnClick);
     connect(tiles_, &TileGrid::Clicked, this, &TMainForm::ItemScrollBoxClick);
     connect(tiles_, &TileGrid::Chosen, this, &TMainForm::ItemTileClick);
 }
 
 void TMainForm::SetMessageForm(TMessageForm* form) {
+    messageForm_ = form;
     connect(form, &QDialog::finished, this, [this] {
         activateWindow();
         FormActivate();
     });
 }
 
+TMessageForm& TMainForm::MessageForm() {
+    if (!messageForm_) {
+        ownMessageForm_ = std::make_unique<TMessageForm>(this, helpImageCollection_);
+        SetMessageForm(ownMessageForm_.get());
+    }
+    return *messageForm_;
+}
+
 void TMainForm::ShowMessage(const SystemMessage& message) const { showMessage_(message); }
 
 // Every activation turns the data files as they are now into what the window shows.
 void TMainForm::FormActivate() {
+    const bool first = firstStart_;
     closeAllowed_ = true;
     firstStart_ = false;
+    Reload(kLocationPictureSize);
+    Control("ItemScrollBox")->setFocus(Qt::ActiveWindowFocusReason);
+    if (first) OfferPreparation();
+}
+
+void TMainForm::Reload(int locationSize) {
     AddIconFolderPictures(imageCollection_, folders_.IconFolder);
     ReportDocumentProblems(browser_.LoadDocuments(folders_.XmlFolder));
     BuildItemList();
-    SetLocationImage(kOldWorldPicture);
+    SetLocationImage(kOldWorldPicture, locationSize);
     browser_.SetSelectedGuid(browser::kStartItem);
     RefreshDetailPanel();
-    Control("ItemScrollBox")->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TMainForm::LocationOldWorldBtnClick() {
@@ -131,11 +148,10 @@ void TMainForm::RefreshDetailPanel() {
     if (!result.complete) ShowMessage(DataProblemMessage(result.message));
 }
 
-void TMainForm::SetLocationImage(const char* entry) {
+void TMainForm::SetLocationImage(const char* entry, int size) {
     auto* image = Control<QLabel>("LocationImage");
     const int index = imageCollection_.IndexOf(QLatin1String(entry));
-    const QPixmap picture =
-        ScaledCollectionPixmap(imageCollection_, index, kLocationPictureSize, kLocationPictureSize, devicePixelRatioF());
+    const QPixmap picture = ScaledCollectionPixmap(imageCollection_, index, size, size, devicePixelRatioF());
     SetAutoSizePicture(image, picture);
 }
 

@@ -39,6 +39,10 @@ struct MainFormOptions {
     bool headless = false;                      // no display: report on stderr, never wait for a click
     bool rememberPlace = true;                  // restore and keep the window's size and place
     MessageSink showMessage;                    // empty: message boxes, or stderr when headless
+    // Ask for the game's data once after the first activation while the window shows the
+    // sample data. Only a program with a player in front of it does: the confirmation waits
+    // for a click.
+    bool offerPreparation = false;
 };
 
 class TMainForm : public QWidget {
@@ -51,6 +55,8 @@ public:
     static constexpr const char* kOldWorldPicture = "icon_dlc_sunken_treasure";
     static constexpr const char* kArcticPicture = "icon_dlc_passage_128";
     static constexpr int kLocationPictureSize = 176;
+    // After a preparation run the region picture is drawn smaller until a region button is pressed.
+    static constexpr int kRunLocationPictureSize = 128;
 
     explicit TMainForm(MainFormOptions options, QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -63,8 +69,12 @@ public:
 
     bool CloseAllowed() const { return closeAllowed_; }
     void SetCloseAllowed(bool allowed) { closeAllowed_ = allowed; }
-    // True until the first activation; the first-start confirmation reads it.
+    // True until the first activation.
     bool FirstStart() const { return firstStart_; }
+    // True while the data files are the sample data that the program carries, not yet read
+    // from the player's game: the title says so, and the confirmation asks in its first-start form.
+    bool SampleDataShown() const;
+    bool PreparationRunning() const { return running_; }
 
     ImageCollection& Images() { return imageCollection_; }
     const ImageCollection& HelpImages() const { return helpImageCollection_; }
@@ -74,6 +84,8 @@ public:
 
     // The message box window; its closing hands the focus back, which counts as activation.
     void SetMessageForm(TMessageForm* form);
+    // The one set by SetMessageForm, or one of the window's own made on first use.
+    TMessageForm& MessageForm();
     void ShowMessage(const SystemMessage& message) const;
 
     // Handlers, named as the layout names their controls and events.
@@ -83,6 +95,8 @@ public:
     void ItemScrollBoxClick(const QPoint& globalPos);
     void BuildItemList();
     void RefreshDetailPanel();
+    // The preparation run (preparation_run.cpp).
+    void ResetBtnClick();
 
     template <class T>
     T* AddControl(const QString& name, const QRect& geometry, QWidget* parent = nullptr) {
@@ -105,7 +119,14 @@ private:
     void FormCreate();
     void ConnectHandlers();
     void ItemTileClick(const QString& controlName);
-    void SetLocationImage(const char* entry);
+    void SetLocationImage(const char* entry, int size = kLocationPictureSize);
+    // What an activation and the end of a preparation run show: pictures, documents, the
+    // list of the pressed region, the region picture at `locationSize`, the start item.
+    void Reload(int locationSize);
+    bool ConfirmPreparation();
+    void LockForPreparation(bool locked);
+    void OfferPreparation();
+    void UpdateTitle();
     void ReportDocumentProblems(const std::vector<std::string>& problems);
     void PlaceWindow();
     void CentreWindow();
@@ -116,6 +137,8 @@ private:
     platform::Folders folders_;
     ImageCollection imageCollection_;
     ImageCollection helpImageCollection_;
+    TMessageForm* messageForm_ = nullptr;
+    std::unique_ptr<TMessageForm> ownMessageForm_;  // destroyed before the collection of its symbols
     QtMeasurer measurer_;
     CollectionImageSource imageSource_{imageCollection_};
     browser::Browser browser_{measurer_, imageSource_};
@@ -126,6 +149,8 @@ private:
     bool closeAllowed_ = false;
     bool firstStart_ = true;
     bool placed_ = false;
+    bool running_ = false;  // a preparation run is under way
+    bool offered_ = false;  // the first-start confirmation was offered by itself
 };
 
 }  // namespace orv::app

@@ -27,7 +27,8 @@ inline constexpr std::array<LayoutControl, 12> kMainFormLayout{{
     {"LocationImage", LayoutKind::AutoSizePicture, nullptr, 24, 282, 176, 176, nullptr},
     {"ItemScrollBox", LayoutKind::ScrollBox, nullptr, 219, 13, 442, 800, nullptr},
     {"ItemPanel", LayoutKind::Panel, nullptr, 667, 13, 462, 800, nullptr},
-    {"ResetBtn", LayoutKind::Button, nullptr, 24, 819, 300, 35, "Reset", false},
+    // Shown, and named for what it does: it is the player's way to read the game's data.
+    {"ResetBtn", LayoutKind::Button, nullptr, 24, 819, 300, 35, "Daten neu einlesen"},
     {"larchmere", LayoutKind::Picture, nullptr, 451, 830, 261, 40, nullptr},
     {"CloseBtn", LayoutKind::Button, nullptr, 831, 819, 300, 35, "Beenden"},
     {"RemarkPanel", LayoutKind::Panel, nullptr, 368, 213, 425, 401, "Datenvorbereitung läuft..........", false},

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 
 #include "app/panel_view.h"
+#include "app/preparation_run.h"
 #include "browser/panel_layout.h"
 #include "window_fixture.h"
 
@@ -29,7 +30,7 @@ const Expected kControls[] = {
     {"LocationImage", "MainForm", {24, 282, 176, 176}, {}},
     {"ItemScrollBox", "MainForm", {219, 13, 442, 800}, {}},
     {"ItemPanel", "MainForm", {667, 13, 462, 800}, {}},
-    {"ResetBtn", "MainForm", {24, 819, 300, 35}, "Reset", false},
+    {"ResetBtn", "MainForm", {24, 819, 300, 35}, "Daten neu einlesen"},
     {"larchmere", "MainForm", {451, 830, 261, 40}, {}},
     {"CloseBtn", "MainForm", {831, 819, 300, 35}, "Beenden"},
     {"RemarkPanel", "MainForm", {368, 213, 425, 401}, QStringLiteral("Datenvorbereitung läuft.........."), false},
@@ -69,7 +70,8 @@ TEST_F(LayoutTest, EveryControlStandsWhereTheLayoutPutsIt) {
 
 TEST_F(LayoutTest, WindowAndControlStates) {
     auto form = Start();
-    EXPECT_EQ(form->windowTitle(), "Orvelin");
+    // The program carries sample data until the player's own has been read; the title says so.
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(kSampleDataTitle));
     EXPECT_EQ(form->size(), QSize(1153, 864));
     EXPECT_EQ(form->palette().color(QPalette::Window), QColor(128, 128, 128));
     EXPECT_EQ(form->font().family(), "Open Sans");
@@ -105,6 +107,18 @@ TEST_F(LayoutTest, DeveloperButtonsLieBeyondTheClientArea) {
         if (e.place.left() != 1703) continue;
         EXPECT_GT(w->x(), form->width()) << e.name;
         EXPECT_TRUE(w->isEnabled()) << e.name;
+    }
+}
+
+// The button that reads the game's data lies in the window and covers no other control that
+// the window shows (the progress panel shows only while the browser is hidden).
+TEST_F(LayoutTest, ResetButtonCoversNothing) {
+    auto form = Start();
+    const QWidget* reset = form->Control("ResetBtn");
+    ASSERT_TRUE(QRect(0, 0, 1153, 864).contains(reset->geometry()));
+    for (const QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == reset || w->isHidden() || w->x() >= 1153) continue;
+        EXPECT_FALSE(w->geometry().intersects(reset->geometry())) << w->objectName().toStdString();
     }
 }
 

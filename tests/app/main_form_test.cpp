@@ -6,6 +6,7 @@
 #include <QPushButton>
 
 #include "app/main_form.h"
+#include "app/preparation_run.h"
 #include "app_support.h"
 #include "platform/default_data.h"
 #include "platform/instance_lock.h"
@@ -45,7 +46,7 @@ protected:
 TEST_F(MainFormTest, CreationRunsTheStartUp) {
     TMainForm form(Options());
     ASSERT_TRUE(form.Started());
-    EXPECT_EQ(form.windowTitle(), "Orvelin");
+    EXPECT_EQ(form.windowTitle(), QString::fromUtf8(kSampleDataTitle));  // the carried data, not the player's
     EXPECT_EQ(form.size(), QSize(1153, 864));
     EXPECT_EQ(form.Folders().GameFolder, sandbox_.Game());
     EXPECT_EQ(form.Folders().XmlFolder, sandbox_ / "root" / "XMLN" / "XML");

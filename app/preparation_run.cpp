@@ -1,0 +1,128 @@
+#include "app/preparation_run.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QStringList>
+
+#include <algorithm>
+
+#include "app/main_form.h"
+#include "app/message_form.h"
+#include "app/system_messages.h"
+#include "platform/default_data.h"
+#include "prep/run.h"
+
+namespace orv::app {
+
+namespace {
+
+constexpr const char* kUpdateLines[] = {
+    "Sie wollen die Daten für dieses Programm wegen eines Updates des Spiels",
+    "oder eines Ablauffehlers neu einlese.",
+};
+constexpr const char* kFirstStartLines[] = {
+    "Für den ersten Start des Programms müssen aus den Dateien des Spiels die",
+    "erforderlichen Daten extrahiert werden.",
+};
+constexpr const char* kCommonLines[] = {
+    "Dieser Prozess dauert rund 3 Minuten ja nach Rechnerkapazität. Es werden",
+    "alle für dieses Programm erforderlichen Daten aus den Spieldateien extrahiert.",
+    "",
+    "Der Prozess kann nicht abgebrochen werden.",
+    "",
+};
+
+// The text the progress label shows before the first step names itself.
+constexpr const char* kFirstProgressText = "Extrahiere ";
+
+}  // namespace
+
+QString ConfirmationText(bool firstStart) {
+    QStringList lines;
+    for (const char* line : firstStart ? kFirstStartLines : kUpdateLines) lines << QString::fromUtf8(line);
+    for (const char* line : kCommonLines) lines << QString::fromUtf8(line);
+    return lines.join(QLatin1Char('\r'));
+}
+
+void RunObserver::GaugeChanged(int value) { form_.Control<QProgressBar>("Gauge")->setValue(std::clamp(value, 0, 100)); }
+
+void RunObserver::ProgressText(const std::string& text) {
+    auto* label = form_.Control<QLabel>("ProgressInfo");
+    label->setText(QString::fromStdString(text));
+    label->repaint();
+}
+
+// Shown once, as the standard report of an error that no step handled; the window unlocks after it.
+void RunObserver::RunBroken(const std::string&, const std::string& message) {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    form_.ShowMessage(UnhandledErrorMessage(message));
+}
+
+// The whole run. Whatever happens inside it, the window comes back unlocked and shows what
+// the data files hold afterwards; a step that failed left the previous file in place.
+void TMainForm::ResetBtnClick() {
+    if (running_) return;
+    if (!ConfirmPreparation()) return;  // nothing has changed
+    running_ = true;
+    LockForPreparation(true);
+    RunObserver observer(*this);
+    prep::PrepContext context(PrepFolders(folders_), &observer);
+    try {
+        prep::PreparationRun(context);  // reports every error it catches through the observer
+    } catch (...) {
+        observer.RunBroken("", "Die Datenvorbereitung wurde durch einen unbekannten Fehler abgebrochen.");
+    }
+    LockForPreparation(false);
+    Reload(kRunLocationPictureSize);
+    closeAllowed_ = true;
+    running_ = false;
+    UpdateTitle();
+}
+
+// The first-start variant stands while the window shows the sample data; "Abbrechen" then
+// keeps that data, so that a player can look around before the game's data is read.
+bool TMainForm::ConfirmPreparation() {
+    TMessageForm& box = MessageForm();
+    box.SetHeading(QString::fromUtf8(kConfirmHeading));
+    box.SetSymbol(QString::fromUtf8(kConfirmSymbol));
+    box.SetMessage(ConfirmationText(SampleDataShown()));
+    box.SetButtons(QString::fromUtf8(kConfirmStart), QString::fromUtf8(kConfirmCancel));
+    return box.Execute() == TMessageForm::kOk;
+}
+
+// The progress panel in place of the item browser; the buttons that would start the run
+// again, switch the region or end the program are disabled, and so is closing.
+void TMainForm::LockForPreparation(bool locked) {
+    QWidget* panel = Control("RemarkPanel");
+    panel->setVisible(locked);
+    if (locked) panel->raise();
+    Control("ItemPanel")->setVisible(!locked);
+    Control("ItemScrollBox")->setVisible(!locked);
+    for (const char* name : kLockedButtons) Control(QLatin1String(name))->setEnabled(!locked);
+    if (locked) {
+        closeAllowed_ = false;
+        Control<QLabel>("ProgressInfo")->setText(QString::fromUtf8(kFirstProgressText));
+        Control<QProgressBar>("Gauge")->setValue(0);
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+        while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    }
+}
+
+// Once per start, after the first activation, while the window shows the sample data: a
+// player who has just installed the program expects to be asked for the game's data.
+void TMainForm::OfferPreparation() {
+    if (!options_.offerPreparation || offered_ || !SampleDataShown()) return;
+    offered_ = true;
+    QMetaObject::invokeMethod(this, &TMainForm::ResetBtnClick, Qt::QueuedConnection);
+}
+
+bool TMainForm::SampleDataShown() const { return started_ && platform::DataFromDefaults(folders_.XmlFolder); }
+
+void TMainForm::UpdateTitle() {
+    setWindowTitle(SampleDataShown() ? QString::fromUtf8(kSampleDataTitle) : QString::fromUtf8(kProgramTitle));
+}
+
+}  // namespace orv::app

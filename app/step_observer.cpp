@@ -1,0 +1,42 @@
+#include "app/step_observer.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+
+#include "app/main_form.h"
+#include "app/system_messages.h"
+
+namespace orv::app {
+
+prep::Folders PrepFolders(const platform::Folders& f) {
+    prep::Folders p;
+    p.program = f.ProgramFolder;
+    p.game = f.GameFolder;
+    p.mainData = f.MainDataFolder;
+    p.bin = f.BinFolder;
+    p.xml = f.XmlFolder;
+    p.org = f.OrgFolder;
+    p.icon = f.IconFolder;
+    p.temp = f.TempFolder;
+    p.iconStaging = f.IconStagingFolder;
+    return p;
+}
+
+// The report comes with the normal mouse pointer, whatever the step had set.
+void StepObserver::StepFailure(const std::string& kind, const std::string& message) {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+    form_.ShowMessage(StepFailureMessage(kind, message));
+    form_.close();  // refused while CloseAllowed is false
+}
+
+void StepObserver::StartFailure(const std::string&, const std::string& systemText) {
+    form_.ShowMessage(StartFailureMessage(systemText));
+}
+
+void StepObserver::MissingTextures(const std::vector<std::string>& names) {
+    form_.ShowMessage(MissingTexturesMessage(names));
+}
+
+void StepObserver::PumpEvents() { QCoreApplication::processEvents(); }
+
+}  // namespace orv::app

@@ -1,0 +1,72 @@
+// Where an installed copy keeps its data and finds its tools.
+#include <gtest/gtest.h>
+
+#include "app/installed_layout.h"
+#include "app_support.h"
+
+namespace orv::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+class InstalledLayoutTest : public ::testing::Test {
+protected:
+    platform::Roots RootsAt(const fs::path& executableDir, const fs::path& workingRoot) const {
+        platform::Roots r;
+        r.executableDir = executableDir;
+        r.workingRoot = workingRoot;
+        r.dataHome = sandbox_ / "data";
+        r.toolDirs = {"/elsewhere/libexec/orvelin"};
+        return r;
+    }
+    void Install(const fs::path& prefix) const {
+        fs::create_directories(prefix / "bin");
+        test::WriteBytes(prefix / "libexec" / "orvelin" / "extract", "x");
+        test::WriteBytes(prefix / "libexec" / "orvelin" / "cb7.bms", "x");
+    }
+
+    test::Sandbox sandbox_;
+};
+
+TEST_F(InstalledLayoutTest, AnInstalledCopyKeepsItsDataInTheUsersFolder) {
+    const fs::path prefix = sandbox_ / "prefix";
+    Install(prefix);
+    const fs::path tools = prefix / "libexec" / "orvelin";
+    EXPECT_EQ(InstalledToolDir(prefix / "bin"), tools);
+
+    platform::Roots r = RootsAt(prefix / "bin", prefix / "bin");
+    ApplyInstalledLayout(r);
+    EXPECT_EQ(r.workingRoot, sandbox_ / "data" / "Orvelin");
+    EXPECT_EQ(r.toolDirs, (std::vector<fs::path>{tools, "/elsewhere/libexec/orvelin"}));
+
+    ApplyInstalledLayout(r);  // nothing is added twice
+    EXPECT_EQ(r.toolDirs.size(), 2u);
+}
+
+TEST_F(InstalledLayoutTest, OtherCopiesAreLeftAsTheyAre) {
+    const fs::path prefix = sandbox_ / "prefix";
+    Install(prefix);
+    const struct {
+        const char* what;
+        fs::path executableDir;
+        fs::path workingRoot;
+        fs::path expectedRoot;
+    } cases[] = {
+        {"a portable copy", sandbox_ / "portable", sandbox_ / "portable", sandbox_ / "portable"},
+        {"a working root named for the copy", prefix / "bin", sandbox_ / "named", sandbox_ / "named"},
+    };
+    for (const auto& c : cases) {
+        platform::Roots r = RootsAt(c.executableDir, c.workingRoot);
+        ApplyInstalledLayout(r);
+        EXPECT_EQ(r.workingRoot, c.expectedRoot) << c.what;
+    }
+    // Without its tools a folder named bin is no install either.
+    fs::remove(prefix / "libexec" / "orvelin" / "cb7.bms");
+    platform::Roots r = RootsAt(prefix / "bin", prefix / "bin");
+    ApplyInstalledLayout(r);
+    EXPECT_EQ(r.workingRoot, prefix / "bin");
+    EXPECT_EQ(r.toolDirs.size(), 1u);
+}
+
+}  // namespace
+}  // namespace orv::app

@@ -1,0 +1,327 @@
+// The preparation run in the window, over the sample game that the build makes, with the
+// built extractor: the confirmation, the locked window while the run works, the reload, and
+// the data it writes compared with what orvelin-cli prepares from the same game.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <map>
+#include <regex>
+
+#include "app/message_form.h"
+#include "app/preparation_run.h"
+#include "platform/default_data.h"
+#include "window_fixture.h"
+
+namespace orv::app {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSampleGame = ORVELIN_SAMPLEGAME_DIR;
+const fs::path kPrepared = fs::path(ORVELIN_DEFAULTS_ROOT) / "XMLN";
+const QString kStepFailureCaption = QStringLiteral("Nicht lösbarer Systemfehler");
+// The buttons that a run disables.
+const char* const kRunLocked[] = {"CloseBtn", "LocationOldWorldBtn", "LocationArcticBtn", "ResetBtn"};
+
+// Answers the program's message box with `button` whenever it stands, and keeps what it asked.
+class Answerer {
+public:
+    Answerer(TMainForm& form, const char* button) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, &form, button] {
+            TMessageForm& box = form.MessageForm();
+            if (!box.isVisible()) return;
+            headings << box.Control<QLabel>("HeaderLabel")->text();
+            questions << box.Control<QLabel>("MsgBoxLabel")->text();
+            buttons << box.Control<QPushButton>("OKBtn")->text() + "|" + box.Control<QPushButton>("AbortBtn")->text();
+            box.Control<QPushButton>(button)->click();
+        });
+        timer_.start(5);
+    }
+    QStringList headings, questions, buttons;
+
+private:
+    QTimer timer_;
+};
+
+// Looks at the window each time the run lets pending events run: it must stay locked.
+class RunWatch {
+public:
+    explicit RunWatch(TMainForm& form) {
+        QObject::connect(&timer_, &QTimer::timeout, [this, &form] {
+            if (form.PreparationRunning()) Look(form);
+        });
+        timer_.start(0);
+    }
+    int turns = 0;
+    std::vector<std::string> faults;
+
+private:
+    void Look(TMainForm& form) {
+        ++turns;
+        auto fault = [this](bool bad, const char* what) {
+            if (bad && std::find(faults.begin(), faults.end(), what) == faults.end()) faults.push_back(what);
+        };
+        fault(form.CloseAllowed(), "CloseAllowed during the run");
+        for (const char* name : kRunLocked) fault(form.Control(name)->isEnabled(), name);
+        fault(form.Control("RemarkPanel")->isHidden(), "progress panel hidden");
+        fault(form.Control("ItemPanel")->isVisible() || form.Control("ItemScrollBox")->isVisible(), "browser shown");
+        QCloseEvent close;
+        QApplication::sendEvent(&form, &close);
+        fault(close.isAccepted(), "close box accepted");
+        form.Control<QPushButton>("CloseBtn")->click();
+        fault(!form.isVisible(), "Beenden closed the window");
+    }
+    QTimer timer_;
+};
+
+using Files = std::map<std::string, std::string>;
+
+Files Snapshot(const fs::path& root) {
+    Files files;
+    for (const auto& e : fs::recursive_directory_iterator(root))
+        if (e.is_regular_file()) files[fs::relative(e.path(), root).string()] = test::ReadBytes(e.path());
+    return files;
+}
+
+std::vector<std::string> Names(const Files& files) {
+    std::vector<std::string> names;
+    for (const auto& [name, bytes] : files) names.push_back(name);
+    return names;
+}
+
+// The GUIDs of the short list's items of one region, in the list's order.
+std::vector<std::string> ShortListGuids(const fs::path& shortList, const std::string& region) {
+    const std::string text = test::ReadBytes(shortList);
+    const std::regex item("<Item GUID=\"(\\d+)\"[^>]*Location=\"" + region + "\"");
+    std::vector<std::string> guids;
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), item); m != std::sregex_iterator(); ++m)
+        guids.push_back((*m)[1]);
+    return guids;
+}
+
+// The short list's name of an item.
+std::string ShortListName(const fs::path& shortList, const std::string& guid) {
+    const std::string text = test::ReadBytes(shortList);
+    std::smatch m;
+    return std::regex_search(text, m, std::regex("<Item GUID=\"" + guid + "\" Name=\"([^\"]*)\"")) ? m[1].str() : "";
+}
+
+bool HasDds(const fs::path& folder) {
+    for (const auto& e : fs::directory_iterator(folder))
+        if (e.path().extension() == ".dds") return true;
+    return false;
+}
+
+int Count(const std::vector<SystemMessage>& messages, const QString& caption) {
+    return static_cast<int>(std::count_if(messages.begin(), messages.end(),
+                                          [&](const SystemMessage& m) { return m.caption == caption; }));
+}
+
+QString Shown(QString text) { return text.replace('\r', '\n'); }
+
+class PreparationRunTest : public test::WindowTest {
+protected:
+    // A started window over `game`, whose tools come from the build. Each start has a working
+    // root and a runtime folder of its own: this process keeps every single-instance lock it took.
+    std::unique_ptr<TMainForm> StartOver(const fs::path& game, bool offer = false) {
+        MainFormOptions o = Options();
+        const std::string n = std::to_string(++starts_);
+        o.roots.workingRoot = sandbox_ / ("root" + n);
+        o.roots.runtimeDir = sandbox_ / ("run" + n);
+        fs::create_directories(o.roots.runtimeDir);
+        fs::permissions(o.roots.runtimeDir, fs::perms::owner_all);
+        o.game = game;
+        o.roots.toolDirs = {fs::path(ORVELIN_RUNTIME_DIR) / "XMLN" / "BIN"};
+        o.offerPreparation = offer;
+        auto form = std::make_unique<TMainForm>(std::move(o));
+        EXPECT_TRUE(form->Started());
+        return form;
+    }
+
+    static void ExpectUnlocked(TMainForm& form) {
+        EXPECT_TRUE(form.CloseAllowed());
+        EXPECT_FALSE(form.PreparationRunning());
+        for (const char* name : kRunLocked) EXPECT_TRUE(form.Control(name)->isEnabled()) << name;
+        EXPECT_TRUE(form.Control("RemarkPanel")->isHidden());
+        EXPECT_TRUE(form.Control("ItemPanel")->isVisible());
+        EXPECT_TRUE(form.Control("ItemScrollBox")->isVisible());
+        EXPECT_TRUE(form.isVisible());
+    }
+
+    std::vector<std::string> MessageTexts() const {
+        std::vector<std::string> texts;
+        for (const SystemMessage& m : messages_) texts.push_back((m.caption + ": " + m.text).toStdString());
+        return texts;
+    }
+
+    int starts_ = 0;
+};
+
+TEST(ConfirmationTextTest, BothVariantsWordForWord) {
+    const QString rest = QStringLiteral(
+        "Dieser Prozess dauert rund 3 Minuten ja nach Rechnerkapazität. Es werden\r"
+        "alle für dieses Programm erforderlichen Daten aus den Spieldateien extrahiert.\r"
+        "\r"
+        "Der Prozess kann nicht abgebrochen werden.\r");
+    EXPECT_EQ(ConfirmationText(false), QStringLiteral("Sie wollen die Daten für dieses Programm wegen eines Updates des Spiels\r"
+                                                      "oder eines Ablauffehlers neu einlese.\r") + rest);
+    EXPECT_EQ(ConfirmationText(true), QStringLiteral("Für den ersten Start des Programms müssen aus den Dateien des Spiels die\r"
+                                                     "erforderlichen Daten extrahiert werden.\r") + rest);
+}
+
+TEST_F(PreparationRunTest, StartRunsEveryStepAndWritesWhatTheCommandLineWrites) {
+    auto form = StartOver(kSampleGame);
+    Activate(*form);
+    EXPECT_TRUE(form->SampleDataShown());
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(kSampleDataTitle));
+    // Other data in place, so that only the run can bring the prepared files.
+    ReplaceData(*form, {{"112548", "Alter Kompass"}});
+    fs::remove_all(form->Folders().IconFolder);
+    form->Control<QPushButton>("LocationArcticBtn")->click();
+
+    Answerer answer(*form, "OKBtn");
+    RunWatch watch(*form);
+    form->Control<QPushButton>("ResetBtn")->click();
+
+    ASSERT_EQ(answer.questions.size(), 1);
+    EXPECT_EQ(answer.headings[0], "Hinweis");
+    EXPECT_EQ(answer.questions[0], Shown(ConfirmationText(true)));
+    EXPECT_EQ(answer.buttons[0], "Start|Abbrechen");
+    EXPECT_GT(watch.turns, 0);
+    EXPECT_TRUE(watch.faults.empty()) << ::testing::PrintToString(watch.faults);
+    EXPECT_EQ(Count(messages_, kStepFailureCaption), 0) << ::testing::PrintToString(MessageTexts());
+
+    const platform::Folders& f = form->Folders();
+    EXPECT_FALSE(fs::exists(f.OrgFolder));
+    EXPECT_FALSE(fs::exists(f.TempFolder));
+    EXPECT_FALSE(HasDds(f.IconFolder));
+    for (const char* name : platform::kDataFiles)
+        EXPECT_EQ(test::ReadBytes(f.XmlFolder / name), test::ReadBytes(kPrepared / "XML" / name)) << name;
+    const Files prepared = Snapshot(kPrepared / "ICO"), icons = Snapshot(f.IconFolder);
+    EXPECT_EQ(Names(icons), Names(prepared));
+    EXPECT_TRUE(icons == prepared) << "the converted icons differ";
+
+    // The window as the reload leaves it: the pressed region's items, the start item, the
+    // smaller region picture, the progress panel at its end.
+    ExpectUnlocked(*form);
+    const std::vector<std::string> arctic = ShortListGuids(kPrepared / "XML" / "NPCShortItemAssets.xml", "Arctic");
+    ASSERT_FALSE(arctic.empty());
+    for (const std::string& guid : arctic) EXPECT_NE(Tile(*form, QString::fromStdString(guid)), nullptr) << guid;
+    EXPECT_EQ(Tile(*form, "112548"), nullptr);  // an Old World item
+    EXPECT_EQ(form->Control("LocationImage")->size(), QSize(128, 128));
+    EXPECT_EQ(Caption(*form, "SelectedGUIDLabel"), "112548");
+    EXPECT_EQ(Caption(*form, "ItemName").toStdString(), ShortListName(kPrepared / "XML" / "NPCShortItemAssets.xml", "112548"));
+    EXPECT_EQ(form->Control<QProgressBar>("Gauge")->value(), 100);
+    EXPECT_EQ(Caption(*form, "ProgressInfo"), "Prozessabschluss");
+    EXPECT_FALSE(form->SampleDataShown());
+    EXPECT_EQ(form->windowTitle(), "Orvelin");
+
+    // After the run both ways of closing work again.
+    EXPECT_TRUE(form->close());
+}
+
+TEST_F(PreparationRunTest, CancelChangesNothing) {
+    const struct {
+        bool gameData;
+        bool firstStart;
+    } cases[] = {{false, true}, {true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.gameData ? "game data" : "sample data");
+        auto form = StartOver(kSampleGame);
+        if (c.gameData) platform::MarkDataFromGame(form->Folders().XmlFolder);
+        Activate(*form);
+        const QString title = form->windowTitle();
+        const Files before = Snapshot(sandbox_.Path());
+
+        Answerer answer(*form, "AbortBtn");
+        form->ResetBtnClick();
+
+        ASSERT_EQ(answer.questions.size(), 1);
+        EXPECT_EQ(answer.questions[0], Shown(ConfirmationText(c.firstStart)));
+        EXPECT_TRUE(Snapshot(sandbox_.Path()) == before) << "files changed";
+        ExpectUnlocked(*form);
+        EXPECT_EQ(form->windowTitle(), title);
+        EXPECT_EQ(form->Control<QProgressBar>("Gauge")->value(), 0);
+        EXPECT_EQ(Caption(*form, "ProgressInfo"), "Extrahiere ");
+        EXPECT_TRUE(messages_.empty());
+        ASSERT_TRUE(form->close());
+    }
+}
+
+TEST_F(PreparationRunTest, ADamagedGameIsReportedAndTheWindowComesBack) {
+    // No archive with a readable assets.xml: the older copy is gone, the newer archive damaged.
+    const fs::path game = sandbox_ / "damaged";
+    fs::copy(kSampleGame, game, fs::copy_options::recursive);
+    fs::remove(game / "maindata" / "data25.rda");
+    test::WriteBytes(game / "maindata" / "data27.rda", std::string(4096, 'x'));
+
+    auto form = StartOver(game);
+    Activate(*form);
+    const Files before = Snapshot(form->Folders().XmlFolder);
+    Answerer answer(*form, "OKBtn");
+    RunWatch watch(*form);
+    form->ResetBtnClick();
+
+    // Every guarded step that needs assets.xml reported its failure and the run went on to
+    // the next; the error that no step handles ended the run and was shown once.
+    EXPECT_GE(Count(messages_, kStepFailureCaption), 2) << ::testing::PrintToString(MessageTexts());
+    EXPECT_EQ(Count(messages_, QString::fromUtf8(kProgramTitle)), 1) << ::testing::PrintToString(MessageTexts());
+    EXPECT_EQ(messages_.back().caption, QString::fromUtf8(kProgramTitle));
+    EXPECT_GT(watch.turns, 0);
+    EXPECT_TRUE(watch.faults.empty()) << ::testing::PrintToString(watch.faults);
+    ExpectUnlocked(*form);
+    EXPECT_TRUE(Snapshot(form->Folders().XmlFolder) == before) << "a data file was replaced";
+    EXPECT_TRUE(form->SampleDataShown());
+    EXPECT_EQ(Caption(*form, "SelectedGUIDLabel"), "112548");
+    EXPECT_TRUE(form->close());
+}
+
+TEST_F(PreparationRunTest, AnExtractorThatCannotStartIsReportedWithTheSystemsText) {
+    auto form = StartOver(kSampleGame);
+    const fs::path bin = form->Folders().BinFolder;
+    fs::remove_all(bin);
+    test::WriteBytes(bin / "cb7.bms", "script without its program");
+    Activate(*form);
+    Answerer answer(*form, "OKBtn");
+    form->ResetBtnClick();
+
+    int startFailures = 0;
+    for (const SystemMessage& m : messages_) {
+        if (m.symbol != MessageSymbol::None) continue;
+        ++startFailures;
+        EXPECT_EQ(m.caption, QString::fromUtf8(kProgramTitle));
+        EXPECT_EQ(m.text, QString::fromLocal8Bit(std::strerror(ENOENT)));
+    }
+    EXPECT_GT(startFailures, 0) << ::testing::PrintToString(MessageTexts());
+    ExpectUnlocked(*form);
+}
+
+TEST_F(PreparationRunTest, SampleDataIsOfferedForReadingOnceAfterTheFirstActivation) {
+    const struct {
+        bool offer;
+        bool gameData;
+        int asked;
+    } cases[] = {{true, false, 1}, {true, true, 0}, {false, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "offer " << c.offer << ", game data " << c.gameData);
+        auto form = StartOver(kSampleGame, c.offer);
+        if (c.gameData) platform::MarkDataFromGame(form->Folders().XmlFolder);
+        Answerer answer(*form, "AbortBtn");
+        Activate(*form);
+        for (int i = 0; i < 10; ++i) test::Settle();  // also the activation after the box closed
+        EXPECT_EQ(answer.questions.size(), c.asked);
+        if (c.asked) EXPECT_EQ(answer.questions[0], Shown(ConfirmationText(true)));
+        ExpectUnlocked(*form);  // "Abbrechen" keeps the sample data and the window
+        ASSERT_TRUE(form->close());
+    }
+}
+
+}  // namespace
+}  // namespace orv::app
