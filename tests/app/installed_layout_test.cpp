@@ -1,7 +1,7 @@
 // Where an installed copy keeps its data and finds its tools.
 #include <gtest/gtest.h>
 
-#include "app/installed_layout.h"
+#include "platform/installed_layout.h"
 #include "app_support.h"
 
 namespace orv::app {
@@ -32,14 +32,14 @@ TEST_F(InstalledLayoutTest, AnInstalledCopyKeepsItsDataInTheUsersFolder) {
     const fs::path prefix = sandbox_ / "prefix";
     Install(prefix);
     const fs::path tools = prefix / "libexec" / "orvelin";
-    EXPECT_EQ(InstalledToolDir(prefix / "bin"), tools);
+    EXPECT_EQ(platform::InstalledToolDir(prefix / "bin"), tools);
 
     platform::Roots r = RootsAt(prefix / "bin", prefix / "bin");
-    ApplyInstalledLayout(r);
+    platform::ApplyInstalledLayout(r);
     EXPECT_EQ(r.workingRoot, sandbox_ / "data" / "Orvelin");
     EXPECT_EQ(r.toolDirs, (std::vector<fs::path>{tools, "/elsewhere/libexec/orvelin"}));
 
-    ApplyInstalledLayout(r);  // nothing is added twice
+    platform::ApplyInstalledLayout(r);  // nothing is added twice
     EXPECT_EQ(r.toolDirs.size(), 2u);
 }
 
@@ -57,13 +57,13 @@ TEST_F(InstalledLayoutTest, OtherCopiesAreLeftAsTheyAre) {
     };
     for (const auto& c : cases) {
         platform::Roots r = RootsAt(c.executableDir, c.workingRoot);
-        ApplyInstalledLayout(r);
+        platform::ApplyInstalledLayout(r);
         EXPECT_EQ(r.workingRoot, c.expectedRoot) << c.what;
     }
     // Without its tools a folder named bin is no install either.
     fs::remove(prefix / "libexec" / "orvelin" / "cb7.bms");
     platform::Roots r = RootsAt(prefix / "bin", prefix / "bin");
-    ApplyInstalledLayout(r);
+    platform::ApplyInstalledLayout(r);
     EXPECT_EQ(r.workingRoot, prefix / "bin");
     EXPECT_EQ(r.toolDirs.size(), 1u);
 }

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "base/files.h"
+#include "platform/installed_layout.h"
+#include "platform/roots.h"
 #include "base/text.h"
 #include "browser/browser.h"
 #include "browser/panel_export.h"
@@ -61,13 +63,16 @@ int UsageError(const char* usage) {
     return 2;
 }
 
-// --root, else ORVELIN_ROOT, else the folder of this program.
+// --root, else the working root the window uses: ORVELIN_ROOT, the folder of this program for
+// a portable copy or the build tree, the user's data folder for an installed copy.
 fs::path ProgramRoot(const Options& o) {
     if (o.root) return *o.root;
-    if (const char* env = std::getenv("ORVELIN_ROOT"); env != nullptr && *env != '\0') return env;
     std::error_code ec;
     const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    return ec ? fs::current_path() : exe.parent_path();
+    if (ec) return fs::current_path();
+    platform::Roots roots = platform::RootsFromEnvironment(exe, platform::ProcessEnv);
+    platform::ApplyInstalledLayout(roots);
+    return roots.workingRoot;
 }
 
 // The icons the window would find: the PNG pictures of the icon folder, when there is one.

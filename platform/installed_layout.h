@@ -9,13 +9,13 @@
 
 #include "platform/roots.h"
 
-namespace orv::app {
+namespace orv::platform {
 
 // The install's tool folder as seen from the program's folder.
 std::filesystem::path InstalledToolDir(const std::filesystem::path& executableDir);
 
 // Adjusts roots made by platform::RootsFromEnvironment for an installed copy; leaves them as
 // they are otherwise, and leaves a working root that was named explicitly (ORVELIN_ROOT).
-void ApplyInstalledLayout(platform::Roots& roots);
+void ApplyInstalledLayout(Roots& roots);
 
-}  // namespace orv::app
+}  // namespace orv::platform

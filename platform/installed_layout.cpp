@@ -1,4 +1,4 @@
-#include "app/installed_layout.h"
+#include "platform/installed_layout.h"
 
 #include <algorithm>
 #include <system_error>
@@ -9,7 +9,7 @@
 #define ORVELIN_TOOLS_FROM_BINDIR "../libexec/orvelin"
 #endif
 
-namespace orv::app {
+namespace orv::platform {
 
 namespace fs = std::filesystem;
 
@@ -17,7 +17,7 @@ namespace {
 
 bool HoldsTools(const fs::path& dir) {
     std::error_code ec;
-    return std::all_of(std::begin(platform::kToolFiles), std::end(platform::kToolFiles),
+    return std::all_of(std::begin(kToolFiles), std::end(kToolFiles),
                        [&](const char* name) { return fs::is_regular_file(dir / name, ec); });
 }
 
@@ -31,10 +31,10 @@ void ApplyInstalledLayout(platform::Roots& roots) {
     const fs::path tools = InstalledToolDir(roots.executableDir);
     if (!HoldsTools(tools)) return;
     if (roots.workingRoot == roots.executableDir)
-        roots.workingRoot = platform::ChooseWorkingRoot(roots.executableDir, roots.dataHome, false);
+        roots.workingRoot = ChooseWorkingRoot(roots.executableDir, roots.dataHome, false);
     auto& dirs = roots.toolDirs;
     dirs.erase(std::remove(dirs.begin(), dirs.end(), tools), dirs.end());
     dirs.insert(dirs.begin(), tools);  // the install's own tools before those of another prefix
 }
 
-}  // namespace orv::app
+}  // namespace orv::platform
