@@ -43,13 +43,27 @@ std::string ReplaceAll(std::string_view s, std::string_view from, std::string_vi
     return r;
 }
 
+namespace {
+// ASCII letters and the German umlauts in lower case; every fold keeps the byte length, so
+// positions in the folded text are positions in the original.
+std::string FoldForSearch(std::string_view s) {
+    std::string r(s);
+    for (size_t i = 0; i < r.size(); ++i) {
+        r[i] = LowerAscii(r[i]);
+        if (r[i] == '\xC3' && i + 1 < r.size() && (r[i + 1] == '\x84' || r[i + 1] == '\x96' || r[i + 1] == '\x9C'))
+            r[i + 1] = char(r[i + 1] + 0x20);  // Ä Ö Ü → ä ö ü
+    }
+    return r;
+}
+}  // namespace
+
 std::string ReplaceAllIgnoreCase(std::string_view s, std::string_view from, std::string_view to) {
     if (from.empty()) return std::string(s);
-    const std::string lower = ToLowerAscii(s);
-    const std::string lowerFrom = ToLowerAscii(from);
+    const std::string folded = FoldForSearch(s);
+    const std::string foldedFrom = FoldForSearch(from);
     std::string r;
     size_t pos = 0;
-    for (size_t hit; (hit = lower.find(lowerFrom, pos)) != std::string::npos; pos = hit + from.size()) {
+    for (size_t hit; (hit = folded.find(foldedFrom, pos)) != std::string::npos; pos = hit + from.size()) {
         r.append(s.substr(pos, hit - pos));
         r.append(to);
     }

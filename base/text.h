@@ -1,6 +1,7 @@
 #pragma once
 // Small UTF-8 text helpers. Letter case is folded for ASCII letters only: the game's
-// keywords, file names and GUIDs are ASCII, and German text is never case-folded.
+// keywords, file names and GUIDs are ASCII. Only the search of ReplaceAllIgnoreCase also folds
+// the German umlauts, for the corrections made in German item names.
 #include <string>
 #include <string_view>
 #include <vector>

@@ -45,36 +45,12 @@ constexpr const char* kFixedIcons[] = {
 
 constexpr const char* kNothing = "Nothing";
 
-// Letter case of ASCII letters and of the German umlauts folded; every fold keeps the byte
-// length, so positions in the folded text are positions in the original.
-std::string FoldGerman(std::string_view s) {
-    std::string r(s);
-    for (size_t i = 0; i < r.size(); ++i) {
-        if (r[i] >= 'A' && r[i] <= 'Z') r[i] = char(r[i] - 'A' + 'a');
-        if (r[i] == '\xC3' && i + 1 < r.size() && (r[i + 1] == '\x84' || r[i + 1] == '\x96' || r[i + 1] == '\x9C'))
-            r[i + 1] = char(r[i + 1] + 0x20);  // Ä Ö Ü → ä ö ü
-    }
-    return r;
-}
-
-std::string ReplaceIgnoringCase(std::string_view s, std::string_view from, std::string_view to) {
-    const std::string folded = FoldGerman(s), foldedFrom = FoldGerman(from);
-    std::string r;
-    size_t pos = 0;
-    for (size_t hit; (hit = folded.find(foldedFrom, pos)) != std::string::npos; pos = hit + from.size()) {
-        r.append(s.substr(pos, hit - pos));
-        r.append(to);
-    }
-    r.append(s.substr(pos));
-    return r;
-}
-
 // The typographic opening quotes would break the attribute; the game spells one item's
 // lifting platform wrongly.
 std::string ItemName(std::string name) {
     name = ReplaceAll(name, "\xE2\x80\x9C", "");  // “
     name = ReplaceAll(name, "\xE2\x80\x9E", "");  // „
-    return ReplaceIgnoringCase(name, "Hebeh\xC3\xBCne", "Hebeb\xC3\xBChne");
+    return ReplaceAllIgnoreCase(name, "Hebeh\xC3\xBCne", "Hebeb\xC3\xBChne");
 }
 
 std::string Attribute(std::string_view name, std::string_view value) {

@@ -4,20 +4,15 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "tests/support/scratch_folder.h"
 
 namespace orv {
 namespace {
 
 class FilesTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        dir_ = fs::temp_directory_path() / ("orvelin_base_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                                            ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
-    }
-    void TearDown() override { fs::remove_all(dir_); }
-    fs::path dir_;
+    test::ScratchFolder scratch_{"orvelin-base"};
+    const fs::path dir_ = scratch_.Path();
 };
 
 TEST_F(FilesTest, AtomicWriteReplacesWholeAndLeavesNoTemporaryFile) {

@@ -30,6 +30,8 @@ TEST(TextTest, ReplaceAllIgnoreCaseKeepsTheRestAsItIs) {
     };
     for (const auto& c : cases) EXPECT_EQ(ReplaceAllIgnoreCase(c.in, "HarborOffice", "HarbourOffice"), c.out) << c.in;
     EXPECT_EQ(ReplaceAll("a„b„", "„", ""), "ab");
+    // German names: the umlauts fold too, and only the matched part changes.
+    EXPECT_EQ(ReplaceAllIgnoreCase("HEBEHÜNE V1 Hebehüne", "Hebehüne", "Hebebühne"), "Hebebühne V1 Hebebühne");
 }
 
 TEST(TextTest, SplitLinesKnowsEveryLineEnd) {

@@ -69,15 +69,4 @@ std::string ReadBytes(const fs::path& path) {
     return bytes.str();
 }
 
-ScratchFolder::ScratchFolder(std::string_view stem) {
-    std::string pattern = (fs::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a scratch folder");
-    path_ = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
-}
-
 }  // namespace orv::integration

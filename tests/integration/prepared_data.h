@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "browser/browser.h"
+#include "tests/support/scratch_folder.h"
 
 namespace orv::integration {
 
@@ -47,17 +48,6 @@ std::vector<std::string> ItemsOf(std::string_view region);
 std::vector<fs::path> FilesBelow(const fs::path& folder);
 std::string ReadBytes(const fs::path& path);
 
-// A fresh empty folder under the system's temporary folder, removed with the object.
-class ScratchFolder {
-public:
-    explicit ScratchFolder(std::string_view stem);
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using orv::test::ScratchFolder;
 
 }  // namespace orv::integration

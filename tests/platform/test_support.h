@@ -8,24 +8,14 @@
 #include <vector>
 
 #include "platform/roots.h"
+#include "tests/support/scratch_folder.h"
 #include "platform/startup_ui.h"
 
 namespace orv::platform::test {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& Path() const { return path_; }
-    fs::path operator/(const fs::path& relative) const { return path_ / relative; }
-
-private:
-    fs::path path_;
-};
+using TempDir = orv::test::ScratchFolder;
 
 void WriteText(const fs::path& file, const std::string& text);  // creates the folders
 std::string ReadText(const fs::path& file);

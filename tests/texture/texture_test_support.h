@@ -8,37 +8,14 @@
 #include <string>
 #include <string_view>
 
+#include "tests/support/scratch_folder.h"
 #include "texture/texture.h"
 
 namespace orv::texture::test {
 
 inline const std::filesystem::path kData = ORVELIN_TEST_DATA;
 
-class ScratchFolder {
-public:
-    ScratchFolder() {
-        path_ = std::filesystem::temp_directory_path() /
-                ("orvelin-texture-" + std::to_string(std::random_device()()));
-        std::filesystem::create_directories(path_);
-    }
-    ~ScratchFolder() {
-        std::error_code ec;
-        std::filesystem::remove_all(path_, ec);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path_; }
-
-    std::filesystem::path Write(const std::string& name, std::string_view bytes) const {
-        const auto file = path_ / name;
-        std::ofstream(file, std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
-        return file;
-    }
-
-private:
-    std::filesystem::path path_;
-};
+using orv::test::ScratchFolder;
 
 struct Rgba {
     std::uint8_t r, g, b, a;
