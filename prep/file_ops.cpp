@@ -9,29 +9,6 @@ namespace orv::prep {
 
 namespace {
 
-char Lower(char c) { return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c; }
-
-bool Matches(std::string_view name, std::string_view mask) {
-    // Iterative wildcard match with one back-tracking point for the last "*".
-    size_t n = 0, m = 0, starM = std::string_view::npos, starN = 0;
-    while (n < name.size()) {
-        if (m < mask.size() && (mask[m] == '?' || Lower(mask[m]) == Lower(name[n]))) {
-            ++n;
-            ++m;
-        } else if (m < mask.size() && mask[m] == '*') {
-            starM = m++;
-            starN = n;
-        } else if (starM != std::string_view::npos) {
-            m = starM + 1;
-            n = ++starN;
-        } else {
-            return false;
-        }
-    }
-    while (m < mask.size() && mask[m] == '*') ++m;
-    return m == mask.size();
-}
-
 bool Wanted(const fs::directory_entry& e, Entries which) {
     std::error_code ec;
     switch (which) {
@@ -44,14 +21,12 @@ bool Wanted(const fs::directory_entry& e, Entries which) {
 
 }  // namespace
 
-bool MatchesMask(std::string_view name, std::string_view mask) { return Matches(name, mask); }
-
 std::vector<std::string> ListByMask(const fs::path& folder, std::string_view mask, Entries which) {
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (Matches(name, mask) && Wanted(*it, which)) names.push_back(name);
+        if (rda::MatchesFilter(name, mask) && Wanted(*it, which)) names.push_back(name);
     }
     std::sort(names.begin(), names.end(), [](const auto& x, const auto& y) { return rda::NaturalLess(x, y); });
     return names;

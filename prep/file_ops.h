@@ -1,6 +1,6 @@
 #pragma once
-// File operations of the preparation steps with the Windows masks the game's files are named
-// by ("data*.rda", "*.dds"): "*" any text, "?" one character, letter case ignored.
+// File operations of the preparation steps with the masks the game's files are named by
+// ("data*.rda", "*.dds"): "*" any text, letter case ignored (the archives' own filter rule).
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -9,8 +9,6 @@
 namespace orv::prep {
 
 namespace fs = std::filesystem;
-
-bool MatchesMask(std::string_view name, std::string_view mask);
 
 // Names (not paths) of the entries of `folder` that match `mask`, in a stable order: letter
 // case ignored and numbers by value, so "data2.rda" comes before "data10.rda", as the game
