@@ -62,7 +62,7 @@ void CreateDeveloperButtons(TMainForm& form) {
 // An error that the step does not report itself ends the click with the standard report.
 void RunDeveloperStep(TMainForm& form, const DeveloperButton& button) {
     StepObserver observer(form);
-    PrepContext context(PrepFolders(form.Folders()), &observer);
+    PrepContext context(prep::Folders::Of(form.Folders()), &observer);
     try {
         button.run(context);
     } catch (const std::exception& e) {

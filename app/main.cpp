@@ -6,7 +6,6 @@
 
 #include "app/command_line.h"
 #include "app/defaults_archive.h"
-#include "platform/installed_layout.h"
 #include "app/main_form.h"
 #include "app/message_form.h"
 #include "app/screenshot.h"
@@ -30,9 +29,7 @@ int main(int argc, char** argv) {
     }
 
     orv::app::MainFormOptions options;
-    options.roots = orv::platform::RootsFromEnvironment(QApplication::applicationFilePath().toStdString(),
-                                                        orv::platform::ProcessEnv);
-    orv::platform::ApplyInstalledLayout(options.roots);
+    options.roots = orv::platform::RootsOfThisProgram();
     options.game = commandLine.game;
     options.defaultsArchive = orv::app::EmbeddedDefaults();
     options.headless = commandLine.screenshot.has_value() || orv::app::IsHeadlessPlatform();

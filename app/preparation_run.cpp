@@ -68,7 +68,7 @@ void TMainForm::ResetBtnClick() {
     running_ = true;
     LockForPreparation(true);
     RunObserver observer(*this);
-    prep::PrepContext context(PrepFolders(folders_), &observer);
+    prep::PrepContext context(prep::Folders::Of(folders_), &observer);
     try {
         prep::PreparationRun(context);  // reports every error it catches through the observer
     } catch (...) {

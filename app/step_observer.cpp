@@ -8,20 +8,6 @@
 
 namespace orv::app {
 
-prep::Folders PrepFolders(const platform::Folders& f) {
-    prep::Folders p;
-    p.program = f.ProgramFolder;
-    p.game = f.GameFolder;
-    p.mainData = f.MainDataFolder;
-    p.bin = f.BinFolder;
-    p.xml = f.XmlFolder;
-    p.org = f.OrgFolder;
-    p.icon = f.IconFolder;
-    p.temp = f.TempFolder;
-    p.iconStaging = f.IconStagingFolder;
-    return p;
-}
-
 // The report comes with the normal mouse pointer, whatever the step had set.
 void StepObserver::StepFailure(const std::string& kind, const std::string& message) {
     while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();

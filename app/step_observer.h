@@ -10,15 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "platform/folders.h"
 #include "prep/context.h"
 
 namespace orv::app {
 
 class TMainForm;
-
-// The window's folder variables as the preparation steps name them.
-prep::Folders PrepFolders(const platform::Folders& folders);
 
 class StepObserver : public prep::Observer {
 public:

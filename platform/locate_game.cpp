@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "platform/folders.h"
 #include "platform/game_places.h"
 #include "platform/install_keys.h"
 #include "platform/instance_lock.h"
@@ -25,7 +26,7 @@ std::optional<fs::path> EndWith(const StartupUi& ui, const char* text) {
 // A record that cannot be read counts as an empty one.
 fs::path RecordedLocation(const ProgramRecord& record) {
     try {
-        return record.Read(kGameLocation);
+        return NormalFolder(record.Read(kGameLocation));
     } catch (const Error&) {
         return {};
     }
@@ -44,7 +45,7 @@ void ForgetRecord(const ProgramRecord& record) {
 bool FromInstallKeys(const Roots& roots, fs::path& game) {
     const std::vector<fs::path> prefixes = WinePrefixes(roots);
     for (const InstallKey& key : kInstallKeys) {
-        game = ReadInstallDir(key, prefixes);
+        game = NormalFolder(ReadInstallDir(key, prefixes));
         if (game.empty()) continue;
         std::error_code ec;
         fs::create_directories(game / "mods", ec);  // a failure here is of no consequence
@@ -55,7 +56,7 @@ bool FromInstallKeys(const Roots& roots, fs::path& game) {
 
 bool FromSteamLibraries(const Roots& roots, fs::path& game) {
     for (const fs::path& library : SteamLibraries(roots)) {
-        const fs::path candidate = ResolveIgnoringCase(library, "steamapps/common/Anno 1800");
+        const fs::path candidate = NormalFolder(ResolveIgnoringCase(library, "steamapps/common/Anno 1800"));
         if (!IsGameFolder(candidate)) continue;
         game = candidate;
         return true;
@@ -72,7 +73,8 @@ std::string WithTrailingSeparator(const fs::path& folder) {
 void WriteRecord(const Roots& roots, const fs::path& game) {
     try {
         ProgramRecord::ForUser(roots).Write(
-            {game.string(), WithTrailingSeparator(roots.workingRoot), FileVersionText(), ShortDateText(std::time(nullptr))});
+            {game.string(), WithTrailingSeparator(NormalFolder(roots.workingRoot)), FileVersionText(),
+             ShortDateText(std::time(nullptr))});
     } catch (const Error&) {
         // Without a record the next start looks for the game again; this one goes on.
     }
@@ -92,7 +94,7 @@ std::optional<fs::path> LocateGame(const Roots& roots, const std::optional<fs::p
     fs::path game;
     bool found = false;
     if (chosen) {
-        game = *chosen;
+        game = NormalFolder(*chosen);
         if (!IsGameFolder(game)) return EndWith(ui, kNotGameFolderText);
         found = true;
     } else {
@@ -103,7 +105,7 @@ std::optional<fs::path> LocateGame(const Roots& roots, const std::optional<fs::p
     if (!found) found = FromInstallKeys(roots, game);
     if (!found) found = FromSteamLibraries(roots, game);
     if (!found) {
-        game = ui.ChooseFolder(kChooseGameFolderText, game).value_or(game);
+        game = NormalFolder(ui.ChooseFolder(kChooseGameFolderText, game).value_or(game));
         if (!IsGameFolder(game)) return EndWith(ui, kNotGameFolderText);
     }
     WriteRecord(roots, game);

@@ -22,6 +22,8 @@ bool IsGameFolder(const fs::path& folder);
 // when not empty; creates "mods" in that folder), then the Steam libraries, then the
 // folder browser. A chosen folder or the browser's folder that is not the game folder
 // shows the message and ends the program. On success the record is written anew.
+// Every candidate, however it was given, is made one absolute, normal path (NormalFolder)
+// before it is checked, recorded or returned.
 // Returns GameFolder, or nothing when the program was ended through `ui`.
 std::optional<fs::path> LocateGame(const Roots& roots, const std::optional<fs::path>& chosen, const StartupUi& ui);
 

@@ -3,6 +3,10 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <system_error>
+
+#include "platform/installed_layout.h"
+#include "platform/tools_install.h"
 
 namespace orv::platform {
 
@@ -43,14 +47,17 @@ Roots RootsFromEnvironment(const fs::path& executable, const EnvLookup& env) {
     roots.workingRoot = !forced.empty()
         ? forced
         : ChooseWorkingRoot(roots.executableDir, roots.dataHome, IsWritableFolder(roots.executableDir));
-    // The build puts the tools into XMLN/BIN beside the built program; an install puts them
-    // into the library folder named at build time.
-    const fs::path besideProgram = roots.executableDir / "XMLN" / "BIN";
-    if (roots.workingRoot != roots.executableDir) roots.toolDirs.push_back(besideProgram);
-#ifdef ORVELIN_TOOLS_DIR
-    roots.toolDirs.push_back(ORVELIN_TOOLS_DIR);
-#endif
+    roots.toolDirs = ToolDirs(roots.executableDir);
+    ApplyInstalledLayout(roots);
     return roots;
 }
+
+fs::path RunningExecutable() {
+    std::error_code ec;
+    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    return ec ? fs::path() : exe;
+}
+
+Roots RootsOfThisProgram() { return RootsFromEnvironment(RunningExecutable(), ProcessEnv); }
 
 }  // namespace orv::platform

@@ -1,19 +1,19 @@
 #include "platform/tools_install.h"
 
+#include <algorithm>
 #include <system_error>
+
+#include "platform/folders.h"
+
+#ifndef ORVELIN_TOOLS_FROM_BINDIR
+#define ORVELIN_TOOLS_FROM_BINDIR "../libexec/orvelin"
+#endif
 
 namespace orv::platform {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool HoldsTools(const fs::path& dir) {
-    std::error_code ec;
-    for (const char* name : kToolFiles)
-        if (!fs::is_regular_file(dir / name, ec)) return false;
-    return true;
-}
 
 // Copies into a sibling folder first and renames it, so that a failed copy never leaves a
 // BIN that looks complete.
@@ -33,6 +33,28 @@ bool CopyTools(const fs::path& from, const fs::path& binFolder) {
 }
 
 }  // namespace
+
+bool HoldsTools(const fs::path& dir) {
+    std::error_code ec;
+    return std::all_of(std::begin(kToolFiles), std::end(kToolFiles),
+                       [&](const char* name) { return fs::is_regular_file(dir / name, ec); });
+}
+
+fs::path InstalledToolDir(const fs::path& executableDir) {
+    return (executableDir / ORVELIN_TOOLS_FROM_BINDIR).lexically_normal();
+}
+
+std::vector<fs::path> ToolDirs(const fs::path& executableDir) {
+    std::vector<fs::path> dirs;
+    if (!executableDir.empty()) dirs = {MakeFolders(executableDir, {}).BinFolder, InstalledToolDir(executableDir)};
+#ifdef ORVELIN_TOOLS_DIR
+    dirs.push_back(ORVELIN_TOOLS_DIR);
+#endif
+    std::vector<fs::path> unique;
+    for (const fs::path& dir : dirs)
+        if (std::find(unique.begin(), unique.end(), dir) == unique.end()) unique.push_back(dir);
+    return unique;
+}
 
 bool InstallTools(const fs::path& binFolder, const std::vector<fs::path>& toolDirs) {
     std::error_code ec;

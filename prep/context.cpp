@@ -10,21 +10,16 @@
 
 namespace orv::prep {
 
-Folders Folders::Beside(const fs::path& program, const fs::path& game) {
-    Folders f;
-    // Absolute, because the extractor gets them while running in the bin folder.
-    f.program = fs::absolute(program);
-    f.game = fs::absolute(game);
-    // The game folder comes from a Windows installation; its "maindata" may be spelled otherwise.
-    f.mainData = FindIgnoringCase(f.game, "maindata");
-    const fs::path root = f.program / "XMLN";
-    f.bin = root / "BIN";
-    f.xml = root / "XML";
-    f.org = root / "ORG";
-    f.icon = root / "ICO";
-    f.temp = root / "TMP";
-    f.iconStaging = f.program / "DATA" / "TMP" / "IMG";
-    return f;
+Folders Folders::Of(const platform::Folders& f) {
+    return {.program = f.ProgramFolder,
+            .game = f.GameFolder,
+            .mainData = f.MainDataFolder,
+            .bin = f.BinFolder,
+            .xml = f.XmlFolder,
+            .org = f.OrgFolder,
+            .icon = f.IconFolder,
+            .temp = f.TempFolder,
+            .iconStaging = f.IconStagingFolder};
 }
 
 FileStamp FileStamp::Of(const fs::path& path) {

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/folders.h"
 #include "prep/game_assets.h"
 #include "xml/document.h"
 
@@ -21,8 +22,10 @@ namespace orv::prep {
 
 namespace fs = std::filesystem;
 
-// The working folders. `program` is the folder the data lives beside (XMLN is below it);
-// `game` is the game's installation folder.
+// The working folders by the short names the steps use. They always come from the program's
+// folder model (platform::MakeFolders), so they are absolute: the extractor gets them while it
+// runs in the bin folder. `program` is the working root (XMLN is below it); `game` is the
+// game's installation folder.
 struct Folders {
     fs::path program;
     fs::path game;
@@ -34,7 +37,7 @@ struct Folders {
     fs::path temp;         // the extractor's output and the work lists
     fs::path iconStaging;  // collected icon textures, kept between runs
 
-    static Folders Beside(const fs::path& program, const fs::path& game);
+    static Folders Of(const platform::Folders& folders);
 };
 
 // A step failure report: the error's kind immediately followed by its message.

@@ -26,6 +26,8 @@
 #include <vector>
 
 #include "base/error.h"
+#include "platform/folders.h"
+#include "platform/roots.h"
 #include "platform/tools_install.h"
 #include "prep/file_ops.h"
 #include "prep/run.h"
@@ -255,11 +257,11 @@ void PrintGoals(const RunFigures& run, const Floor& floor, double floorCpu) {
 
 int Bench(const fs::path& game, bool keep) {
     const fs::path root = MakeRoot();
-    const orv::prep::Folders folders = orv::prep::Folders::Beside(root / "Orvelin", game);
-    if (!orv::platform::InstallTools(folders.bin, {fs::path(ORVELIN_RUNTIME_DIR) / "XMLN" / "BIN"}))
+    const auto folders = orv::prep::Folders::Of(orv::platform::MakeFolders(root / "Orvelin", game));
+    if (!orv::platform::InstallTools(folders.bin, orv::platform::RootsOfThisProgram().toolDirs))
         orv::Fail(orv::kFileError, "the extractor is not built beside the programs");
 
-    std::printf("preparation run over %s\n\n", game.string().c_str());
+    std::printf("preparation run over %s\n\n", folders.game.string().c_str());
     StepClock clock;
     orv::prep::PrepContext ctx(folders, &clock);
     const RunFigures run = MeasureRun(ctx, clock);
@@ -295,12 +297,12 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!fs::is_directory(game / "maindata")) {
+    if (!fs::is_directory(orv::platform::MakeFolders({}, game).MainDataFolder)) {
         std::cerr << "bench-prep: no game in " << game << " (build the target samplegame-full)\n";
         return 2;
     }
     try {
-        return Bench(fs::absolute(game), keep);
+        return Bench(game, keep);
     } catch (const orv::Error& e) {
         std::cerr << "bench-prep: " << e.Report() << "\n";
     } catch (const std::exception& e) {

@@ -1,7 +1,9 @@
 // Where an installed copy keeps its data and finds its tools.
 #include <gtest/gtest.h>
 
+#include "platform/folders.h"
 #include "platform/installed_layout.h"
+#include "platform/tools_install.h"
 #include "app_support.h"
 
 namespace orv::app {
@@ -16,7 +18,6 @@ protected:
         r.executableDir = executableDir;
         r.workingRoot = workingRoot;
         r.dataHome = sandbox_ / "data";
-        r.toolDirs = {"/elsewhere/libexec/orvelin"};
         return r;
     }
     void Install(const fs::path& prefix) const {
@@ -37,10 +38,16 @@ TEST_F(InstalledLayoutTest, AnInstalledCopyKeepsItsDataInTheUsersFolder) {
     platform::Roots r = RootsAt(prefix / "bin", prefix / "bin");
     platform::ApplyInstalledLayout(r);
     EXPECT_EQ(r.workingRoot, sandbox_ / "data" / "Orvelin");
-    EXPECT_EQ(r.toolDirs, (std::vector<fs::path>{tools, "/elsewhere/libexec/orvelin"}));
 
-    platform::ApplyInstalledLayout(r);  // nothing is added twice
-    EXPECT_EQ(r.toolDirs.size(), 2u);
+    // Its tools come from its own install (an install has no XMLN/BIN beside the program),
+    // before those of the prefix named at build time.
+    const std::vector<fs::path> dirs = platform::ToolDirs(prefix / "bin");
+    ASSERT_GE(dirs.size(), 2u);
+    EXPECT_EQ(dirs[0], platform::MakeFolders(prefix / "bin", {}).BinFolder);
+    EXPECT_EQ(dirs[1], tools);
+    const fs::path bin = platform::MakeFolders(r.workingRoot, {}).BinFolder;
+    EXPECT_TRUE(platform::InstallTools(bin, dirs));
+    EXPECT_EQ(test::ReadBytes(bin / "cb7.bms"), "x");
 }
 
 TEST_F(InstalledLayoutTest, OtherCopiesAreLeftAsTheyAre) {
@@ -65,7 +72,6 @@ TEST_F(InstalledLayoutTest, OtherCopiesAreLeftAsTheyAre) {
     platform::Roots r = RootsAt(prefix / "bin", prefix / "bin");
     platform::ApplyInstalledLayout(r);
     EXPECT_EQ(r.workingRoot, prefix / "bin");
-    EXPECT_EQ(r.toolDirs.size(), 1u);
 }
 
 }  // namespace

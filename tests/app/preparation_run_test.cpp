@@ -17,6 +17,9 @@
 #include "app/message_form.h"
 #include "app/preparation_run.h"
 #include "platform/default_data.h"
+#include "platform/folders.h"
+#include "platform/program_record.h"
+#include "platform/tools_install.h"
 #include "window_fixture.h"
 
 namespace orv::app {
@@ -25,7 +28,7 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kSampleGame = ORVELIN_SAMPLEGAME_DIR;
-const fs::path kPrepared = fs::path(ORVELIN_DEFAULTS_ROOT) / "XMLN";
+const platform::Folders kPrepared = platform::MakeFolders(ORVELIN_DEFAULTS_ROOT, {});
 const QString kStepFailureCaption = QStringLiteral("Nicht lösbarer Systemfehler");
 // The buttons that a run disables.
 const char* const kRunLocked[] = {"CloseBtn", "LocationOldWorldBtn", "LocationArcticBtn", "ResetBtn"};
@@ -138,7 +141,7 @@ protected:
         fs::create_directories(o.roots.runtimeDir);
         fs::permissions(o.roots.runtimeDir, fs::perms::owner_all);
         o.game = game;
-        o.roots.toolDirs = {fs::path(ORVELIN_RUNTIME_DIR) / "XMLN" / "BIN"};
+        o.roots.toolDirs = platform::ToolDirs(ORVELIN_RUNTIME_DIR);
         o.offerPreparation = offer;
         auto form = std::make_unique<TMainForm>(std::move(o));
         EXPECT_TRUE(form->Started());
@@ -203,27 +206,49 @@ TEST_F(PreparationRunTest, StartRunsEveryStepAndWritesWhatTheCommandLineWrites) 
     EXPECT_FALSE(fs::exists(f.TempFolder));
     EXPECT_FALSE(HasDds(f.IconFolder));
     for (const char* name : platform::kDataFiles)
-        EXPECT_EQ(test::ReadBytes(f.XmlFolder / name), test::ReadBytes(kPrepared / "XML" / name)) << name;
-    const Files prepared = Snapshot(kPrepared / "ICO"), icons = Snapshot(f.IconFolder);
+        EXPECT_EQ(test::ReadBytes(f.XmlFolder / name), test::ReadBytes(kPrepared.XmlFolder / name)) << name;
+    const Files prepared = Snapshot(kPrepared.IconFolder), icons = Snapshot(f.IconFolder);
     EXPECT_EQ(Names(icons), Names(prepared));
     EXPECT_TRUE(icons == prepared) << "the converted icons differ";
 
     // The window as the reload leaves it: the pressed region's items, the start item, the
     // smaller region picture, the progress panel at its end.
     ExpectUnlocked(*form);
-    const std::vector<std::string> arctic = ShortListGuids(kPrepared / "XML" / "NPCShortItemAssets.xml", "Arctic");
+    const std::vector<std::string> arctic = ShortListGuids(kPrepared.XmlFolder / "NPCShortItemAssets.xml", "Arctic");
     ASSERT_FALSE(arctic.empty());
     for (const std::string& guid : arctic) EXPECT_NE(Tile(*form, QString::fromStdString(guid)), nullptr) << guid;
     EXPECT_EQ(Tile(*form, "112548"), nullptr);  // an Old World item
     EXPECT_EQ(form->Control("LocationImage")->size(), QSize(128, 128));
     EXPECT_EQ(Caption(*form, "SelectedGUIDLabel"), "112548");
-    EXPECT_EQ(Caption(*form, "ItemName").toStdString(), ShortListName(kPrepared / "XML" / "NPCShortItemAssets.xml", "112548"));
+    EXPECT_EQ(Caption(*form, "ItemName").toStdString(), ShortListName(kPrepared.XmlFolder / "NPCShortItemAssets.xml", "112548"));
     EXPECT_EQ(form->Control<QProgressBar>("Gauge")->value(), 100);
     EXPECT_EQ(Caption(*form, "ProgressInfo"), "Prozessabschluss");
     EXPECT_FALSE(form->SampleDataShown());
     EXPECT_EQ(form->windowTitle(), "Orvelin");
 
     // After the run both ways of closing work again.
+    EXPECT_TRUE(form->close());
+}
+
+// The extractor runs in XMLN/BIN: a game folder given relative to the folder the program was
+// started in must reach it as an absolute path, and the record keeps that path.
+TEST_F(PreparationRunTest, ARelativeGameFolderIsMadeAbsoluteAndTheRunGoesThrough) {
+    const fs::path relative = fs::relative(kSampleGame / "maindata", fs::current_path()) / ".." / "";
+    ASSERT_TRUE(relative.is_relative()) << relative;
+    auto form = StartOver(relative);
+    const fs::path game = fs::canonical(kSampleGame);
+    EXPECT_EQ(form->Folders().GameFolder, game);
+    EXPECT_EQ(platform::ProgramRecord::ForUser(sandbox_.Roots()).Read(platform::kGameLocation), game.string());
+
+    Activate(*form);
+    Answerer answer(*form, "OKBtn");
+    form->ResetBtnClick();
+    ASSERT_EQ(answer.questions.size(), 1);
+    EXPECT_TRUE(messages_.empty()) << ::testing::PrintToString(MessageTexts());
+    EXPECT_EQ(Caption(*form, "ProgressInfo"), "Prozessabschluss");
+    for (const char* name : platform::kDataFiles)
+        EXPECT_EQ(test::ReadBytes(form->Folders().XmlFolder / name), test::ReadBytes(kPrepared.XmlFolder / name)) << name;
+    EXPECT_FALSE(form->SampleDataShown());
     EXPECT_TRUE(form->close());
 }
 

@@ -1,34 +1,45 @@
 // The preparation run over the sample game, twice into empty folders: the same files byte for
-// byte each time, equal to the default data the build prepared, and nothing left over.
+// byte each time, equal to the default data the build prepared, and nothing left over. Once
+// more with both folders given as a player may type them, relative to the current folder.
 #include <gtest/gtest.h>
 
+#include "platform/folders.h"
 #include "prepared_data.h"
 #include "run_program.h"
 
 namespace orv::integration {
 namespace {
 
+// `folder` relative to the current folder, in the form `tail` gives it.
+std::string Relative(const fs::path& folder, const char* tail) {
+    return (fs::relative(folder, fs::current_path()) / tail).string();
+}
+
 class PrepareTwice : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        for (auto& run : runs_) {
-            run.folder = new ScratchFolder("orvelin-prepare");
-            run.output = RunCli({"prepare", "--game", SampleGameDir().string(), "--root", run.folder->Path().string(),
-                                 "--quiet"});
-        }
-    }
-    static void TearDownTestSuite() {
-        for (auto& run : runs_) delete run.folder;
-    }
-
     struct Run {
         ScratchFolder* folder = nullptr;
         ProgramOutput output;
-        fs::path Xmln() const { return folder->Path() / "XMLN"; }
+        platform::Folders Folders() const { return platform::MakeFolders(folder->Path(), {}); }
+        void Prepare(const std::string& game, const std::string& root) {
+            output = RunCli({"prepare", "--game", game, "--root", root, "--quiet"});
+        }
     };
+
+    static void SetUpTestSuite() {
+        for (Run* run : {&runs_[0], &runs_[1], &relative_}) run->folder = new ScratchFolder("orvelin-prepare");
+        for (Run& run : runs_) run.Prepare(SampleGameDir().string(), run.folder->Path().string());
+        relative_.Prepare(Relative(SampleGameDir() / "maindata", "../"), Relative(relative_.folder->Path(), "./"));
+    }
+    static void TearDownTestSuite() {
+        for (Run* run : {&runs_[0], &runs_[1], &relative_}) delete run->folder;
+    }
+
     static Run runs_[2];
+    static Run relative_;
 };
 PrepareTwice::Run PrepareTwice::runs_[2];
+PrepareTwice::Run PrepareTwice::relative_;
 
 // Both folders hold the same files with the same bytes.
 void ExpectSameFiles(const fs::path& a, const fs::path& b) {
@@ -41,6 +52,12 @@ void ExpectSameFiles(const fs::path& a, const fs::path& b) {
     }
 }
 
+// The data files and the icons below both working roots are the same.
+void ExpectSameData(const platform::Folders& a, const platform::Folders& b) {
+    ExpectSameFiles(a.XmlFolder, b.XmlFolder);
+    ExpectSameFiles(a.IconFolder, b.IconFolder);
+}
+
 TEST_F(PrepareTwice, BothRunsSucceed) {
     for (const Run& run : runs_) {
         EXPECT_EQ(run.output.exitCode, 0) << run.output.err;
@@ -48,21 +65,22 @@ TEST_F(PrepareTwice, BothRunsSucceed) {
     }
 }
 
-TEST_F(PrepareTwice, GiveIdenticalFiles) {
-    for (const char* folder : {"XML", "ICO"}) ExpectSameFiles(runs_[0].Xmln() / folder, runs_[1].Xmln() / folder);
-}
+TEST_F(PrepareTwice, GiveIdenticalFiles) { ExpectSameData(runs_[0].Folders(), runs_[1].Folders()); }
 
-TEST_F(PrepareTwice, GiveTheDefaultData) {
-    for (const char* folder : {"XML", "ICO"}) ExpectSameFiles(runs_[0].Xmln() / folder, DefaultsRoot() / "XMLN" / folder);
+TEST_F(PrepareTwice, GiveTheDefaultData) { ExpectSameData(runs_[0].Folders(), platform::MakeFolders(DefaultsRoot(), {})); }
+
+TEST_F(PrepareTwice, RelativeFoldersGiveTheSameFiles) {
+    EXPECT_EQ(relative_.output.exitCode, 0) << relative_.output.err;
+    ExpectSameData(relative_.Folders(), runs_[0].Folders());
 }
 
 TEST_F(PrepareTwice, LeaveNoWorkFiles) {
     for (const Run& run : runs_) {
-        EXPECT_FALSE(fs::exists(run.Xmln() / "ORG"));
-        EXPECT_FALSE(fs::exists(run.Xmln() / "TMP"));
-        for (const fs::path& file : FilesBelow(run.Xmln() / "ICO"))
-            EXPECT_NE(file.extension(), ".dds") << file;
-        EXPECT_EQ(ReadBytes(run.Xmln() / "XML" / "ORIGIN.txt"), "game\r\n");
+        const platform::Folders f = run.Folders();
+        EXPECT_FALSE(fs::exists(f.OrgFolder));
+        EXPECT_FALSE(fs::exists(f.TempFolder));
+        for (const fs::path& file : FilesBelow(f.IconFolder)) EXPECT_NE(file.extension(), ".dds") << file;
+        EXPECT_EQ(ReadBytes(f.XmlFolder / "ORIGIN.txt"), "game\r\n");
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "base/text.h"
 #include "browser/panel_export.h"
+#include "platform/folders.h"
 
 namespace orv::integration {
 
@@ -17,8 +18,8 @@ const fs::path& DefaultsRoot() {
     static const fs::path root = ORVELIN_DEFAULTS_ROOT;
     return root;
 }
-fs::path DefaultsXml() { return DefaultsRoot() / "XMLN" / "XML"; }
-fs::path DefaultsIcons() { return DefaultsRoot() / "XMLN" / "ICO"; }
+fs::path DefaultsXml() { return platform::MakeFolders(DefaultsRoot(), {}).XmlFolder; }
+fs::path DefaultsIcons() { return platform::MakeFolders(DefaultsRoot(), {}).IconFolder; }
 
 const fs::path& SampleGameDir() {
     static const fs::path dir = ORVELIN_SAMPLEGAME_DIR;

@@ -79,13 +79,15 @@ TEST_F(LocateGameTest, InvalidRecordIsRemovedBeforeItIsWrittenAnew) {
     EXPECT_EQ(test::ReadText(record_.File()).find("Company"), std::string::npos);
 }
 
-// D:/Games/Anno 1800/ under either key, D: being a dosdevices link of the prefix.
-TEST_F(LocateGameTest, MachineKeysKeepOrDropTheFinalSeparator) {
+// D:/Games/Anno 1800/ under either key, D: being a dosdevices link of the prefix. The second
+// key drops the value's last character; the first keeps it, and the folder is then recorded
+// without the final separator all the same, as every game folder is.
+TEST_F(LocateGameTest, MachineKeysGiveTheFolderWithoutAFinalSeparator) {
     struct Case {
         const char* key;
         const char* expectedTail;
     };
-    for (const Case c : {Case{kKey1, "Games/Anno 1800/"}, Case{kKey2, "Games/Anno 1800"}}) {
+    for (const Case c : {Case{kKey1, "Games/Anno 1800"}, Case{kKey2, "Games/Anno 1800"}}) {
         TempDir dir;
         roots_ = test::RootsIn(dir.Path());
         record_ = ProgramRecord::ForUser(roots_);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game_data.h"
+#include "platform/folders.h"
 #include "prep/steps.h"
 #include "prep_fixture.h"
 
@@ -26,6 +27,16 @@ TEST_F(Extraction, ParameterTextQuotesEveryValue) {
                                         "/opt/Orvelin Program/XMLN/BIN/cb7.bms",
                                         "/games/Anno 1800/maindata/data2.rda", "/opt/Orvelin Program/XMLN/TMP"}));
     EXPECT_EQ(ExtractorProgram(f), fs::path("/opt/Orvelin Program/XMLN/BIN/extract"));
+}
+
+// The extractor runs in the bin folder: folders given relative to where the program was
+// started must reach it absolute.
+TEST_F(Extraction, EveryPathHandedToTheExtractorIsAbsolute) {
+    const Folders f = Folders::Of(platform::MakeFolders("root/./", "../game/"));
+    const std::vector<std::string> args = ExtractorArguments(f, kAssetsFilter, "data24.rda");
+    ASSERT_EQ(args.size(), 8u);
+    for (const std::string& path : {args[5], args[6], args[7], ExtractorProgram(f).string()})
+        EXPECT_TRUE(fs::path(path).is_absolute()) << path;
 }
 
 TEST_F(Extraction, OnlyData26RunsTheExtractorTwice) {

@@ -6,6 +6,8 @@
 #include <random>
 
 #include "game_data.h"
+#include "platform/folders.h"
+#include "platform/tools_install.h"
 #include "rda/writer.h"
 #include "texture/texture.h"
 
@@ -14,7 +16,7 @@ namespace orv::prep::test {
 void PrepTest::SetUp() {
     // Blanks in both folders: every path handed to the extractor must survive them.
     dir_ = fs::temp_directory_path() / ("orvelin-prep-" + std::to_string(std::random_device()()));
-    folders_ = Folders::Beside(dir_ / "Orvelin Program", dir_ / "Anno 1800 Game");
+    folders_ = Folders::Of(platform::MakeFolders(dir_ / "Orvelin Program", dir_ / "Anno 1800 Game"));
     for (const fs::path& f : {folders_.xml, folders_.org, folders_.icon, folders_.temp, folders_.mainData})
         fs::create_directories(f);
 }
@@ -38,11 +40,9 @@ void PrepTest::PlaceStandardGame() {
     PlaceTexts(StandardTexts());
 }
 
+// The tools as the built programs find them.
 void PrepTest::InstallExtractor() {
-    const fs::path built = fs::path(ORVELIN_RUNTIME_DIR) / "XMLN" / "BIN";
-    fs::create_directories(folders_.bin);
-    for (const char* name : {"extract", "cb7.bms"})
-        fs::copy_file(built / name, folders_.bin / name, fs::copy_options::overwrite_existing);
+    ASSERT_TRUE(platform::InstallTools(folders_.bin, platform::ToolDirs(ORVELIN_RUNTIME_DIR)));
 }
 
 void PrepTest::WriteArchive(const std::string& name,

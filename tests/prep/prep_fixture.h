@@ -55,7 +55,7 @@ protected:
     // The standard small game of game_data.h, in the org folder.
     void PlaceStandardGame();
 
-    // Copies the built extractor and its script into the program's XMLN/BIN.
+    // Copies the built extractor and its script into the program's XMLN/BIN (missing so far).
     void InstallExtractor();
     // Writes an archive into the game's maindata folder: inner path → content.
     void WriteArchive(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files);

@@ -9,8 +9,7 @@
 #include <system_error>
 #include <vector>
 
-#include "base/files.h"
-#include "platform/installed_layout.h"
+#include "platform/folders.h"
 #include "platform/roots.h"
 #include "base/text.h"
 #include "browser/browser.h"
@@ -65,15 +64,7 @@ int UsageError(const char* usage) {
 
 // --root, else the working root the window uses: ORVELIN_ROOT, the folder of this program for
 // a portable copy or the build tree, the user's data folder for an installed copy.
-fs::path ProgramRoot(const Options& o) {
-    if (o.root) return *o.root;
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return fs::current_path();
-    platform::Roots roots = platform::RootsFromEnvironment(exe, platform::ProcessEnv);
-    platform::ApplyInstalledLayout(roots);
-    return roots.workingRoot;
-}
+fs::path ProgramRoot(const Options& o) { return o.root ? *o.root : platform::RootsOfThisProgram().workingRoot; }
 
 // The icons the window would find: the PNG pictures of the icon folder, when there is one.
 void TellIcons(browser::FixedImageSource& images, const fs::path& iconFolder) {
@@ -94,8 +85,9 @@ struct Session {
     Browser browser{measure, images};
 
     explicit Session(const fs::path& root) {
-        TellIcons(images, ResolveIgnoringCase(root, fs::path("XMLN") / "ICO"));
-        for (const std::string& message : browser.LoadDocuments(ResolveIgnoringCase(root, fs::path("XMLN") / "XML")))
+        const platform::Folders folders = platform::MakeFolders(root, {});
+        TellIcons(images, folders.IconFolder);
+        for (const std::string& message : browser.LoadDocuments(folders.XmlFolder))
             std::fprintf(stderr, "%s\n", message.c_str());
     }
 };

@@ -1,7 +1,6 @@
 // orvelin-cli prepare: the preparation run without a window.
 #include <unistd.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -10,6 +9,7 @@
 #include <vector>
 
 #include "command.h"
+#include "platform/folders.h"
 #include "platform/roots.h"
 #include "platform/tools_install.h"
 #include "prep/context.h"
@@ -102,32 +102,21 @@ private:
     std::string text_;
 };
 
-// Where the installed tools may be: beside this program (a build tree keeps them in
-// <build>/bin/XMLN/BIN) and the install's library folder.
-std::vector<fs::path> ToolDirs() {
-    std::error_code ec;
-    const fs::path exe = fs::read_symlink("/proc/self/exe", ec);
-    if (ec) return {};
-    std::vector<fs::path> dirs{exe.parent_path() / "XMLN" / "BIN"};
-    for (const fs::path& dir : platform::RootsFromEnvironment(exe, platform::ProcessEnv).toolDirs)
-        if (std::find(dirs.begin(), dirs.end(), dir) == dirs.end()) dirs.push_back(dir);
-    dirs.push_back(exe.parent_path().parent_path() / "libexec" / "orvelin");
-    return dirs;
-}
-
 int Prepare(const Args& args) {
     const auto options = Parse(args);
     if (!options) {
         std::fprintf(stderr, "usage: orvelin-cli %s\n", kUsage);
         return 2;
     }
+    // The same folders and the same tool search as the window's, whatever form the two
+    // folders were given in.
+    const prep::Folders folders = prep::Folders::Of(platform::MakeFolders(options->root, options->game));
     std::error_code ec;
-    if (!fs::is_directory(options->game, ec)) {
+    if (!fs::is_directory(folders.game, ec)) {
         std::fprintf(stderr, "orvelin-cli prepare: %s is not a folder\n", options->game.string().c_str());
         return 2;
     }
-    const prep::Folders folders = prep::Folders::Beside(options->root, options->game);
-    if (!platform::InstallTools(folders.bin, ToolDirs()))
+    if (!platform::InstallTools(folders.bin, platform::RootsOfThisProgram().toolDirs))
         std::fprintf(stderr, "orvelin-cli prepare: no extractor in %s\n", folders.bin.string().c_str());
 
     TerminalObserver observer(options->quiet);
