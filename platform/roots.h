@@ -25,8 +25,8 @@ struct Roots {
 // Looks up an environment variable; empty text when it is unset.
 using EnvLookup = std::function<std::string(const char* name)>;
 
-// The roots of a program whose file is `executable` (its full path), an installed copy's
-// included (see ApplyInstalledLayout).
+// The roots of a program whose file is `executable` (its full path); an installed copy keeps
+// its working root in the user's data folder (ApplyInstalledLayout).
 Roots RootsFromEnvironment(const fs::path& executable, const EnvLookup& env);
 // The process environment, for RootsFromEnvironment.
 std::string ProcessEnv(const char* name);

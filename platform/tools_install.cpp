@@ -50,10 +50,7 @@ std::vector<fs::path> ToolDirs(const fs::path& executableDir) {
 #ifdef ORVELIN_TOOLS_DIR
     dirs.push_back(ORVELIN_TOOLS_DIR);
 #endif
-    std::vector<fs::path> unique;
-    for (const fs::path& dir : dirs)
-        if (std::find(unique.begin(), unique.end(), dir) == unique.end()) unique.push_back(dir);
-    return unique;
+    return dirs;
 }
 
 bool InstallTools(const fs::path& binFolder, const std::vector<fs::path>& toolDirs) {

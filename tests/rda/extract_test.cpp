@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "fixtures.h"
+#include "platform/folders.h"
 #include "rda/format.h"
 #include "tools/extract/extract.h"
 #include "tools/extract/target_path.h"
@@ -18,7 +19,8 @@ extern char** environ;
 namespace orv::rda::test {
 namespace {
 
-const fs::path kBinFolder = fs::path(ORVELIN_RUNTIME_DIR) / "XMLN" / "BIN";
+// The built extractor, where the built programs find it.
+const fs::path kBinFolder = platform::MakeFolders(ORVELIN_RUNTIME_DIR, {}).BinFolder;
 
 struct Outcome {
     int code = -1;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/folders.h"
 #include "rda/filter.h"
 #include "sample_game.h"
 
@@ -13,7 +14,7 @@ namespace fs = std::filesystem;
 std::unique_ptr<BuiltGame> Load() {
     auto game = std::make_unique<BuiltGame>();
     game->folder = ORVELIN_SAMPLEGAME_DIR;
-    for (const fs::directory_entry& e : fs::directory_iterator(game->folder / "maindata")) {
+    for (const fs::directory_entry& e : fs::directory_iterator(platform::MakeFolders({}, game->folder).MainDataFolder)) {
         const std::string name = e.path().filename().string();
         if (!rda::MatchesFilter(name, "data*.rda")) continue;
         game->archiveNames.push_back(name);
