@@ -246,8 +246,9 @@ TEST_F(PreparationRunTest, ARelativeGameFolderIsMadeAbsoluteAndTheRunGoesThrough
     ASSERT_EQ(answer.questions.size(), 1);
     EXPECT_TRUE(messages_.empty()) << ::testing::PrintToString(MessageTexts());
     EXPECT_EQ(Caption(*form, "ProgressInfo"), "Prozessabschluss");
+    const fs::path xml = form->Folders().XmlFolder;
     for (const char* name : platform::kDataFiles)
-        EXPECT_EQ(test::ReadBytes(form->Folders().XmlFolder / name), test::ReadBytes(kPrepared.XmlFolder / name)) << name;
+        EXPECT_EQ(test::ReadBytes(xml / name), test::ReadBytes(kPrepared.XmlFolder / name)) << name;
     EXPECT_FALSE(form->SampleDataShown());
     EXPECT_TRUE(form->close());
 }

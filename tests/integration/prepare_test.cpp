@@ -67,7 +67,9 @@ TEST_F(PrepareTwice, BothRunsSucceed) {
 
 TEST_F(PrepareTwice, GiveIdenticalFiles) { ExpectSameData(runs_[0].Folders(), runs_[1].Folders()); }
 
-TEST_F(PrepareTwice, GiveTheDefaultData) { ExpectSameData(runs_[0].Folders(), platform::MakeFolders(DefaultsRoot(), {})); }
+TEST_F(PrepareTwice, GiveTheDefaultData) {
+    ExpectSameData(runs_[0].Folders(), platform::MakeFolders(DefaultsRoot(), {}));
+}
 
 TEST_F(PrepareTwice, RelativeFoldersGiveTheSameFiles) {
     EXPECT_EQ(relative_.output.exitCode, 0) << relative_.output.err;

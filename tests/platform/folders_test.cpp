@@ -15,9 +15,9 @@ using test::MakeGame;
 using test::TempDir;
 
 // A game below real/ and a link to it, so that a form may go through the link.
-class NormalFolderTest : public ::testing::Test {
+class FolderModelTest : public ::testing::Test {
 protected:
-    NormalFolderTest() : game_(fs::canonical(MakeGame(dir_ / "real" / "game"))) {
+    FolderModelTest() : game_(fs::canonical(MakeGame(dir_ / "real" / "game"))) {
         fs::create_directory_symlink(game_, dir_ / "link");
     }
     // `folder` relative to the current folder.
@@ -27,7 +27,7 @@ protected:
     fs::path game_;
 };
 
-TEST_F(NormalFolderTest, EveryFormOfTheGameFolderBecomesOnePath) {
+TEST_F(FolderModelTest, EveryFormOfTheGameFolderBecomesOnePath) {
     const std::string root = dir_.Path().string();
     const struct {
         const char* what;
@@ -49,14 +49,14 @@ TEST_F(NormalFolderTest, EveryFormOfTheGameFolderBecomesOnePath) {
     }
 }
 
-TEST_F(NormalFolderTest, AFolderThatIsNotThereIsOnlyTidied) {
+TEST_F(FolderModelTest, AFolderThatIsNotThereIsOnlyTidied) {
     EXPECT_EQ(NormalFolder(dir_ / "missing" / "a" / ".." / "b" / ""), fs::canonical(dir_.Path()) / "missing" / "b");
     EXPECT_EQ(NormalFolder(dir_ / "link" / "new" / ""), game_ / "new");
     EXPECT_EQ(NormalFolder("/"), fs::path("/"));
     EXPECT_EQ(NormalFolder(""), fs::path());
 }
 
-TEST_F(NormalFolderTest, FoldersAreAbsoluteWhateverFormTheyWereGivenIn) {
+TEST_F(FolderModelTest, FoldersAreAbsoluteWhateverFormTheyWereGivenIn) {
     const fs::path root = fs::canonical(dir_.Path()) / "root";
     const Folders f = MakeFolders(Relative(dir_ / "root") + "/./", Relative(dir_ / "link") + "/");
     EXPECT_EQ(f.ProgramFolder, root);
@@ -69,16 +69,17 @@ TEST_F(NormalFolderTest, FoldersAreAbsoluteWhateverFormTheyWereGivenIn) {
         EXPECT_TRUE(folder.is_absolute() && folder.has_filename()) << folder;
 }
 
-TEST_F(NormalFolderTest, FoldersOnDiskAreTakenInTheirOwnLetterCase) {
+TEST_F(FolderModelTest, FoldersOnDiskAreTakenInTheirOwnLetterCase) {
     fs::create_directories(game_ / "MainData");
     fs::create_directories(dir_ / "root" / "xmln" / "Xml");
     const Folders f = MakeFolders(dir_ / "root", game_);
     EXPECT_EQ(f.MainDataFolder, game_ / "MainData");
-    EXPECT_EQ(f.XmlFolder, fs::canonical(dir_.Path()) / "root" / "xmln" / "Xml");
-    EXPECT_EQ(f.IconFolder, fs::canonical(dir_.Path()) / "root" / "xmln" / "ICO");  // not there yet: as the program names it
+    const fs::path xmln = fs::canonical(dir_.Path()) / "root" / "xmln";
+    EXPECT_EQ(f.XmlFolder, xmln / "Xml");
+    EXPECT_EQ(f.IconFolder, xmln / "ICO");  // not there yet: as the program names it
 }
 
-TEST_F(NormalFolderTest, WithoutAGameOnlyTheWorkingRootsFoldersAreSet) {
+TEST_F(FolderModelTest, WithoutAGameOnlyTheWorkingRootsFoldersAreSet) {
     const Folders f = MakeFolders(dir_ / "root", {});
     EXPECT_TRUE(f.GameFolder.empty());
     EXPECT_TRUE(f.MainDataFolder.empty());
@@ -86,14 +87,14 @@ TEST_F(NormalFolderTest, WithoutAGameOnlyTheWorkingRootsFoldersAreSet) {
 }
 
 // The game lookup checks and records the folder in that one form, whichever source gave it.
-TEST_F(NormalFolderTest, TheRecordHoldsTheNormalFolderFromEverySource) {
+TEST_F(FolderModelTest, TheRecordHoldsTheNormalFolderFromEverySource) {
     const Roots roots = test::RootsIn(dir_ / "user");
     const ProgramRecord record = ProgramRecord::ForUser(roots);
     const struct {
         const char* what;
         std::optional<fs::path> chosen;  // --game
         std::string recorded;            // GameLocation before the start
-        std::optional<fs::path> browsed; // the folder browser's answer
+        std::optional<fs::path> browsed;  // the folder browser's answer
     } cases[] = {
         {"--game", Relative(dir_ / "link") + "/", "", std::nullopt},
         {"a record in another form", std::nullopt, dir_.Path().string() + "/link/../game/", std::nullopt},

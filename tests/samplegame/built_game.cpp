@@ -14,7 +14,8 @@ namespace fs = std::filesystem;
 std::unique_ptr<BuiltGame> Load() {
     auto game = std::make_unique<BuiltGame>();
     game->folder = ORVELIN_SAMPLEGAME_DIR;
-    for (const fs::directory_entry& e : fs::directory_iterator(platform::MakeFolders({}, game->folder).MainDataFolder)) {
+    const fs::path mainData = platform::MakeFolders({}, game->folder).MainDataFolder;
+    for (const fs::directory_entry& e : fs::directory_iterator(mainData)) {
         const std::string name = e.path().filename().string();
         if (!rda::MatchesFilter(name, "data*.rda")) continue;
         game->archiveNames.push_back(name);
