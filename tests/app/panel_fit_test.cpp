@@ -109,7 +109,9 @@ TEST_F(PanelFitTest, NoShownLabelCutsItsText) {
         }
     });
     EXPECT_EQ(items, 93);
-    EXPECT_TRUE(cut.empty()) << cut.size() << " labels cut:\n" << ::testing::PrintToString(cut);
+    std::ostringstream list;  // every one, where a printed container would stop after 32
+    for (const std::string& c : cut) list << c << "\n";
+    EXPECT_TRUE(cut.empty()) << cut.size() << " labels cut:\n" << list.str();
 }
 
 TEST_F(PanelFitTest, TheScrollRangeReachesTheLowestControl) {
@@ -129,7 +131,9 @@ TEST_F(PanelFitTest, TheScrollRangeReachesTheLowestControl) {
             fault << "fitting content moved; ";
         if (!fault.str().empty()) wrong.push_back(guid + ": " + fault.str());
     });
-    EXPECT_TRUE(wrong.empty()) << ::testing::PrintToString(wrong);
+    std::ostringstream list;
+    for (const std::string& w : wrong) list << w << "\n";
+    EXPECT_TRUE(wrong.empty()) << list.str();
     // The items that lost their last rows below the panel's edge scroll now.
     for (const char* guid : {"112388", "112393"})
         EXPECT_NE(std::find(scrolling.begin(), scrolling.end(), guid), scrolling.end()) << guid;
