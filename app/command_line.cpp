@@ -2,19 +2,30 @@
 
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string_view>
 
 namespace orv::app {
 
+namespace {
+
+bool IsGuid(const QString& text) {
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](QChar c) { return c >= '0' && c <= '9'; });
+}
+
+}  // namespace
+
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription("Orvelin: die Gegenstände des Handwerkers aus Anno 1800");
     const QCommandLineOption game("game", "Hauptverzeichnis des Spiels Anno 1800.", "DIR");
     const QCommandLineOption screenshot("screenshot", "Fenster als PNG speichern und beenden.", "FILE");
+    const QCommandLineOption item("item", "Mit --screenshot: diesen Gegenstand im Detailfeld zeigen.", "GUID");
     parser.addOption(game);
     parser.addOption(screenshot);
+    parser.addOption(item);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -35,6 +46,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(game)) result.game = std::filesystem::path(parser.value(game).toStdString());
     if (parser.isSet(screenshot)) result.screenshot = parser.value(screenshot);
+    if (parser.isSet(item)) {
+        const QString guid = parser.value(item);
+        if (!IsGuid(guid)) {
+            result.error = "--item erwartet eine GUID aus Ziffern: " + guid;
+        } else if (!result.screenshot) {
+            result.error = "--item gilt nur zusammen mit --screenshot";
+        } else {
+            result.item = guid.toStdString();
+        }
+    }
     return result;
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 // The program's options: --game DIR names the game folder (validated like a recorded one),
-// --screenshot FILE shows and activates the window, saves a PNG of it and quits.
+// --screenshot FILE shows and activates the window, saves a PNG of it and quits; with
+// --item GUID the screenshot shows that item in the detail panel.
 #include <QString>
 #include <QStringList>
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace orv::app {
 
 struct CommandLine {
     std::optional<std::filesystem::path> game;
     std::optional<QString> screenshot;
+    std::optional<std::string> item;  // a GUID: digits only
     QString error;  // not empty when the arguments could not be understood
     bool exitNow = false;  // --help or --version was answered
 };

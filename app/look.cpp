@@ -1,8 +1,5 @@
 #include "app/look.h"
 
-#include <QGuiApplication>
-#include <QPalette>
-
 #include <array>
 
 namespace orv::app {
@@ -48,6 +45,10 @@ const FontStandIn& StandInFor(const QString& windowsFamily) {
 
 }  // namespace
 
+QString CssRgb(const QColor& colour) {
+    return QString("rgb(%1, %2, %3)").arg(colour.red()).arg(colour.green()).arg(colour.blue());
+}
+
 QFont LayoutFont(const QString& windowsFamily, int pixelSize, FontStyle style) {
     const FontStandIn& standIn = StandInFor(windowsFamily);
     QFont font(QString::fromLatin1(standIn.family));
@@ -65,8 +66,9 @@ QFont PanelFont(browser::FontRole role) {
 }
 
 QColor PanelTextColour(browser::FontRole role) {
+    // The item name was laid out in the window-text colour, black on the panel's dark grey,
+    // which hardly reads; it takes the panel's cream like every other text on it.
     switch (role) {
-    case browser::FontRole::Window: return QGuiApplication::palette().color(QPalette::WindowText);
     case browser::FontRole::Highlight: return kYellow;
     default: return kCream;
     }

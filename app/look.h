@@ -13,7 +13,7 @@
 
 namespace orv::app {
 
-// The text colour of the detail panel and of the item GUID.
+// The text colour of the detail panel: the item name, the GUID and every line.
 inline const QColor kCream{255, 251, 240};
 inline const QColor kYellow{255, 255, 0};
 // The window and the item list: the layout's plain grey.
@@ -25,6 +25,9 @@ inline const QColor kScrollBar{235, 213, 167};
 // The progress panel.
 inline const QColor kSilver{192, 192, 192};
 inline const QColor kNavy{0, 0, 128};
+
+// A colour as style sheets write it: "rgb(r, g, b)".
+QString CssRgb(const QColor& colour);
 
 enum class FontStyle { Plain = 0, Bold = 1, Italic = 2, BoldItalic = 3 };
 

@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     orv::app::TMessageForm messageForm(&mainForm, mainForm.HelpImages());
     mainForm.SetMessageForm(&messageForm);
 
-    if (commandLine.screenshot) return orv::app::SaveScreenshot(mainForm, *commandLine.screenshot);
+    if (commandLine.screenshot) return orv::app::SaveScreenshot(mainForm, *commandLine.screenshot, commandLine.item);
     mainForm.show();
     return QApplication::exec();
 }

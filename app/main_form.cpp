@@ -148,6 +148,25 @@ void TMainForm::RefreshDetailPanel() {
     if (!result.complete) ShowMessage(DataProblemMessage(result.message));
 }
 
+bool TMainForm::ShowItem(const std::string& guid) {
+    if (!browser_.Knows(guid)) return false;
+    const std::string tile = "Item" + guid;
+    const struct {
+        const char* button;
+        std::string_view region;
+    } regions[] = {{"LocationOldWorldBtn", browser::kModerate}, {"LocationArcticBtn", browser::kArctic}};
+    for (const auto& r : regions) {
+        const std::vector<browser::ItemTile> tiles = browser_.BuildItemList(r.region);
+        if (std::none_of(tiles.begin(), tiles.end(), [&](const browser::ItemTile& t) { return t.name == tile; })) continue;
+        auto* button = Control<QPushButton>(QLatin1String(r.button));
+        if (!button->isChecked()) button->click();
+        break;
+    }
+    browser_.SetSelectedGuid(guid);
+    RefreshDetailPanel();
+    return true;
+}
+
 void TMainForm::SetLocationImage(const char* entry, int size) {
     auto* image = Control<QLabel>("LocationImage");
     const int index = imageCollection_.IndexOf(QLatin1String(entry));

@@ -95,6 +95,9 @@ public:
     void ItemScrollBoxClick(const QPoint& globalPos);
     void BuildItemList();
     void RefreshDetailPanel();
+    // Shows an item as a click on its tile does, first pressing the region button whose list
+    // holds it. False, with nothing changed, for a GUID the data does not hold.
+    bool ShowItem(const std::string& guid);
     // The preparation run (preparation_run.cpp).
     void ResetBtnClick();
 
@@ -124,8 +127,11 @@ private:
     // list of the pressed region, the region picture at `locationSize`, the start item.
     void Reload(int locationSize);
     bool ConfirmPreparation();
+    void RunPreparation();
     void LockForPreparation(bool locked);
     void OfferPreparation();
+    bool DataOfferDeclined() const;
+    void RememberDataOfferDeclined() const;
     void UpdateTitle();
     void ReportDocumentProblems(const std::vector<std::string>& problems);
     void PlaceWindow();
@@ -150,7 +156,7 @@ private:
     bool firstStart_ = true;
     bool placed_ = false;
     bool running_ = false;  // a preparation run is under way
-    bool offered_ = false;  // the first-start confirmation was offered by itself
+    bool offered_ = false;  // the first-start confirmation was offered by itself at this start
 };
 
 }  // namespace orv::app

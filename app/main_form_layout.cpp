@@ -2,10 +2,10 @@
 
 #include <QButtonGroup>
 #include <QLabel>
-#include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 
+#include "app/gauge.h"
 #include "app/layout_pictures.h"
 #include "app/look.h"
 #include "app/main_form.h"
@@ -71,21 +71,19 @@ QWidget* CreateControl(TMainForm& form, const LayoutControl& c, QWidget* parent,
         label->setText(caption);
         return label;
     }
-    case LayoutKind::ProgressBar: return form.AddControl<QProgressBar>(name, place, parent);
+    case LayoutKind::ProgressBar: return form.AddControl<Gauge>(name, place, parent);
     }
     return nullptr;
 }
 
 void StyleProgressPanel(TMainForm& form) {
     Fill(form.Control("RemarkPanel"), kSilver);
-    auto* gauge = form.Control<QProgressBar>("Gauge");
+    auto* gauge = form.Control<Gauge>("Gauge");
     gauge->setRange(0, 100);
     gauge->setValue(0);
     gauge->setTextVisible(true);
     gauge->setAlignment(Qt::AlignCenter);
     gauge->setFont(LayoutFont("Segoe UI Semibold", 17, FontStyle::Bold));
-    gauge->setStyleSheet("QProgressBar { background: white; border: 1px solid gray; color: black; }"
-                         "QProgressBar::chunk { background: navy; }");
 }
 
 }  // namespace

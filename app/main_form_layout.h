@@ -29,7 +29,9 @@ inline constexpr std::array<LayoutControl, 12> kMainFormLayout{{
     {"ItemPanel", LayoutKind::Panel, nullptr, 667, 13, 462, 800, nullptr},
     // Shown, and named for what it does: it is the player's way to read the game's data.
     {"ResetBtn", LayoutKind::Button, nullptr, 24, 819, 300, 35, "Daten neu einlesen"},
-    {"larchmere", LayoutKind::Picture, nullptr, 451, 830, 261, 40, nullptr},
+    // Laid out at top 830, the logo's bottom 6 pixels lay below the 864-pixel client; it
+    // stands centred on the buttons' row instead.
+    {"larchmere", LayoutKind::Picture, nullptr, 451, 817, 261, 40, nullptr},
     {"CloseBtn", LayoutKind::Button, nullptr, 831, 819, 300, 35, "Beenden"},
     {"RemarkPanel", LayoutKind::Panel, nullptr, 368, 213, 425, 401, "Datenvorbereitung läuft..........", false},
     {"ProgressInfo", LayoutKind::Label, "RemarkPanel", 24, 279, 377, 20, "Extrahiere "},

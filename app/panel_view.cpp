@@ -3,9 +3,13 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
+#include <QScrollBar>
+
+#include <algorithm>
 
 #include "app/image_collection.h"
 #include "app/layout_pictures.h"
+#include "app/list_scrolling.h"
 #include "app/look.h"
 #include "app/picture_label.h"
 #include "app/qt_measurer.h"
@@ -18,6 +22,10 @@ using browser::Control;
 using browser::ControlKind;
 
 constexpr int kListRowHeight = 18;
+constexpr int kWheelStep = 24;  // as the item list
+// Room below the lowest control when the panel scrolls, so that its text does not end on
+// the panel's edge.
+constexpr int kScrolledBottomMargin = 10;
 constexpr const char* kPictureKey = "orvelinPicture";
 
 Qt::Alignment AlignmentOf(const Control& c) {
@@ -74,6 +82,28 @@ QScrollArea* CreateScrollBox(QWidget* parent) {
     return box;
 }
 
+// Transparent all through, so that the panel's own colour shows behind the controls.
+QScrollArea* CreatePanelScroll(QWidget* panel) {
+    auto* scroll = new QScrollArea(panel);
+    scroll->setObjectName("ItemPanelScrollBox");
+    scroll->setGeometry(panel->rect());
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setFocusPolicy(Qt::NoFocus);  // the keys stay with the item list
+    scroll->setWidgetResizable(false);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    scroll->verticalScrollBar()->setStyleSheet(ListScrollBarStyle());
+    scroll->setAutoFillBackground(false);
+    scroll->viewport()->setAutoFillBackground(false);
+    auto* content = new QWidget;
+    content->setObjectName("ItemPanelContent");
+    content->resize(panel->size());
+    scroll->setWidget(content);
+    content->setAutoFillBackground(false);  // setWidget turned it on
+    new NotchWheel(scroll, kWheelStep);
+    return scroll;
+}
+
 void SetRows(QListWidget* list, const std::vector<std::string>& rows) {
     list->clear();
     for (const std::string& row : rows) {
@@ -84,7 +114,8 @@ void SetRows(QListWidget* list, const std::vector<std::string>& rows) {
 
 }  // namespace
 
-PanelView::PanelView(QWidget* itemPanel, const ImageCollection& images) : panel_(itemPanel), images_(images) {
+PanelView::PanelView(QWidget* itemPanel, const ImageCollection& images)
+    : panel_(itemPanel), scroll_(CreatePanelScroll(itemPanel)), content_(scroll_->widget()), images_(images) {
     QPalette palette = panel_->palette();
     palette.setColor(QPalette::Window, kWindowFrame);
     panel_->setPalette(palette);
@@ -94,7 +125,7 @@ PanelView::PanelView(QWidget* itemPanel, const ImageCollection& images) : panel_
 void PanelView::Create(const browser::PanelModel& model) {
     for (const Control& c : model.Controls()) {
         if (c.parent != browser::kItemPanel) continue;
-        QWidget* widget = CreateWidget(c, panel_);
+        QWidget* widget = CreateWidget(c, content_);
         widgets_[c.name] = widget;
         if (c.kind == ControlKind::ScrollBox) costBox_ = static_cast<QScrollArea*>(widget);
         Apply(widget, c);
@@ -159,10 +190,22 @@ void PanelView::Mirror(const browser::PanelModel& model) {
     for (const Control& c : model.Controls()) {
         if (c.parent != browser::kItemPanel) continue;
         auto it = widgets_.find(c.name);
-        if (it == widgets_.end()) it = widgets_.emplace(c.name, CreateWidget(c, panel_)).first;
+        if (it == widgets_.end()) it = widgets_.emplace(c.name, CreateWidget(c, content_)).first;
         Apply(it->second, c);
     }
     RecreateCostBox(model);
+    FitContent(model);
+}
+
+// The content reaches down to the lowest control that shows, and never less than the panel;
+// every item is shown from its top.
+void PanelView::FitContent(const browser::PanelModel& model) {
+    int bottom = 0;
+    for (const Control& c : model.Controls())
+        if (c.parent == browser::kItemPanel && c.visible) bottom = std::max(bottom, c.top + c.height);
+    const int height = bottom > panel_->height() ? bottom + kScrolledBottomMargin : panel_->height();
+    content_->resize(panel_->width(), height);
+    scroll_->verticalScrollBar()->setValue(0);
 }
 
 void PanelView::RecreateCostBox(const browser::PanelModel& model) {
@@ -176,7 +219,7 @@ void PanelView::RecreateCostBox(const browser::PanelModel& model) {
 QWidget* PanelView::Widget(const std::string& name) const {
     const auto it = widgets_.find(name);
     if (it != widgets_.end()) return it->second;
-    return panel_->findChild<QWidget*>(QString::fromStdString(name));
+    return content_->findChild<QWidget*>(QString::fromStdString(name));
 }
 
 }  // namespace orv::app

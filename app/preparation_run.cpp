@@ -7,11 +7,14 @@
 #include <QStringList>
 
 #include <algorithm>
+#include <ctime>
 
 #include "app/main_form.h"
 #include "app/message_form.h"
 #include "app/system_messages.h"
+#include "base/error.h"
 #include "platform/default_data.h"
+#include "platform/program_record.h"
 #include "prep/run.h"
 
 namespace orv::app {
@@ -64,7 +67,10 @@ void RunObserver::RunBroken(const std::string&, const std::string& message) {
 // the data files hold afterwards; a step that failed left the previous file in place.
 void TMainForm::ResetBtnClick() {
     if (running_) return;
-    if (!ConfirmPreparation()) return;  // nothing has changed
+    if (ConfirmPreparation()) RunPreparation();  // after "Abbrechen" nothing has changed
+}
+
+void TMainForm::RunPreparation() {
     running_ = true;
     LockForPreparation(true);
     RunObserver observer(*this);
@@ -111,12 +117,40 @@ void TMainForm::LockForPreparation(bool locked) {
     }
 }
 
-// Once per start, after the first activation, while the window shows the sample data: a
-// player who has just installed the program expects to be asked for the game's data.
+// After the first activation, while the window shows the sample data: a player who has just
+// installed the program expects to be asked for the game's data. One who answered
+// "Abbrechen" wants to look around first and is not asked again at later starts; the
+// button "Daten neu einlesen" and the title keep telling that the game's data is missing.
 void TMainForm::OfferPreparation() {
-    if (!options_.offerPreparation || offered_ || !SampleDataShown()) return;
+    if (!options_.offerPreparation || offered_ || !SampleDataShown() || DataOfferDeclined()) return;
     offered_ = true;
-    QMetaObject::invokeMethod(this, &TMainForm::ResetBtnClick, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (running_) return;
+            if (ConfirmPreparation())
+                RunPreparation();
+            else
+                RememberDataOfferDeclined();
+        },
+        Qt::QueuedConnection);
+}
+
+bool TMainForm::DataOfferDeclined() const {
+    try {
+        return !platform::ProgramRecord::ForUser(options_.roots).Read(platform::kDataOfferDeclined).empty();
+    } catch (const Error&) {
+        return false;  // a record that cannot be read remembers nothing
+    }
+}
+
+void TMainForm::RememberDataOfferDeclined() const {
+    try {
+        platform::ProgramRecord::ForUser(options_.roots)
+            .WriteValue(platform::kDataOfferDeclined, platform::ShortDateText(std::time(nullptr)));
+    } catch (const Error&) {
+        // Not remembered, the next start asks once more; nothing else depends on it.
+    }
 }
 
 bool TMainForm::SampleDataShown() const { return started_ && platform::DataFromDefaults(folders_.XmlFolder); }

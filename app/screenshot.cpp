@@ -30,10 +30,15 @@ bool WaitForActivation(TMainForm& form) {
 
 }  // namespace
 
-int SaveScreenshot(TMainForm& form, const QString& file) {
+int SaveScreenshot(TMainForm& form, const QString& file, const std::optional<std::string>& item) {
     form.show();
     form.activateWindow();
     if (!WaitForActivation(form)) std::fprintf(stderr, "orvelin: the window was not activated\n");
+    if (item && !form.ShowItem(*item)) {
+        std::fprintf(stderr, "orvelin: die Daten enthalten keinen Gegenstand %s\n", item->c_str());
+        form.close();
+        return 1;
+    }
     RunEventsFor(100);  // let the activation's work paint
     if (!form.grab().save(file, "PNG")) {
         std::fprintf(stderr, "orvelin: cannot write %s\n", file.toLocal8Bit().constData());

@@ -7,36 +7,15 @@
 #include <QMouseEvent>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 #include <algorithm>
 
 #include "app/image_collection.h"
+#include "app/list_scrolling.h"
 #include "app/look.h"
 #include "app/picture_label.h"
 
 namespace orv::app {
-
-namespace {
-
-constexpr int kNotch = 120;  // wheel angle of one notch, in eighths of a degree
-
-QString Rgb(const QColor& c) { return QString("rgb(%1, %2, %3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
-
-// Thin flat bars in the list's colour; the handle lights up under the mouse.
-QString ScrollBarStyle() {
-    const QColor handle = kScrollBar.darker(135);
-    const QColor lit = kScrollBar.lighter(108);
-    return QString("QScrollBar:vertical { width: 6px; background: %1; border: none; margin: 0; }"
-                   "QScrollBar:horizontal { height: 6px; background: %1; border: none; margin: 0; }"
-                   "QScrollBar::handle { background: %2; border: none; min-height: 24px; min-width: 24px; }"
-                   "QScrollBar::handle:hover { background: %3; }"
-                   "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }"
-                   "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
-        .arg(Rgb(kScrollBar), Rgb(handle), Rgb(lit));
-}
-
-}  // namespace
 
 TileGrid::TileGrid(QScrollArea* box) : QObject(box), box_(box) {
     StyleBox();
@@ -44,7 +23,6 @@ TileGrid::TileGrid(QScrollArea* box) : QObject(box), box_(box) {
     content_->setObjectName("ItemScrollBoxContent");
     box_->setWidget(content_);
     box_->viewport()->installEventFilter(this);
-    box_->verticalScrollBar()->installEventFilter(this);  // the bar's own wheel step would differ
     content_->installEventFilter(this);
     box_->installEventFilter(this);
 }
@@ -62,9 +40,9 @@ void TileGrid::StyleBox() {
     // margin lies there, so the list never offers a horizontal bar for it.
     box_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box_->horizontalScrollBar()->setSingleStep(1);
-    box_->verticalScrollBar()->setSingleStep(kWheelStep);
-    box_->verticalScrollBar()->setStyleSheet(ScrollBarStyle());
-    box_->horizontalScrollBar()->setStyleSheet(ScrollBarStyle());
+    new NotchWheel(box_, kWheelStep);
+    box_->verticalScrollBar()->setStyleSheet(ListScrollBarStyle());
+    box_->horizontalScrollBar()->setStyleSheet(ListScrollBarStyle());
 }
 
 void TileGrid::Build(const std::vector<browser::ItemTile>& tiles, const ImageCollection& images, qreal dpr) {
@@ -90,7 +68,7 @@ void TileGrid::Build(const std::vector<browser::ItemTile>& tiles, const ImageCol
     frame_ = new QFrame(content_);
     frame_->setObjectName("SelectionFrame");
     frame_->setAttribute(Qt::WA_TransparentForMouseEvents);
-    frame_->setStyleSheet(QString("QFrame { border: 2px solid %1; background: transparent; }").arg(Rgb(kCream)));
+    frame_->setStyleSheet(QString("QFrame { border: 2px solid %1; background: transparent; }").arg(CssRgb(kCream)));
     frame_->hide();
     content_->resize(extent);
 }
@@ -103,7 +81,10 @@ void TileGrid::MarkSelected(const QString& guid) {
         frame_->hide();
         return;
     }
-    frame_->setGeometry((*it)->geometry());
+    // The frame lies on the icon's own square, which a tile draws at its top left corner: the
+    // tile's margin lies only to the right and below, and a frame standing out around the
+    // icon would lose its top edge on the first row, where the list's edge cuts it off.
+    frame_->setGeometry(QRect((*it)->pos(), QSize(kPictureSize, kPictureSize)));
     frame_->raise();
     frame_->show();
 }
@@ -119,8 +100,6 @@ bool TileGrid::eventFilter(QObject* watched, QEvent* event) {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: return HandleMouse(watched, event);
-    case QEvent::Wheel:
-        return (watched == box_->viewport() || watched == box_->verticalScrollBar()) && HandleWheel(event);
     case QEvent::KeyPress: return watched == box_ && HandleKey(event);
     default: return false;
     }
@@ -128,7 +107,7 @@ bool TileGrid::eventFilter(QObject* watched, QEvent* event) {
 
 // A click is a press and a release of the left button on the same control.
 bool TileGrid::HandleMouse(QObject* watched, QEvent* event) {
-    if (watched == box_ || watched == box_->verticalScrollBar()) return false;
+    if (watched == box_) return false;
     auto* mouse = static_cast<QMouseEvent*>(event);
     if (mouse->button() != Qt::LeftButton) return false;
     if (event->type() == QEvent::MouseButtonPress) {
@@ -139,15 +118,6 @@ bool TileGrid::HandleMouse(QObject* watched, QEvent* event) {
     const bool click = pressed_ == watched && static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
     pressed_ = nullptr;
     if (click) emit Clicked(mouse->globalPosition().toPoint());
-    return true;
-}
-
-bool TileGrid::HandleWheel(QEvent* event) {
-    wheelRest_ += static_cast<QWheelEvent*>(event)->angleDelta().y();
-    const int notches = wheelRest_ / kNotch;
-    wheelRest_ -= notches * kNotch;
-    QScrollBar* bar = box_->verticalScrollBar();
-    bar->setValue(bar->value() - notches * kWheelStep);  // upwards (positive angle) moves up
     return true;
 }
 

@@ -53,7 +53,6 @@ protected:
 
 private:
     bool HandleMouse(QObject* watched, QEvent* event);
-    bool HandleWheel(QEvent* event);
     bool HandleKey(QEvent* event);
     void Select(int index);
     void StyleBox();
@@ -64,7 +63,6 @@ private:
     std::vector<QLabel*> tiles_;
     int current_ = -1;
     QObject* pressed_ = nullptr;
-    int wheelRest_ = 0;  // angle not yet turned into whole notches (fine-grained wheels)
 };
 
 }  // namespace orv::app

@@ -18,7 +18,7 @@ enum class ControlKind { Label, Picture, ListBox, ScrollBox, Shape };
 
 // The look of a text, as laid out on the window. Cream is red 255, green 251, blue 240.
 enum class FontRole {
-    Window,      // "Segoe UI Semibold" 15 px, window-text colour (the item name)
+    Window,      // "Segoe UI Semibold" 15 px, cream (the item name)
     GuidSmall,   // "Segoe UI" 11 px bold, cream (the GUID under the icon)
     Plain,       // "Segoe UI" 13 px, cream (captions and values of the lines)
     Highlight,   // "Segoe UI" 13 px, yellow (the place of use)

@@ -30,6 +30,12 @@ void ProgramRecord::Write(const RecordValues& values) const {
     ini.Save(file_);
 }
 
+void ProgramRecord::WriteValue(std::string_view value, std::string_view text) const {
+    IniFile ini = IniFile::Load(file_);
+    ini.SetValue(kProgramKey, value, text);
+    ini.Save(file_);
+}
+
 std::string ShortDateText(std::time_t when) {
     std::tm local{};
     localtime_r(&when, &local);

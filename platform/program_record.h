@@ -16,6 +16,9 @@ inline constexpr const char* kGameLocation = "GameLocation";
 inline constexpr const char* kPrgPath = "PrgPath";
 inline constexpr const char* kDPVer = "DPVer";
 inline constexpr const char* kTimeStamp = "TimeStamp";
+// The date on which the player declined reading the game's data when it was offered at a
+// start; later starts no longer offer it by themselves.
+inline constexpr const char* kDataOfferDeclined = "DataOfferDeclined";
 
 struct RecordValues {
     std::string gameLocation;
@@ -38,6 +41,8 @@ public:
     void Delete() const;
     // Writes all four values in one atomic replacement of the file.
     void Write(const RecordValues& values) const;
+    // Sets one value, keeping the others.
+    void WriteValue(std::string_view value, std::string_view text) const;
 
 private:
     std::filesystem::path file_;

@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/panel_view.h"
 #include "app/tile_grid.h"
 #include "window_fixture.h"
@@ -42,6 +45,9 @@ QColor MiddleColour(const QLabel* picture) {
     const QImage image = picture->pixmap().toImage();
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
+
+// The square a tile draws its 64-pixel icon in: its top left corner.
+QRect IconSquare(const QWidget* tile) { return QRect(tile->pos(), QSize(64, 64)); }
 
 QStringList TileNames(const TMainForm& form) {
     QStringList names;
@@ -99,7 +105,7 @@ TEST_F(BrowseTest, ClickOnATileShowsItsItem) {
     EXPECT_TRUE(Panel("ProductivityImage")->isHidden());  // the previous item's line is gone
     const QFrame* frame = form_->Tiles().SelectionFrame();
     EXPECT_TRUE(frame->isVisibleTo(form_.get()));
-    EXPECT_EQ(frame->geometry(), Tile(*form_, "112550")->geometry());
+    EXPECT_EQ(frame->geometry(), IconSquare(Tile(*form_, "112550")));
     EXPECT_TRUE(messages_.empty());
 }
 
@@ -170,7 +176,7 @@ TEST_F(BrowseTest, ArrowKeysMoveTheSelectionAndShowTheItem) {
     QWidget* box = form_->Control("ItemScrollBox");
     QTest::keyClick(box, Qt::Key_Right);
     EXPECT_EQ(form_->Browser().SelectedGuid(), "112550");
-    EXPECT_EQ(form_->Tiles().SelectionFrame()->geometry(), Tile(*form_, "112550")->geometry());
+    EXPECT_EQ(form_->Tiles().SelectionFrame()->geometry(), IconSquare(Tile(*form_, "112550")));
     QTest::keyClick(box, Qt::Key_Left);
     QTest::keyClick(box, Qt::Key_Down);
     EXPECT_EQ(form_->Browser().SelectedGuid(), "112556");
@@ -192,6 +198,51 @@ TEST_F(BrowseTest, TheItemNameKeepsItsLaidOutSize) {
     EXPECT_EQ(name->font().family(), "Open Sans");
     EXPECT_TRUE(name->wordWrap());
     EXPECT_EQ(name->size(), QSize(270, 46));  // fixed size, as laid out
+}
+
+TEST_F(BrowseTest, TheSelectionFrameIsCentredOnTheIcon) {
+    const QWidget* content = form_->Control<QScrollArea>("ItemScrollBox")->widget();
+    for (const char* guid : {"112548", "112556"}) {  // the first row, where the list's edge is, and the second
+        SCOPED_TRACE(guid);
+        test::Click(Tile(*form_, guid), QPoint(30, 30));
+        const QRect frame = form_->Tiles().SelectionFrame()->geometry();
+        EXPECT_EQ(frame.center(), IconSquare(Tile(*form_, guid)).center());
+        EXPECT_TRUE(content->rect().contains(frame));  // drawn whole
+    }
+}
+
+// WCAG's contrast ratio of two opaque colours.
+double Contrast(const QColor& a, const QColor& b) {
+    const auto luminance = [](const QColor& c) {
+        const auto linear = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(BrowseTest, TheItemNameReadsOnThePanel) {
+    const QColor text = Panel("ItemName")->palette().color(QPalette::WindowText);
+    const QColor panel = form_->Control("ItemPanel")->palette().color(QPalette::Window);
+    EXPECT_EQ(text, QColor(255, 251, 240));  // the panel's cream
+    EXPECT_GE(Contrast(text, panel), 4.5) << Contrast(text, panel);
+}
+
+TEST_F(BrowseTest, AnItemIsShownWithTheListOfItsRegion) {
+    ASSERT_TRUE(form_->ShowItem("112557"));  // an Arctic item
+    EXPECT_TRUE(form_->Control<QPushButton>("LocationArcticBtn")->isChecked());
+    EXPECT_EQ(Caption(*form_, "SelectedGUIDLabel"), "112557");
+    EXPECT_EQ(Caption(*form_, "ItemName"), "Eisbrecher");
+    EXPECT_TRUE(form_->Tiles().SelectionFrame()->isVisibleTo(form_.get()));
+    EXPECT_EQ(form_->Tiles().SelectionFrame()->geometry(), IconSquare(Tile(*form_, "112557")));
+
+    ASSERT_TRUE(form_->ShowItem("112550"));  // back in the Old World
+    EXPECT_TRUE(form_->Control<QPushButton>("LocationOldWorldBtn")->isChecked());
+    EXPECT_EQ(Caption(*form_, "ItemName"), "Werkmeisters Zollstock");
+
+    EXPECT_FALSE(form_->ShowItem("999999"));  // not in the data: nothing changes
+    EXPECT_EQ(Caption(*form_, "SelectedGUIDLabel"), "112550");
+    EXPECT_TRUE(messages_.empty());
 }
 
 class ScrollingTest : public test::WindowTest {};

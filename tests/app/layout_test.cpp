@@ -31,7 +31,7 @@ const Expected kControls[] = {
     {"ItemScrollBox", "MainForm", {219, 13, 442, 800}, {}},
     {"ItemPanel", "MainForm", {667, 13, 462, 800}, {}},
     {"ResetBtn", "MainForm", {24, 819, 300, 35}, "Daten neu einlesen"},
-    {"larchmere", "MainForm", {451, 830, 261, 40}, {}},
+    {"larchmere", "MainForm", {451, 817, 261, 40}, {}},  // on the buttons' row, whole inside the client
     {"CloseBtn", "MainForm", {831, 819, 300, 35}, "Beenden"},
     {"RemarkPanel", "MainForm", {368, 213, 425, 401}, QStringLiteral("Datenvorbereitung läuft.........."), false},
     {"ProgressInfo", "RemarkPanel", {24, 279, 377, 20}, "Extrahiere "},
@@ -122,17 +122,31 @@ TEST_F(LayoutTest, ResetButtonCoversNothing) {
     }
 }
 
+// The client is 1153 × 864 on the frame the window was laid out for; whatever the window
+// shows there (the developer buttons lie beyond it on purpose) is drawn whole.
+TEST_F(LayoutTest, EveryShownControlLiesWholeInsideTheClient) {
+    auto form = Start();
+    const QRect client(0, 0, TMainForm::kClientWidth, TMainForm::kClientHeight);
+    for (const QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden() || w->x() >= client.width()) continue;
+        EXPECT_TRUE(client.contains(w->geometry())) << w->objectName().toStdString();
+    }
+}
+
 TEST_F(LayoutTest, DetailPanelControlsExistHiddenFromTheStart) {
     auto form = Start();
     const browser::PanelModel layout = browser::CreateDetailPanelLayout();
     const QWidget* panel = form->Control("ItemPanel");
+    // The controls stand on the panel's scroll content.
+    const QWidget* content = form->Panel().Content();
+    ASSERT_TRUE(panel->isAncestorOf(content));
     int count = 0;
     for (const browser::Control& c : layout.Controls()) {
         if (c.parent != browser::kItemPanel) continue;
         SCOPED_TRACE(c.name);
         const QWidget* w = panel->findChild<QWidget*>(QString::fromStdString(c.name));
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->parentWidget(), panel);
+        EXPECT_EQ(w->parentWidget(), content);
         EXPECT_TRUE(w->isHidden());
         EXPECT_EQ(w->size(), QSize(c.width, c.height));
         if (const auto* label = qobject_cast<const QLabel*>(w); label && c.kind == browser::ControlKind::Label)
@@ -141,6 +155,12 @@ TEST_F(LayoutTest, DetailPanelControlsExistHiddenFromTheStart) {
     }
     EXPECT_GT(count, 100);
     EXPECT_EQ(form->Control<QLabel>("AllocationLabel")->text(), QStringLiteral("Hier ausgerüstet :"));
+
+    // Shown, the content covers the panel exactly, so that every control stands where the
+    // panel model places it.
+    Activate(*form);
+    EXPECT_EQ(content->mapTo(panel, QPoint(0, 0)), QPoint(0, 0));
+    EXPECT_EQ(content->size(), panel->size());
 }
 
 TEST_F(LayoutTest, ItemListScrollBarsAndWheelStep) {

@@ -349,5 +349,43 @@ TEST_F(PreparationRunTest, SampleDataIsOfferedForReadingOnceAfterTheFirstActivat
     }
 }
 
+// A player who answered "Abbrechen" to the question the first start asked by itself is not
+// asked again at the next start; the button and the title still tell that the game's data
+// is missing, and the button still asks.
+TEST_F(PreparationRunTest, AnOfferDeclinedAtTheFirstStartIsNotRepeated) {
+    const fs::path record = platform::ProgramRecord::ForUser(sandbox_.Roots()).File();
+    {
+        auto form = StartOver(kSampleGame, true);
+        Answerer answer(*form, "AbortBtn");
+        Activate(*form);
+        for (int i = 0; i < 10; ++i) test::Settle();
+        ASSERT_EQ(answer.questions.size(), 1);
+        EXPECT_EQ(answer.questions[0], Shown(ConfirmationText(true)));
+        ExpectUnlocked(*form);
+        ASSERT_TRUE(form->close());
+    }
+    const std::string remembered = platform::ProgramRecord(record).Read(platform::kDataOfferDeclined);
+    EXPECT_FALSE(remembered.empty());
+    // The record's own values are still there beside it.
+    EXPECT_FALSE(platform::ProgramRecord(record).Read(platform::kGameLocation).empty());
+
+    auto form = StartOver(kSampleGame, true);
+    Answerer answer(*form, "AbortBtn");
+    Activate(*form);
+    for (int i = 0; i < 10; ++i) test::Settle();
+    EXPECT_TRUE(answer.questions.empty());
+    EXPECT_TRUE(form->SampleDataShown());
+    EXPECT_EQ(form->windowTitle(), QString::fromUtf8(kSampleDataTitle));
+    const QWidget* reset = form->Control("ResetBtn");
+    EXPECT_TRUE(reset->isVisible() && reset->isEnabled());
+    EXPECT_EQ(reset->geometry(), QRect(24, 819, 300, 35));
+
+    form->Control<QPushButton>("ResetBtn")->click();
+    ASSERT_EQ(answer.questions.size(), 1);
+    EXPECT_EQ(answer.questions[0], Shown(ConfirmationText(true)));
+    EXPECT_EQ(platform::ProgramRecord(record).Read(platform::kDataOfferDeclined), remembered);
+    ExpectUnlocked(*form);
+}
+
 }  // namespace
 }  // namespace orv::app

@@ -66,6 +66,41 @@ TEST_F(ProgramTest, ScreenshotOfAStartedWindow) {
     EXPECT_EQ(again.exitCode, 0) << again.err;
 }
 
+// --item shows another item in the screenshot: the detail panel differs from the start item's,
+// the rest of the window does not.
+TEST_F(ProgramTest, ScreenshotOfAnItem) {
+    const fs::path start = sandbox_ / "start.png", item = sandbox_ / "item.png";
+    const Outcome first = Start({"--screenshot", Q(start), "--game", Q(sandbox_.Game())});
+    ASSERT_EQ(first.exitCode, 0) << first.err;
+    const Outcome second = Start({"--screenshot", Q(item), "--item", "112550"});
+    ASSERT_EQ(second.exitCode, 0) << second.err;
+    const QImage a(Q(start), "PNG"), b(Q(item), "PNG");
+    ASSERT_EQ(a.size(), b.size());
+    const QRect panel(667, 13, 462, 800);
+    EXPECT_NE(a.copy(panel), b.copy(panel));
+    EXPECT_EQ(a.copy(0, 0, 219, 800), b.copy(0, 0, 219, 800));  // portrait and region buttons
+}
+
+TEST_F(ProgramTest, AnItemOptionThatCannotBeShownIsRefused) {
+    const fs::path shot = sandbox_ / "out.png";
+    const struct {
+        QStringList arguments;
+        int exitCode;
+        const char* said;
+    } cases[] = {
+        {{"--item", "112550"}, 2, "--screenshot"},                      // no screenshot to show it in
+        {{"--screenshot", Q(shot), "--item", "11x"}, 2, "GUID"},         // not a GUID
+        {{"--screenshot", Q(shot), "--item", "999999"}, 1, "999999"},  // not in the data
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.join(' ').toStdString());
+        const Outcome run = Start(QStringList(c.arguments) << "--game" << Q(sandbox_.Game()));
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_NE(run.err.find(c.said), std::string::npos) << run.err;
+        EXPECT_FALSE(fs::exists(shot));
+    }
+}
+
 TEST_F(ProgramTest, InvalidGameFolderEndsWithTheMessage) {
     const fs::path shot = sandbox_ / "out.png";
     const Outcome run = Start({"--screenshot", Q(shot), "--game", Q(sandbox_ / "home")});

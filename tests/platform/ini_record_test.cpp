@@ -62,6 +62,24 @@ TEST(ProgramRecord, WritesTheFourValuesUnderTheKeyPath) {
     EXPECT_EQ(record.Read(kGameLocation), "");
 }
 
+// A value of its own (the declined offer) stands beside the four that every start writes again.
+TEST(ProgramRecord, OneValueIsSetBesideTheOthersAndOutlivesTheNextStart) {
+    TempDir dir;
+    Roots roots;
+    roots.configHome = dir / "cfg";
+    const ProgramRecord record = ProgramRecord::ForUser(roots);
+    record.WriteValue(kDataOfferDeclined, "04.12.2022");  // no record yet: it is made
+    EXPECT_EQ(record.Read(kDataOfferDeclined), "04.12.2022");
+    record.Write({"/games/Anno 1800/", "/opt/orvelin/", "1.0.0.0", "05.12.2022"});
+    EXPECT_EQ(ReadText(record.File()),
+              "[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Orvelin]\n"
+              "DataOfferDeclined=04.12.2022\nGameLocation=/games/Anno 1800/\nPrgPath=/opt/orvelin/\nDPVer=1.0.0.0\n"
+              "TimeStamp=05.12.2022\n");
+    record.WriteValue(kDataOfferDeclined, "06.12.2022");
+    EXPECT_EQ(record.Read(kGameLocation), "/games/Anno 1800/");
+    EXPECT_EQ(record.Read(kDataOfferDeclined), "06.12.2022");
+}
+
 TEST(ProgramRecord, ShortDateIsDayMonthYear) {
     std::tm local{};
     local.tm_year = 2022 - 1900;
