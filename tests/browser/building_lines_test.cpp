@@ -76,7 +76,11 @@ TEST_F(BrowserBuildingLines, ValueLines) {
         }
         EXPECT_EQ(C(image).left, 156);
         EXPECT_EQ(C(label).left, 190);
-        EXPECT_EQ(C(c.control).left, 374);
+        // The value follows its caption; the captions longer than 180 pixels at 7 pixels a
+        // character ("Explosionswahrscheinlichkeit" and "Arbeitskräfte erforderlich") push it
+        // to the right as far as they have grown.
+        EXPECT_GE(C(label).width, 180);
+        EXPECT_EQ(C(c.control).left, 374 + C(label).width - 180) << c.control;
         EXPECT_EQ(NextTop(), 120 + c.step) << c.control;
     }
 }

@@ -88,16 +88,19 @@ TEST_F(DescribeJson, BallastedDivingBellGeometry) {
     EXPECT_EQ(panel["guid"].text, "112548");
     const auto controls = ByName(panel);
     // Header, the first line at 120 / 156, the cost box and the price. The rarity sentence has
-    // 49 characters: two lines of 17 pixels at 39 characters (275 / 7) per line.
+    // 49 characters: two lines of 17 pixels at 39 characters (275 / 7) per line. The caption
+    // "Hier ausgerüstet :" needs 126 of its 112 pixels, so the place of use stands 14 further right;
+    // "Taucherglocke für Raritäten" needs 189 of its 180.
     ExpectBoxes(controls, {
                               {"ItemImage", "ItemPanel", 14, 14, 128, 128},
                               {"ItemName", "ItemPanel", 156, 24, 270, 46},
                               {"Rarity", "ItemPanel", 156, 71, 275, 20},
-                              {"Allocation", "ItemPanel", 268, 90, 150, 20},
+                              {"AllocationLabel", "ItemPanel", 156, 90, 126, 20},
+                              {"Allocation", "ItemPanel", 282, 90, 150, 20},
                               {"Delimiter1", "ItemPanel", 142, 112, 290, 3},
                               {"AllocationImage", "ItemPanel", 14, 162, 128, 128},
                               {"RarityWeightImage", "ItemPanel", 156, 120, 24, 24},
-                              {"RarityWeightLabel", "ItemPanel", 190, 120, 180, 21},
+                              {"RarityWeightLabel", "ItemPanel", 190, 120, 189, 21},
                               {"RarityWeight", "ItemPanel", 156, 144, 275, 34},
                               {"ProductPIC0", "ProductListBox", 10, 45, 48, 48},
                               {"ProductLAB_0", "ProductListBox", 68, 45, 120, 48},

@@ -75,18 +75,6 @@ fs::path ProgramRoot(const Options& o) {
     return roots.workingRoot;
 }
 
-// The icons the window would find: the PNG pictures of the icon folder, when there is one.
-void TellIcons(browser::FixedImageSource& images, const fs::path& iconFolder) {
-    std::error_code ec;
-    if (!fs::is_directory(iconFolder, ec)) return;
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(iconFolder, ec)) {
-        if (entry.is_directory(ec) || !EqualsIgnoreCase(entry.path().extension().string(), ".png")) continue;
-        names.insert(entry.path().stem().string());
-    }
-    images.RestrictTo(names);
-}
-
 // The browser over the data of one program root; load messages go to standard error.
 struct Session {
     browser::FixedMeasurer measure;
@@ -94,7 +82,9 @@ struct Session {
     Browser browser{measure, images};
 
     explicit Session(const fs::path& root) {
-        TellIcons(images, ResolveIgnoringCase(root, fs::path("XMLN") / "ICO"));
+        // The icons the window would find, with their real sizes: the header is laid out
+        // around the item's icon.
+        browser::AddIconFolder(images, ResolveIgnoringCase(root, fs::path("XMLN") / "ICO"));
         for (const std::string& message : browser.LoadDocuments(ResolveIgnoringCase(root, fs::path("XMLN") / "XML")))
             std::fprintf(stderr, "%s\n", message.c_str());
     }
@@ -175,7 +165,7 @@ std::string Markdown(const std::vector<ExportedItem>& items) {
             region = item.region;
             md += std::string(md.empty() ? "" : "\n") + "# " + region->german + "\n";
         }
-        md += "\n## " + item.tile.tooltip + " (" + item.tile.guid + ")\n\n";
+        md += "\n## " + ReplaceAll(item.tile.tooltip, "\n", "<br>") + " (" + item.tile.guid + ")\n\n";
         for (const std::string& line : item.lines) md += "- " + ReplaceAll(line, "\n", "<br>") + "\n";
         if (!item.error.empty()) md += "- **Fehler:** " + item.error + "\n";
     }
