@@ -59,6 +59,11 @@ TEST_F(BrowserBuildingLines, ValueLines) {
          "ShipMaintenance", "-25%", 26},
         {"<VehicleUpgrade><IgnoreDamageFactorUpgrade><Value>100</Value></IgnoreDamageFactorUpgrade></VehicleUpgrade>",
          "ShipIgnoreDamage", "-100%", 26},
+        // A negative slowdown is a rise, not a double minus.
+        {"<VehicleUpgrade><IgnoreWeightFactorUpgrade><Value>-20</Value></IgnoreWeightFactorUpgrade></VehicleUpgrade>",
+         "TradeWeigthFactor", "+20%", 26},
+        {"<VehicleUpgrade><IgnoreDamageFactorUpgrade><Value>-35</Value></IgnoreDamageFactorUpgrade></VehicleUpgrade>",
+         "ShipIgnoreDamage", "+35%", 26},
         {"<AttackerUpgrade><BaseDamageUpgrade><Value>10</Value></BaseDamageUpgrade></AttackerUpgrade>", "BaseDamage",
          "+10%", 24},
         {"<AttackerUpgrade><AttackSpeedUpgrade>20</AttackSpeedUpgrade></AttackerUpgrade>", "AttackSpeed", "+20%", 24},
