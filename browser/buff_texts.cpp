@@ -1,5 +1,6 @@
 // The buff's worded lines: extra products, diving-bell chances, fixed explanations, a
 // treasure map, a seed bed, charges and consumption.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,15 +41,17 @@ void DrawMoraleLine(RenderContext& c, BuffLine mark, const char* base, const cha
     DrawHeadedText(c, Headed(base), c.TextLookup(textGuid), {20, 4, false});
 }
 
-// A label of the treasure map: at LineTop, 275 wide, 26 pixels to the next.
+// A label of the treasure map: at LineTop, 275 wide, 26 pixels to the next, and as much
+// further as its text needs more than one line.
 void DrawTreasureText(RenderContext& c, const char* name, const std::string& text) {
     Control& label = c[name];
-    label.caption = text;
+    label.caption = c.Shown(text);
     label.visible = true;
     label.top = c.lineTop;
     FitWrapped(c, label, 275);
     label.left = c.lineLeft;
-    c.lineTop = label.top + 26;
+    const int oneLine = c.measure.WrappedHeight("", 275, label.font);
+    c.lineTop = label.top + 26 + std::max(0, label.height - oneLine);
 }
 
 }  // namespace
@@ -107,12 +110,12 @@ void DrawTreasureMap(RenderContext& c) {
     DrawTreasureText(c, "TreasureTypeLabel", c.TextLookup(c.Text("Values/Standard/InfoDescription")));
     Control& image = c["TreasureRegionImage"];
     Control& label = c["TreasureRegionLabel"];
-    label.caption = c.TextLookup(c.Text("Values/Buff/PossibleFluffTexts/Item/FluffText"));
+    label.caption = c.Shown(c.TextLookup(c.Text("Values/Buff/PossibleFluffTexts/Item/FluffText")));
     image.visible = label.visible = true;
     image.top = label.top = c.lineTop;
-    c.lineTop = image.top + 26;
     image.left = c.lineLeft;
     label.left = c.lineLeft + image.width + 10;
+    c.lineTop = image.top + 26 + FitToText(c, label);
 }
 
 void DrawActiveHealing(RenderContext& c) {
@@ -123,18 +126,18 @@ void DrawActiveHealing(RenderContext& c) {
 
 void DrawSeedBed(RenderContext& c) {
     if (!c.action.buffIsSeedBed) return;
-    c["SeedLabel"].caption = c.TextLookup(kSeedBedCaption);
+    c["SeedLabel"].caption = c.Shown(c.TextLookup(kSeedBedCaption));
     DrawHeadedText(c, Headed("Seed"), c.TextLookup(kSeedBedText), {20, 4, true});
 }
 
 void DrawCharges(RenderContext& c) {
     if (c.action.buffCharges.empty()) return;
     Control& label = c["ChargesText"];
-    label.caption = c.action.buffCharges + " Elemente/Einheiten verfügbar";
+    label.caption = c.Shown(c.action.buffCharges + " Elemente/Einheiten verfügbar");
     label.visible = true;
     label.top = c.lineTop + 6;
     label.left = c.lineLeft;
-    c.lineTop += 26;
+    c.lineTop += 26 + FitToText(c, label);
     c.action.buffCharges.clear();
 }
 
@@ -155,7 +158,7 @@ void DrawBuffConsumption(RenderContext& c) {
     const std::string text = supplied ? "Einwohner sind versorgt mit " + list
                                       : "Einwohner verbrauchen " + amount + "% weniger " + list;
     c["BuffGoodConsumptionLabel"].caption = supplied ? "Bedürfniss Bonus" : "Bedürfniss Malus";
-    c["BuffGoodConsumption"].caption = CodePointSub(amount, 1) + "%";
+    c["BuffGoodConsumption"].caption = c.Shown(CodePointSub(amount, 1) + "%");
     c["BuffGoodConsumption"].visible = !supplied;
     DrawHeadedText(c, {"BuffGoodConsumptionImage", "BuffGoodConsumptionLabel", "BuffGoodConsumptionText",
                        "BuffGoodConsumption"},

@@ -1,5 +1,6 @@
 #include "browser/detail_panel.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 
@@ -51,9 +52,12 @@ void SetSourcePicture(RenderContext& c, std::string_view name, std::string_view 
     picture.height = picture.pictureHeight = size->height;
 }
 
+// The header's labels grow for long texts before they are placed: whatever stands below or
+// after a label is placed by the label's grown size.
 void PlaceHeader(RenderContext& c) {
     Control& image = c["ItemImage"];
     const int iw = image.width, ih = image.height;
+    Control& guid = c["SelectedGUIDLabel"];
     Control& name = c["ItemName"];
     Control& delimiter0 = c["Delimiter0"];
     Control& rarity = c["Rarity"];
@@ -63,13 +67,21 @@ void PlaceHeader(RenderContext& c) {
     Control& place = c["AllocationImage"];
     image.left = 14, image.top = 14;
     place.left = 14, place.top = ih + 34;
+    guid.left = 13, guid.top = 148;
+    FitToText(c, guid);
     name.left = iw + 28, name.top = 24;
+    FitToText(c, name);
     delimiter0.left = iw + 14, delimiter0.top = name.height + 20;
-    rarity.left = iw + 28, rarity.top = name.height + delimiter0.height + 22;
-    allocationLabel.left = iw + 28, allocationLabel.top = name.height + rarity.height + 24;
+    rarity.left = iw + 28;
+    FitToText(c, rarity);
+    rarity.top = name.height + delimiter0.height + 22;
+    allocationLabel.left = iw + 28;
+    FitToText(c, allocationLabel);
+    allocationLabel.top = name.height + rarity.height + 24;
     allocation.left = iw + allocationLabel.width + 28, allocation.top = allocationLabel.top;
+    FitToText(c, allocation);
     delimiter1.left = iw + 14;
-    delimiter1.top = name.height + rarity.height + allocationLabel.height + 26;
+    delimiter1.top = name.height + rarity.height + std::max(allocationLabel.height, allocation.height) + 26;
     c.lineTop = delimiter1.top + 8;
     c.lineLeft = iw + 28;
 }

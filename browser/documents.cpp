@@ -63,9 +63,12 @@ xml::NodeList Documents::ShortItems(std::string_view region) const {
     return shortItemRoot_.Select("Item[@Location=$region]", {{"region", region}});
 }
 
-std::string Documents::TextLookup(std::string_view guid) const {
+std::string Documents::TextLookup(std::string_view guid) const { return FindText(guid).value_or(std::string()); }
+
+std::optional<std::string> Documents::FindText(std::string_view guid) const {
     const xml::Node text = texts_.Find(guid);
-    return text ? text.Text() : std::string();
+    if (!text) return std::nullopt;
+    return text.Text();
 }
 
 void ResolveSelection(const Documents& docs, Selection& selection) {

@@ -6,6 +6,7 @@
 // `LoadDocuments` returns name the file) and then behaves as an empty document: no list
 // entries, no selection, empty texts. No query ever runs on a document without a root.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ public:
 
     // `//Text[GUID="<guid>"]/Text` on the German text pool; "" when the pool has no such text.
     std::string TextLookup(std::string_view guid) const;
+    // The same, but nothing when the pool has no such text (an empty text is a text).
+    std::optional<std::string> FindText(std::string_view guid) const;
 
 private:
     std::vector<std::string> Take(std::vector<xml::Document> docs);

@@ -142,10 +142,12 @@ void DrawTimeLine(RenderContext& c, const char* name, const std::string& text) {
     value.visible = caption.visible = image.visible = true;
     value.top = c.lineTop + 4;
     caption.top = image.top = c.lineTop;
-    c.lineTop = value.top + 24;
     image.left = c.lineLeft;
     caption.left = c.lineLeft + image.width + 10;
+    int taller = FitToText(c, caption);
     value.left = c.lineLeft + image.width + caption.width + 4;
+    taller = std::max(taller, FitToText(c, value));
+    c.lineTop = value.top + 24 + taller;
 }
 
 }  // namespace
@@ -174,16 +176,16 @@ void DrawActionText(RenderContext& c) {
         Control& label = c["ActiondescriptionSingleStrHeadLineLabel"];
         echoImage.visible = echo;
         plain.visible = !echo;
-        label.caption = a.actionHeadline;
+        label.caption = c.Shown(a.actionHeadline);
         label.visible = true;
         plain.top = echoImage.top = label.top = c.lineTop;
         plain.left = echoImage.left = c.lineLeft;
         label.left = c.lineLeft + plain.width + 10;
-        c.lineTop = plain.top + 24;
+        c.lineTop = plain.top + 24 + FitToText(c, label);
     }
     const std::string text = ReplaceAllIgnoreCase(ReplaceAllIgnoreCase(a.actionText, "<b>", ""), "</b>", "");
     Control& body = c["ActionDescriptionSingleLabel"];
-    body.caption = text;
+    body.caption = c.Shown(text);
     body.visible = true;
     body.top = c.lineTop + 2;
     FitWrapped(c, body, 275);
@@ -199,9 +201,9 @@ void ShowActionTimes(RenderContext& c) {
     destroyed.visible = image.visible = c.action.destroyedAfterUse;
     if (c.action.destroyedAfterUse) {
         destroyed.top = image.top = c.lineTop;
-        c.lineTop = destroyed.top + 24;
         image.left = c.lineLeft;
         destroyed.left = c.lineLeft + image.width + 10;
+        c.lineTop = destroyed.top + 24 + FitToText(c, destroyed);
     }
     c.selection.asset = xml::Node();
 }

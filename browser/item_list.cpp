@@ -1,6 +1,7 @@
 #include "browser/item_list.h"
 
 #include "base/text.h"
+#include "browser/shown_text.h"
 
 namespace orv::browser {
 
@@ -17,7 +18,7 @@ std::vector<ItemTile> BuildItemList(const Documents& docs, std::string_view regi
         ItemTile tile;
         tile.guid = item.AttributeValue(0);
         tile.name = "Item" + tile.guid;
-        tile.tooltip = item.AttributeValue(1);
+        tile.tooltip = ShownText(docs, item.AttributeValue(1));
         tile.icon = item.AttributeValue(2);
         tile.left = column + 4;
         tile.top = row;

@@ -13,7 +13,7 @@ namespace orv::browser {
 struct ItemTile {
     std::string name;     // "Item" + GUID
     std::string guid;
-    std::string tooltip;  // the German name
+    std::string tooltip;  // the German name as the panel shows it
     std::string icon;     // ImageCollection entry, shown scaled to 64 × 64 at the tile's top left
     int left = 0, top = 0;
     int width = 70, height = 70;

@@ -1,5 +1,7 @@
 #include "browser/line_shapes.h"
 
+#include <algorithm>
+
 #include "browser/panel_layout.h"
 
 namespace orv::browser {
@@ -14,9 +16,29 @@ void FitWrapped(RenderContext& c, Control& label, int width) {
     label.height = c.measure.WrappedHeight(label.caption, width, label.font);
 }
 
+int FitToText(RenderContext& c, Control& label) {
+    if (label.kind != ControlKind::Label || label.autoSize) return 0;
+    label.width = label.layoutWidth;
+    label.height = label.layoutHeight;
+    int neededHeight = 0;
+    if (label.wordWrap) {
+        neededHeight = c.measure.WrappedHeight(label.caption, label.width, label.font);
+    } else {
+        const TextSize size = c.measure.LabelSize(label.caption, label.font);
+        const int wider = std::max(0, size.width - label.width);
+        label.width += wider;
+        if (label.align == HAlign::Right) label.left -= wider;
+        if (label.align == HAlign::Center) label.left -= wider / 2;
+        neededHeight = size.height;
+    }
+    const int taller = std::max(0, neededHeight - label.height);
+    label.height += taller;
+    return taller;
+}
+
 void SetCaption(RenderContext& c, std::string_view name, std::string_view text) {
     Control& label = c[name];
-    label.caption = std::string(text);
+    label.caption = c.Shown(text);
     if (!label.autoSize) return;
     if (label.wordWrap) {
         FitWrapped(c, label, label.width);
@@ -44,18 +66,21 @@ void DrawValueLine(RenderContext& c, const ValueLineControls& line, std::string_
     Control& v = c[line.value];
     Control& caption = c[line.caption];
     Control& image = c[line.image];
-    v.caption = std::string(value);
+    v.caption = c.Shown(value);
     v.visible = caption.visible = image.visible = true;
     v.top = caption.top = image.top = c.lineTop;
-    c.lineTop += step;
     image.left = c.lineLeft;
     caption.left = c.lineLeft + image.width + 10;
+    int taller = FitToText(c, caption);
+    // The value stands after the caption as wide as it has become.
     v.left = c.lineLeft + image.width + caption.width + 14;
+    taller = std::max(taller, FitToText(c, v));
+    c.lineTop += step + taller;
 }
 
 void DrawTextLine(RenderContext& c, std::string_view name, std::string_view text, int offset, int gap) {
     Control& label = c[name];
-    label.caption = std::string(text);
+    label.caption = c.Shown(text);
     label.visible = true;
     label.top = c.lineTop + offset;
     FitWrapped(c, label, kTextWidth);
@@ -70,16 +95,22 @@ void DrawHeadedText(RenderContext& c, const HeadedTextControls& line, std::strin
     Control& body = c[line.text];
     image.visible = caption.visible = body.visible = true;
     image.top = caption.top = c.lineTop;
-    body.caption = std::string(text);
-    body.top = c.lineTop + placement.offset;
-    if (placement.fitText) FitWrapped(c, body, kTextWidth);
     image.left = c.lineLeft;
     caption.left = c.lineLeft + image.width + 10;
-    body.left = c.lineLeft;
+    int headTaller = FitToText(c, caption);
     if (line.value) {
         Control& value = c[*line.value];
         value.top = c.lineTop;
         value.left = c.lineLeft + image.width + caption.width + 14;
+        headTaller = std::max(headTaller, FitToText(c, value));
+    }
+    body.caption = c.Shown(text);
+    body.top = c.lineTop + placement.offset + headTaller;
+    body.left = c.lineLeft;
+    if (placement.fitText) {
+        FitWrapped(c, body, kTextWidth);
+    } else {
+        FitToText(c, body);
     }
     c.lineTop = body.top + body.height + placement.gap;
 }

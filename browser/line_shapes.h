@@ -34,10 +34,18 @@ struct HeadedTextPlacement {
 void DrawHeadedText(RenderContext& c, const HeadedTextControls& line, std::string_view text,
                     HeadedTextPlacement placement);
 
-// Sets a label's caption and, for a label that fits itself, its size.
+// Sets a label's caption to the text as the panel shows it (`ShownText`) and, for a label
+// that fits itself, its size.
 void SetCaption(RenderContext& c, std::string_view name, std::string_view text);
 // Fits a word-wrapped label to `width` and its text.
 void FitWrapped(RenderContext& c, Control& label, int width);
+// No text is cut. A label of fixed size starts from its laid-out size; a single-line one
+// whose text is wider grows to the text's width (a right-aligned one keeps its right edge, a
+// centred one its centre, any other its left edge) and to the height of the text's lines; a
+// word-wrapped one grows in height to hold all its lines. Call it once the label has its
+// caption and its place. Returns the growth in height, by which the lines below move down.
+// Labels that fit themselves anyway are left as they are.
+int FitToText(RenderContext& c, Control& label);
 // A picture from the image collection scaled to width × height; a name the collection lacks
 // leaves the picture empty.
 void SetCollectionPicture(RenderContext& c, std::string_view name, std::string_view entry, int width, int height);

@@ -16,7 +16,17 @@ std::string Control::ShownText() const {
     return text;
 }
 
-PanelModel::PanelModel(std::vector<Control> controls) : controls_(std::move(controls)) { Reindex(); }
+namespace {
+void RememberLayout(Control& c) {
+    c.layoutWidth = c.width;
+    c.layoutHeight = c.height;
+}
+}  // namespace
+
+PanelModel::PanelModel(std::vector<Control> controls) : controls_(std::move(controls)) {
+    for (Control& c : controls_) RememberLayout(c);
+    Reindex();
+}
 
 void PanelModel::Reindex() {
     index_.clear();
@@ -43,6 +53,7 @@ void PanelModel::HideAll(std::string_view parent) {
 }
 
 Control& PanelModel::Create(Control control) {
+    RememberLayout(control);
     if (auto it = index_.find(control.name); it != index_.end()) {
         controls_[it->second] = std::move(control);
         return controls_[it->second];

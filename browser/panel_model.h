@@ -48,6 +48,9 @@ struct Control {
     std::string picture;                      // entry name when pictureSource is Collection
     int pictureWidth = 0, pictureHeight = 0;  // size the picture is drawn at (scaled, or the source's)
     int left = 0, top = 0, width = 0, height = 0;  // relative to the parent
+    // The size as laid out (or as created). A label grown for a long text starts from it again
+    // for the next text.
+    int layoutWidth = 0, layoutHeight = 0;
     bool autoSize = false;  // label: fits its height (word wrap) or its size (no wrap); picture: takes its picture's size
     bool wordWrap = false;
     bool stretch = false;   // picture drawn stretched to the control

@@ -86,13 +86,13 @@ void ShowInputBenefits(RenderContext& c) {
         DrawTextLine(c, "BenefitSupplyText", sentence("Wohnhäuser erhalten zusätzliche Einwohner durch "), 22, 6);
     }
     if (!IsAbsent(money)) {
-        c["BenefitMoneyVal"].caption = "+" + money;
+        c["BenefitMoneyVal"].caption = c.Shown("+" + money);
         c.panel.Show("BenefitMoneyVal");
         DrawHeadedText(c, {"BenefitMoneyImage", "BenefitMoneyLabel", "BenefitMoneyText", "BenefitMoneyVal"},
                        sentence("Einwohner erbringen zusätzliches Einkommen aus "), {22, 6, true});
     }
     if (!IsAbsent(happiness)) {
-        c["BenefitHappinessVal"].caption = "+" + happiness;
+        c["BenefitHappinessVal"].caption = c.Shown("+" + happiness);
         c.panel.Show("BenefitHappinessVal");
         DrawHeadedText(c,
                        {"BenefitHappinessImage", "BenefitHappinessLabel", "BenefitHappinessText", "BenefitHappinessVal"},
@@ -118,7 +118,7 @@ void ShowGoodConsumption(RenderContext& c) {
     const std::string text = supplied ? "Einwohner sind versorgt mit " + list
                                       : "Einwohner verbrauchen " + amount + "% weniger " + list;
     c["GoodConsumptionLabel"].caption = supplied ? "Bedürfniss Bonus" : "Bedürfniss Malus";
-    c["GoodConsumption"].caption = amount + "%";
+    c["GoodConsumption"].caption = c.Shown(amount + "%");
     c["GoodConsumption"].visible = !supplied;
     DrawHeadedText(c, {"GoodConsumptionImage", "GoodConsumptionLabel", "GoodConsumptionText", "GoodConsumption"}, text,
                    {26, 6, true});

@@ -1,4 +1,5 @@
 // The closing blocks of the panel: expedition bonuses, description, crafting costs and price.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -27,14 +28,14 @@ std::string ExpeditionEntry(std::string_view attribute, std::string_view amount)
     return {};
 }
 
-std::vector<std::string> ExpeditionRows(const xml::NodeList& items) {
+std::vector<std::string> ExpeditionRows(const RenderContext& c, const xml::NodeList& items) {
     std::vector<std::string> rows;
     for (const xml::Node& item : items) {
         const xml::Node amount = item.SelectSingle("Amount");
         const xml::Node attribute = item.SelectSingle("Attribute");
         if (!amount || !attribute) continue;
-        std::string entry = ExpeditionEntry(attribute.Text(), amount.Text());
-        if (!entry.empty()) rows.push_back(std::move(entry));
+        const std::string entry = ExpeditionEntry(attribute.Text(), amount.Text());
+        if (!entry.empty()) rows.push_back(c.Shown(entry));
     }
     return rows;
 }
@@ -83,9 +84,10 @@ Control CostLabel(std::string name, int left, int top, int width, std::string ca
     return c;
 }
 
-void AddCostRow(RenderContext& c, std::size_t i, const xml::Node& product) {
+// One row of the crafting costs box at `y`; returns the row's step, longer by what a label
+// grew to show its whole text.
+int AddCostRow(RenderContext& c, std::size_t i, const xml::Node& product, int y) {
     const std::string index = std::to_string(i);
-    const int y = kCostRowTop + kCostRowStep * static_cast<int>(i);
     Control picture = CostControl("ProductPIC" + index, ControlKind::Picture, 10, y, 48, 48);
     picture.stretch = true;
     const std::string icon = product.AttributeValue(2);
@@ -95,8 +97,12 @@ void AddCostRow(RenderContext& c, std::size_t i, const xml::Node& product) {
         picture.pictureWidth = picture.pictureHeight = 48;
     }
     c.panel.Create(std::move(picture));
-    c.panel.Create(CostLabel("ProductLAB_" + index, 68, y, 120, product.AttributeValue(0), HAlign::Center, true));
-    c.panel.Create(CostLabel("ProductAmountLAB_" + index, 183, y, 30, product.AttributeValue(1), HAlign::Center, false));
+    Control& name = c.panel.Create(
+        CostLabel("ProductLAB_" + index, 68, y, 120, c.Shown(product.AttributeValue(0)), HAlign::Center, true));
+    const int nameTaller = FitToText(c, name);
+    Control& amount = c.panel.Create(
+        CostLabel("ProductAmountLAB_" + index, 183, y, 30, c.Shown(product.AttributeValue(1)), HAlign::Center, false));
+    return kCostRowStep + std::max(nameTaller, FitToText(c, amount));
 }
 
 }  // namespace
@@ -111,7 +117,7 @@ void ShowExpeditionAttributes(RenderContext& c) {
         c.panel.Hide("Delimiter3");
         return;
     }
-    list.rows = ExpeditionRows(items);
+    list.rows = ExpeditionRows(c, items);
     const int k = static_cast<int>(list.rows.size());
     Control& delimiter = c["Delimiter3"];
     delimiter.visible = true;
@@ -120,12 +126,14 @@ void ShowExpeditionAttributes(RenderContext& c) {
     Control& label = c["ExpeditionAttributesLabel"];
     label.visible = true;
     label.top = c.lineTop + 14;
+    label.left = c.lineLeft;
+    FitToText(c, label);
     c.lineTop = label.top + label.height + 4;
     list.visible = true;
     // Rows are 18 pixels high; an empty list keeps the height it was laid out with.
     list.height = k > 1 ? 18 * k + 2 : 20;
     list.top = c.lineTop;
-    label.left = list.left = c.lineLeft;
+    list.left = c.lineLeft;
     c.lineTop = list.top + list.height + 6;
 }
 
@@ -139,14 +147,15 @@ void ShowDescription(RenderContext& c) {
     c.lineTop += delimiter.height + 4;
     if (!parts.head.empty()) {
         Control& head = c["LateinLabel"];
-        head.caption = parts.head;
+        head.caption = c.Shown(parts.head);
         head.visible = true;
         head.top = c.lineTop;
         head.left = c.lineLeft;
+        FitToText(c, head);
         c.lineTop += head.height + 6;
     }
     Control& text = c["InfoDescription"];
-    text.caption = parts.body;
+    text.caption = c.Shown(parts.body);
     text.visible = true;
     text.top = c.lineTop + 4;
     FitWrapped(c, text, 275);
@@ -167,10 +176,12 @@ void ShowCraftingCosts(RenderContext& c) {
     Control title = CostControl("ProductBoxLabel", ControlKind::Label, 10, 10, 175, 36);
     title.caption = "Umwandlungskosten";
     title.verticalCenter = true;
-    c.panel.Create(std::move(title));
-    for (std::size_t i = 0; i < products.size(); ++i) AddCostRow(c, i, products[i]);
+    FitToText(c, c.panel.Create(std::move(title)));
+    // The box is as high as its rows, so that it never needs to scroll.
+    int y = kCostRowTop;
+    for (std::size_t i = 0; i < products.size(); ++i) y += AddCostRow(c, i, products[i], y);
     Control& box = c[kProductListBox];  // taken again: creating controls moves them in memory
-    box.height = kCostRowTop + kCostRowStep * static_cast<int>(products.size());
+    box.height = y;
     c.lineTop += box.height + 10;
     c.lineLeft = box.left;
 }
@@ -184,9 +195,11 @@ void ShowSellPrice(RenderContext& c) {
     label.visible = value.visible = true;
     label.left = c.lineLeft;
     label.top = c.lineTop;
+    int taller = FitToText(c, label);
     value.left = c.lineLeft + label.width + 10;
     value.top = c.lineTop;
-    c.lineTop = value.top + 24;
+    taller = std::max(taller, FitToText(c, value));
+    c.lineTop = value.top + 24 + taller;
 }
 
 }  // namespace orv::browser

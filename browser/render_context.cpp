@@ -1,5 +1,6 @@
 #include "browser/render_context.h"
 
+#include "browser/shown_text.h"
 #include "browser/text_rules.h"
 #include "browser/utf8.h"
 
@@ -30,6 +31,8 @@ xml::NodeList RenderContext::All(std::string_view path) const {
     if (!selection.asset) return {};
     return selection.asset.Select(path);
 }
+
+std::string RenderContext::Shown(std::string_view text) const { return ShownText(docs, text); }
 
 std::string RenderContext::NameList(const std::vector<std::string>& guids) const {
     return browser::NameList(docs, guids);

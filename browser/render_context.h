@@ -34,6 +34,8 @@ struct RenderContext {
     xml::NodeList All(std::string_view path) const;
 
     std::string TextLookup(std::string_view guid) const { return docs.TextLookup(guid); }
+    // A text of the data as the panel shows it (`ShownText`).
+    std::string Shown(std::string_view text) const;
     std::string NameList(const std::vector<std::string>& guids) const;
     // The German names of the GUIDs at `path`, joined by ", " (the list without its last separator).
     std::string NamesAt(std::string_view path) const;

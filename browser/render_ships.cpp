@@ -52,6 +52,7 @@ void ShowAllocationWeight(RenderContext& c) {
     label.caption = "Erhöhte Chancen, " + std::string(kind.word) + " zu finden";
     label.width = 250;
     label.left = c.lineLeft + image.width + 10;
+    FitToText(c, label);
     c.lineTop = label.top + label.height + 4;
 }
 

@@ -134,6 +134,12 @@ std::string ScrapAmountText(std::string_view text) { return "+" + std::string(te
 
 std::string LineOfSightText(std::string_view text) { return std::string(text) + "%"; }
 
+std::string MinusPercentText(std::string_view text) {
+    // A lowered slowdown is a rise: -20 reads "+20%", not a double minus.
+    if (!text.empty() && text.front() == '-') return "+" + std::string(text.substr(1)) + "%";
+    return "-" + std::string(text) + "%";
+}
+
 std::string TradePriceText(std::string_view text, std::string_view what) {
     const std::int64_t p = ParseWholeNumber(text, what);
     // A price rise reads as one: 120 is "+20%", not a double minus.

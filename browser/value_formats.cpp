@@ -11,7 +11,7 @@ std::string FormatValue(ValueFormat format, std::string_view text, std::string_v
     case ValueFormat::Sign: return SignRule(t);
     case ValueFormat::Incident: return IncidentRule(t, what);
     case ValueFormat::Scrap: return ScrapAmountText(t);
-    case ValueFormat::MinusPercent: return "-" + t + "%";
+    case ValueFormat::MinusPercent: return MinusPercentText(t);
     case ValueFormat::Residents: return ResidentsText(t);
     case ValueFormat::LineOfSight: return LineOfSightText(t);
     case ValueFormat::TradePrice: return TradePriceText(t, what);

@@ -10,7 +10,7 @@ enum class ValueFormat {
     Sign,          // the sign rule alone: 7 → "+7"
     Incident,      // the incident rule: 5 → "+50%"
     Scrap,         // "+", value, "0%": 2 → "+20%"
-    MinusPercent,  // "-", value, "%": 100 → "-100%"
+    MinusPercent,  // "-", value, "%": 100 → "-100%"; a negative value is a rise: -20 → "+20%"
     Residents,     // last character dropped, then the sign rule: 25 → "+2"
     LineOfSight,   // "%" appended, no sign: 20 → "20%"
     TradePrice,    // 100 − value as a change: 90 → "-10%"

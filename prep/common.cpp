@@ -26,6 +26,18 @@ std::string RequiredText(const xml::Node& node, std::string_view query) {
     return found.Text();
 }
 
+std::string RequiredAssetText(const xml::Node& asset, std::string_view query) {
+    const xml::Node found = asset.SelectSingle(query);
+    if (!found) FailMissingInAsset(asset, query);
+    return found.Text();
+}
+
+void FailMissingInAsset(const xml::Node& asset, std::string_view path) {
+    const std::string guid = TextOr(asset, "Values/Standard/GUID", "");
+    if (guid.empty()) Fail(kXmlError, "Das Element \"" + std::string(path) + "\" fehlt in einem Asset ohne GUID.");
+    Fail(kXmlError, "Das Element \"" + std::string(path) + "\" fehlt im Asset mit der GUID \"" + guid + "\".");
+}
+
 std::string TextOr(const xml::Node& node, std::string_view query, std::string_view fallback) {
     const xml::Node found = node.SelectSingle(query);
     return found ? found.Text() : std::string(fallback);

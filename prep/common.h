@@ -21,6 +21,11 @@ xml::Node RequireRoot(const xml::Document& doc);
 // The text of the first node that `query` selects below `node`; throws Error(kXmlError)
 // naming the element when there is none.
 std::string RequiredText(const xml::Node& node, std::string_view query);
+// The same for a value of an asset: the error names the element and the asset's GUID, so
+// that the report says which item to look at.
+std::string RequiredAssetText(const xml::Node& asset, std::string_view query);
+// Throws Error(kXmlError): the element `path` is missing in the asset (named by its GUID).
+[[noreturn]] void FailMissingInAsset(const xml::Node& asset, std::string_view path);
 
 // The text of the first match, or `fallback` when there is none.
 std::string TextOr(const xml::Node& node, std::string_view query, std::string_view fallback);

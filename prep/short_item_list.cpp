@@ -106,8 +106,8 @@ void AddItem(const xml::Node& asset, const Sources& src, PlaceOfUse& place, Shor
     const xml::Node text = src.texts.Find(guid);
     if (!text) Fail(kXmlError, "Zur GUID \"" + guid + "\" gibt es keinen deutschen Text.");
     const std::string name = ItemName(text.Text());
-    const std::string icon = IconName(RequiredText(asset, "Values/Standard/IconFilename"));
-    const std::string location = RequiredText(asset, "Location");
+    const std::string icon = IconName(RequiredAssetText(asset, "Values/Standard/IconFilename"));
+    const std::string location = RequiredAssetText(asset, "Location");
     const std::string allocation = place.Next(asset);
     std::string buff;
     if (const xml::Node active = asset.SelectSingle(kActiveBuff)) {

@@ -1,8 +1,10 @@
 // The list of needed text GUIDs and the reduced German text file GermanPool.xml.
 #include <optional>
+#include <set>
 #include <string_view>
 #include <utility>
 
+#include "base/asset_data.h"
 #include "base/files.h"
 #include "prep/common.h"
 #include "prep/sort_unique.h"
@@ -42,6 +44,10 @@ constexpr std::pair<std::string_view, std::string_view> kFixedTexts[] = {
 constexpr std::string_view kPanelTextGuids[] = {"21586", "20326", "22398", "22399"};
 constexpr std::string_view kPanelTextCategory = "Panel/FixedText";
 
+// Texts that other texts refer to as "[AssetData(GUID) Text]": the panel shows them in place
+// of the reference.
+constexpr std::string_view kReferencedCategory = "Texts/AssetData";
+
 using Lines = std::vector<std::string>;
 
 void AddLine(Lines& lines, const std::string& value, std::string_view category) {
@@ -58,8 +64,11 @@ void AddReference(Lines& lines, const xml::NodeList& assets, const Reference& re
             if (const xml::Node n = asset.SelectSingle(ref.path)) AddLine(lines, n.Text(), ref.category);
             continue;
         }
-        for (const xml::Node& entry : asset.Select(ref.path))
-            AddLine(lines, RequiredText(entry, ref.child), ref.category);
+        for (const xml::Node& entry : asset.Select(ref.path)) {
+            const xml::Node value = entry.SelectSingle(ref.child);
+            if (!value) FailMissingInAsset(asset, std::string(ref.path) + "/" + std::string(ref.child));
+            AddLine(lines, value.Text(), ref.category);
+        }
     }
 }
 
@@ -80,6 +89,36 @@ std::string GuidOfLine(const std::string& line) {
     return mark == std::string::npos ? std::string() : line.substr(0, mark);
 }
 
+// The text GermanPool.xml holds for a GUID: the program's own for the four radar projectiles.
+std::optional<std::string> PoolText(const xml::GuidIndex& texts, std::string_view guid) {
+    if (const auto fixed = FixedText(guid)) return std::string(*fixed);
+    if (const xml::Node text = texts.Find(guid)) return text.Text();
+    return std::nullopt;
+}
+
+// Lists the texts that the listed texts refer to, and those their texts refer to, as deep as
+// the panel replaces references. Each GUID is followed once, from where it is met first, and
+// a GUID already listed gets no second line: its text is in the pool already.
+void AddReferencedTexts(Lines& lines, const xml::GuidIndex& texts) {
+    std::set<std::string> known;
+    std::vector<std::string> level;
+    for (const std::string& line : lines)
+        if (known.insert(GuidOfLine(line)).second) level.push_back(GuidOfLine(line));
+    for (int depth = 0; depth < kAssetDataLevels && !level.empty(); ++depth) {
+        std::vector<std::string> next;
+        for (const std::string& guid : level) {
+            const std::optional<std::string> text = PoolText(texts, guid);
+            if (!text) continue;
+            for (std::string& referenced : AssetDataGuids(*text)) {
+                if (!known.insert(referenced).second) continue;
+                AddLine(lines, referenced, kReferencedCategory);
+                next.push_back(std::move(referenced));
+            }
+        }
+        level = std::move(next);
+    }
+}
+
 }  // namespace
 
 void CollectTextGuids(PrepContext& ctx) {
@@ -94,6 +133,8 @@ void CollectTextGuids(PrepContext& ctx) {
     AddReference(lines, projectiles, {"Values/Standard/InfoDescription", "", "ProjectileList/InfoDescription"});
     AddGuids(lines, products, "ProductList/GUID");
     for (std::string_view guid : kPanelTextGuids) AddLine(lines, std::string(guid), kPanelTextCategory);
+    // Without the German texts there is nothing to follow; the pool step reports their absence.
+    if (ctx.Texts().HasRoot()) AddReferencedTexts(lines, ctx.TextIndex());
     SortUnique(lines);
     WriteLines(In(f.temp, "TextGUIDS.txt"), lines);
 }
@@ -112,10 +153,9 @@ void CreateGermanPool(PrepContext& ctx) {
             errors.push_back(line);
             continue;
         }
-        const auto fixed = FixedText(guid);
         pool.push_back("\t\t<Text>");
         pool.push_back("\t\t\t<GUID>" + EscapeText(guid) + "</GUID>");
-        pool.push_back("\t\t\t<Text>" + EscapeText(fixed ? std::string(*fixed) : text.Text()) + "</Text>");
+        pool.push_back("\t\t\t<Text>" + EscapeText(*PoolText(texts, guid)) + "</Text>");
         pool.push_back("\t\t</Text>");
     }
     pool.push_back("\t</Texts>");

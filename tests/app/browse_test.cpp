@@ -188,16 +188,23 @@ TEST_F(BrowseTest, ArrowKeysMoveTheSelectionAndShowTheItem) {
     EXPECT_EQ(form_->Browser().SelectedGuid(), "112548");
 }
 
-TEST_F(BrowseTest, TheItemNameKeepsItsLaidOutSize) {
+// The name keeps its laid-out width; a name of more lines than its 46 pixels hold grows
+// downwards, and the header below it moves down with it.
+TEST_F(BrowseTest, TheItemNameKeepsItsWidthAndGrowsForMoreLines) {
+    auto* name = qobject_cast<QLabel*>(Panel("ItemName"));
+    EXPECT_EQ(name->size(), QSize(270, 46));  // a short name: as laid out
+    const int delimiterTop = Panel("Delimiter0")->y();
     Item long_{"112548", "Ein sehr langer Name, der gewiss nicht in eine einzige Zeile des Kopfes passt", "Moderate",
                "Rare"};
     long_.values = kProductivity;
     ReplaceData(*form_, {long_});
     form_->FormActivate();
-    auto* name = qobject_cast<QLabel*>(Panel("ItemName"));
     EXPECT_EQ(name->font().family(), "Open Sans");
     EXPECT_TRUE(name->wordWrap());
-    EXPECT_EQ(name->size(), QSize(270, 46));  // fixed size, as laid out
+    EXPECT_EQ(name->width(), 270);
+    EXPECT_GT(name->height(), 46);
+    EXPECT_EQ(name->height(), name->heightForWidth(270));
+    EXPECT_EQ(Panel("Delimiter0")->y(), delimiterTop + name->height() - 46);
 }
 
 TEST_F(BrowseTest, TheSelectionFrameIsCentredOnTheIcon) {

@@ -59,7 +59,10 @@ TEST_F(BrowserItemAction, TimeLines) {
     EXPECT_EQ(C("ActionDurationImage").left, 156);
     EXPECT_EQ(C("ActionDurationLabel").left, 190);
     EXPECT_EQ(C("ActionDuration").top, 124);
-    EXPECT_EQ(C("ActionDuration").left, 364);
+    // "01:00:00" is 56 pixels wide at 7 pixels a character: the 50-pixel value label grows to
+    // the left and keeps its right edge at 414.
+    EXPECT_EQ(C("ActionDuration").width, 56);
+    EXPECT_EQ(C("ActionDuration").left, 358);
     EXPECT_EQ(C("ActionCoolDown").caption, "04:00:00");
     EXPECT_EQ(C("ActionCoolDownLabel").caption, "Aufladung");
     EXPECT_EQ(C("ActionCoolDownLabel").top, 148);

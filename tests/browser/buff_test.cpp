@@ -251,7 +251,11 @@ TEST_F(BrowserBuffLines, SeedBedAndCharges) {
     const int chargesTop = 140 + C("Seed").height + 4;
     EXPECT_EQ(C("ChargesText").caption, "3 Elemente/Einheiten verfügbar");
     EXPECT_EQ(C("ChargesText").top, chargesTop + 6);
-    EXPECT_EQ(NextTop(), chargesTop + 26);
+    // 30 characters need two lines at 180 pixels: the label grows from 21 to 34 pixels and the
+    // next line moves down by those 13.
+    EXPECT_EQ(C("ChargesText").width, 180);
+    EXPECT_EQ(C("ChargesText").height, 34);
+    EXPECT_EQ(NextTop(), chargesTop + 26 + 13);
     EXPECT_TRUE(browser.Action().buffCharges.empty());
 }
 

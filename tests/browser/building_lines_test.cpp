@@ -59,6 +59,11 @@ TEST_F(BrowserBuildingLines, ValueLines) {
          "ShipMaintenance", "-25%", 26},
         {"<VehicleUpgrade><IgnoreDamageFactorUpgrade><Value>100</Value></IgnoreDamageFactorUpgrade></VehicleUpgrade>",
          "ShipIgnoreDamage", "-100%", 26},
+        // A negative slowdown is a rise, not a double minus.
+        {"<VehicleUpgrade><IgnoreWeightFactorUpgrade><Value>-20</Value></IgnoreWeightFactorUpgrade></VehicleUpgrade>",
+         "TradeWeigthFactor", "+20%", 26},
+        {"<VehicleUpgrade><IgnoreDamageFactorUpgrade><Value>-35</Value></IgnoreDamageFactorUpgrade></VehicleUpgrade>",
+         "ShipIgnoreDamage", "+35%", 26},
         {"<AttackerUpgrade><BaseDamageUpgrade><Value>10</Value></BaseDamageUpgrade></AttackerUpgrade>", "BaseDamage",
          "+10%", 24},
         {"<AttackerUpgrade><AttackSpeedUpgrade>20</AttackSpeedUpgrade></AttackerUpgrade>", "AttackSpeed", "+20%", 24},
@@ -76,7 +81,11 @@ TEST_F(BrowserBuildingLines, ValueLines) {
         }
         EXPECT_EQ(C(image).left, 156);
         EXPECT_EQ(C(label).left, 190);
-        EXPECT_EQ(C(c.control).left, 374);
+        // The value follows its caption; the captions longer than 180 pixels at 7 pixels a
+        // character ("Explosionswahrscheinlichkeit" and "Arbeitskräfte erforderlich") push it
+        // to the right as far as they have grown.
+        EXPECT_GE(C(label).width, 180);
+        EXPECT_EQ(C(c.control).left, 374 + C(label).width - 180) << c.control;
         EXPECT_EQ(NextTop(), 120 + c.step) << c.control;
     }
 }

@@ -15,14 +15,17 @@ struct Place {
     int left, top;
 };
 
+// At 7 pixels a character "Hier ausgerüstet :" is 126 wide, so its laid-out 112 pixels
+// grow and the place of use follows 14 pixels further right than laid out (268).
 TEST_F(BrowserHeader, PlacedAroundA128Icon) {
     ASSERT_TRUE(Show("<Item><Rarity>Rare</Rarity></Item>").complete);
+    EXPECT_EQ(C("AllocationLabel").width, 126);
     for (const Place& p : std::vector<Place>{{"ItemImage", 14, 14},
                                              {"ItemName", 156, 24},
                                              {"Delimiter0", 142, 66},
                                              {"Rarity", 156, 71},
                                              {"AllocationLabel", 156, 90},
-                                             {"Allocation", 268, 90},
+                                             {"Allocation", 282, 90},
                                              {"Delimiter1", 142, 112},
                                              {"AllocationImage", 14, 162},
                                              {"SelectedGUIDLabel", 13, 148}}) {

@@ -45,19 +45,21 @@ TEST_F(BrowserShipLines, RarityWeightWithoutTiersShowsNothingOfTheItemBefore) {
     EXPECT_EQ(NextTop(), 120);
 }
 
+// The one-line label is 250 wide as laid out; the sentences of 36 characters need 252 pixels
+// at 7 pixels a character, and the label grows to them.
 TEST_F(BrowserShipLines, AllocationWeightLastChildDecides) {
-    for (const auto& [children, word, icon] : std::vector<std::tuple<std::string, std::string, std::string>>{
-             {"<Zoo/>", "Tiere", "icon_zoo_2d"},
-             {"<Museum/>", "Artefakte", "icon_museum_2d"},
-             {"<GuildHouse/>", "Maschinen", "icon_options"},
-             {"<Zoo/><GuildHouse/><TownHall/><Tradeship/>", "Maschinen", "icon_options"},
-             {"<GuildHouse/><Zoo/>", "Tiere", "icon_zoo_2d"}}) {
+    for (const auto& [children, word, icon, width] : std::vector<std::tuple<std::string, std::string, std::string, int>>{
+             {"<Zoo/>", "Tiere", "icon_zoo_2d", 250},
+             {"<Museum/>", "Artefakte", "icon_museum_2d", 252},
+             {"<GuildHouse/>", "Maschinen", "icon_options", 252},
+             {"<Zoo/><GuildHouse/><TownHall/><Tradeship/>", "Maschinen", "icon_options", 252},
+             {"<GuildHouse/><Zoo/>", "Tiere", "icon_zoo_2d", 250}}) {
         Show("<DivingBellUpgrade><AllocationWeightUpgrade>" + children + "</AllocationWeightUpgrade></DivingBellUpgrade>");
         EXPECT_EQ(C("AllocationTyp").caption, "Erhöhte Chancen, " + word + " zu finden");
         EXPECT_EQ(C("AllocationTypImage").picture, icon);
         EXPECT_EQ(C("AllocationTypImage").pictureWidth, 24);
         EXPECT_EQ(C("AllocationTyp").left, 190);
-        EXPECT_EQ(C("AllocationTyp").width, 250);
+        EXPECT_EQ(C("AllocationTyp").width, width);
         EXPECT_EQ(NextTop(), 145);
     }
     Show("<DivingBellUpgrade><AllocationWeightUpgrade/></DivingBellUpgrade>");

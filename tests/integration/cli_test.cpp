@@ -3,12 +3,14 @@
 
 #include <map>
 #include <set>
+#include <tuple>
 
 #include "base/text.h"
 #include "expect_lines.h"
 #include "json_value.h"
 #include "prepared_data.h"
 #include "run_program.h"
+#include "texture/texture.h"
 
 namespace orv::integration {
 namespace {
@@ -88,16 +90,19 @@ TEST_F(DescribeJson, BallastedDivingBellGeometry) {
     EXPECT_EQ(panel["guid"].text, "112548");
     const auto controls = ByName(panel);
     // Header, the first line at 120 / 156, the cost box and the price. The rarity sentence has
-    // 49 characters: two lines of 17 pixels at 39 characters (275 / 7) per line.
+    // 49 characters: two lines of 17 pixels at 39 characters (275 / 7) per line. The caption
+    // "Hier ausgerüstet :" needs 126 of its 112 pixels, so the place of use stands 14 further right;
+    // "Taucherglocke für Raritäten" needs 189 of its 180.
     ExpectBoxes(controls, {
                               {"ItemImage", "ItemPanel", 14, 14, 128, 128},
                               {"ItemName", "ItemPanel", 156, 24, 270, 46},
                               {"Rarity", "ItemPanel", 156, 71, 275, 20},
-                              {"Allocation", "ItemPanel", 268, 90, 150, 20},
+                              {"AllocationLabel", "ItemPanel", 156, 90, 126, 20},
+                              {"Allocation", "ItemPanel", 282, 90, 150, 20},
                               {"Delimiter1", "ItemPanel", 142, 112, 290, 3},
                               {"AllocationImage", "ItemPanel", 14, 162, 128, 128},
                               {"RarityWeightImage", "ItemPanel", 156, 120, 24, 24},
-                              {"RarityWeightLabel", "ItemPanel", 190, 120, 180, 21},
+                              {"RarityWeightLabel", "ItemPanel", 190, 120, 189, 21},
                               {"RarityWeight", "ItemPanel", 156, 144, 275, 34},
                               {"ProductPIC0", "ProductListBox", 10, 45, 48, 48},
                               {"ProductLAB_0", "ProductListBox", 68, 45, 120, 48},
@@ -132,6 +137,64 @@ TEST_F(DescribeJson, ValueLineColumns) {
     }
     EXPECT_EQ(Field(controls, "Productivity", "caption").text, "+15%");
     EXPECT_EQ(Field(controls, "Productivity", "top").Int(), Field(controls, "ProductivityLabel", "top").Int());
+}
+
+// The header is laid out around the icon's real size, read from the PNG files of the root.
+TEST_F(DescribeJson, HeaderFollowsTheRealIconSize) {
+    ScratchFolder root("orvelin-icons");
+    fs::create_directories(root / "XMLN");
+    fs::copy(DefaultsXml(), root / "XMLN" / "XML", fs::copy_options::recursive);
+    fs::copy(DefaultsIcons(), root / "XMLN" / "ICO", fs::copy_options::recursive);
+    const auto picture = [&](const char* name, int width, int height) {
+        texture::Image image{width, height, std::vector<std::uint8_t>(std::size_t(width) * height * 4, 0x80)};
+        texture::WritePng(image, root / "XMLN" / "ICO" / (std::string(name) + ".png"));
+    };
+    picture("icon_diving_bell_3", 64, 64);  // item 112548
+    picture("icon_diving_bell_2", 96, 64);  // item 112549
+    for (const auto& [guid, width, height] :
+         std::vector<std::tuple<const char*, int, int>>{{"112548", 64, 64}, {"112549", 96, 64}}) {
+        SCOPED_TRACE(guid);
+        const ProgramOutput run = RunCli({"describe", guid, "--root", root.Path().string(), "--json"});
+        ASSERT_EQ(run.exitCode, 0) << run.err;
+        const JsonResult parsed = ParseJson(run.out);
+        ASSERT_TRUE(parsed.value) << parsed.error;
+        const auto controls = ByName(*parsed.value);
+        ExpectBoxes(controls, {
+                                  {"ItemImage", "ItemPanel", 14, 14, width, height},
+                                  {"ItemName", "ItemPanel", width + 28, 24, 270, 46},
+                                  {"Delimiter0", "ItemPanel", width + 14, 66, 290, 3},
+                                  {"Rarity", "ItemPanel", width + 28, 71, 275, 20},
+                                  {"AllocationLabel", "ItemPanel", width + 28, 90, 126, 20},
+                                  {"Allocation", "ItemPanel", width + 126 + 28, 90, 150, 20},
+                                  {"AllocationImage", "ItemPanel", 14, height + 34, 128, 128},
+                              });
+        EXPECT_EQ(Field(controls, "ProductListBox", "left").Int(), width + 28);
+    }
+}
+
+// At 7 pixels a character "00:10:00" is 56 wide: the 50-pixel value label grows to the left.
+TEST_F(DescribeJson, TheDurationOfAnActionIsNotCut) {
+    const auto controls = ByName(Describe("112388"));
+    EXPECT_EQ(Field(controls, "ActionDuration", "caption").text, "00:10:00");
+    EXPECT_EQ(Field(controls, "ActionDuration", "width").Int(), 56);
+    EXPECT_EQ(Field(controls, "ActionDuration", "left").Int(), 156 + 24 + 180 + 4 - 6);
+    EXPECT_EQ(Field(controls, "ActionCoolDown", "width").Int(), 56);
+}
+
+// The texts of the game's markup and references read the same in every command.
+TEST(CliTexts, ListDescribeAndExportShowTheSameResolvedTexts) {
+    const std::string name = "Daunenkamm der Gänse-Züchter";
+    const ProgramOutput list = RunCli({"list", "--root", kRoot, "--region", "Arctic"});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_NE(list.out.find("116185\t" + name + "\n"), std::string::npos);
+    const ProgramOutput text = RunCli({"describe", "116185", "--root", kRoot});
+    EXPECT_TRUE(InOrder(SplitLines(text.out), {name, "Kämmt die Gänse sanft.", "Sie mögen es trotzdem nicht."}));
+    const ProgramOutput json = RunCli({"export", "--root", kRoot, "--format", "json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    EXPECT_NE(json.out.find("\"name\": \"" + name + "\""), std::string::npos);
+    EXPECT_NE(json.out.find("\"Kämmt die Gänse sanft.\\nSie mögen es trotzdem nicht.\""), std::string::npos);
+    EXPECT_EQ(json.out.find("AssetData(150201)"), std::string::npos);
+    EXPECT_EQ(json.out.find("<br"), std::string::npos);
 }
 
 class Export : public ::testing::Test {

@@ -42,6 +42,39 @@ TEST(EveryItem, RendersCompletelyWithoutEmptyLabels) {
     }
 }
 
+// As the command line lays the panel out, with the fixed measurer: no shown label is narrower
+// than its text or lower than its lines, whatever grew to make it so; and no shown text
+// carries the game's markup or a reference that the pool could resolve.
+TEST(EveryItem, NoShownTextIsCut) {
+    const browser::FixedMeasurer measure;
+    PanelOver& panel = DefaultPanel();
+    int grown = 0;
+    for (const char* region : {browser::kModerate, browser::kArctic}) {
+        for (const std::string& guid : ItemsOf(region)) {
+            SCOPED_TRACE(guid);
+            ASSERT_TRUE(panel.Show(guid).complete);
+            for (const Control* c : panel.Browser().Panel().VisibleControls()) {
+                if (c->kind != ControlKind::Label) continue;
+                if (c->width > c->layoutWidth || c->height > c->layoutHeight) ++grown;
+                if (c->wordWrap) {
+                    EXPECT_LE(measure.WrappedHeight(c->caption, c->width, c->font), c->height) << c->name;
+                    continue;
+                }
+                const browser::TextSize size = measure.LabelSize(c->caption, c->font);
+                EXPECT_LE(size.width, c->width) << c->name << ": " << c->caption;
+                EXPECT_LE(size.height, c->height) << c->name << ": " << c->caption;
+            }
+            for (const Control* c : panel.Browser().Panel().VisibleControls()) {
+                const std::string text = c->ShownText();
+                for (const char* markup : {"<br", "<b>", "</b>", "<font", "[AssetData(1"})
+                    EXPECT_EQ(text.find(markup), std::string::npos) << c->name << ": " << text;
+            }
+        }
+    }
+    // At 7 pixels a character the times, several captions and the morale texts had to grow.
+    EXPECT_GT(grown, 30);
+}
+
 // Every entry of the expedition table shows somewhere: the words with their amount, the perks
 // as they are.
 TEST(EveryItem, EveryExpeditionEntryShows) {

@@ -27,10 +27,7 @@ const fs::path& SampleGameDir() {
 }
 
 PanelOver::PanelOver(const fs::path& xmlFolder, const fs::path& iconFolder) {
-    std::set<std::string> icons;
-    for (const fs::path& file : FilesBelow(iconFolder))
-        if (EqualsIgnoreCase(file.extension().string(), ".png")) icons.insert(file.stem().string());
-    images_.RestrictTo(icons);
+    browser::AddIconFolder(images_, iconFolder);
     loadMessages = browser_.LoadDocuments(xmlFolder);
 }
 

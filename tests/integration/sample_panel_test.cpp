@@ -114,5 +114,33 @@ TEST_F(SamplePanel, NeedsFullySuppliedShowTheBonusWithoutValue) {
     EXPECT_EQ(C("GoodConsumptionText").caption.rfind("Einwohner sind versorgt mit ", 0), 0u);
 }
 
+// The game's "<br/>" in a description is a line break; the bold head is taken off first.
+TEST_F(SamplePanel, LineBreakMarkupInADescriptionBreaksTheLine) {
+    Show("112388");
+    EXPECT_EQ(C("LateinLabel").caption, "Sanguis et ferrum");
+    EXPECT_EQ(C("InfoDescription").caption,
+              "Wenn es erwacht, verstummt der ganze Hafen.\nPiraten machen einen großen Bogen.");
+    // Two paragraphs of 43 and 34 characters: two lines at 39 characters a line, and one.
+    EXPECT_EQ(C("InfoDescription").height, 3 * browser::FixedMeasurer::kLineHeight);
+    // The other spelling of the line break, and a colour tag that goes.
+    Show("116185");
+    EXPECT_EQ(C("InfoDescription").caption, "Kämmt die Gänse sanft.\nSie mögen es trotzdem nicht.");
+}
+
+// The name refers to a text that refers to another one; the short list keeps the reference,
+// the panel and the list's tooltip show the texts.
+TEST_F(SamplePanel, ANameWithATextReferenceShowsTheReferencedTexts) {
+    Show("116185");
+    EXPECT_EQ(C("ItemName").caption, "Daunenkamm der Gänse-Züchter");
+    EXPECT_EQ(panel.Browser().Docs().FindShortItem("116185").AttributeValue(1), "Daunenkamm der [AssetData(150201) Text]");
+    bool listed = false;
+    for (const browser::ItemTile& tile : panel.Browser().BuildItemList(browser::kArctic)) {
+        if (tile.guid != "116185") continue;
+        listed = true;
+        EXPECT_EQ(tile.tooltip, "Daunenkamm der Gänse-Züchter");
+    }
+    EXPECT_TRUE(listed);
+}
+
 }  // namespace
 }  // namespace orv::integration

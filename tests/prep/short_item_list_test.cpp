@@ -115,6 +115,27 @@ TEST_F(ShortItemList, ItemWithoutGermanTextKeepsThePreviousFiles) {
     EXPECT_FALSE(fs::exists(folders_.temp / "BUFFIDLIST.TXT"));
 }
 
+// The report of an item the list cannot be written for says which item it is.
+TEST_F(ShortItemList, AnItemWithoutIconOrRegionIsReportedWithItsGuid) {
+    const std::string icon = "<IconFilename>a/b.png</IconFilename>", region = "<Location>Moderate</Location>";
+    for (const auto& [values, missing] : std::vector<std::pair<std::string, std::string>>{
+             {region, "Values/Standard/IconFilename"}, {icon, "Location"}}) {
+        const bool withIcon = values == icon;
+        WriteText(folders_.xml / "NPCFullItemAssets.xml",
+                  "<AssetList><Asset><Template>GuildhouseItem</Template><Values><Standard><GUID>4711</GUID>" +
+                      (withIcon ? icon : "") + "</Standard><CraftableItem><CraftingCosts/></CraftableItem></Values>" +
+                      (withIcon ? "" : region) + "</Asset></AssetList>");
+        WriteText(folders_.xml / "ProductPool.xml", "<AssetList/>");
+        PlaceTexts(TextsXml({{"4711", "Ding"}}));
+        recorder_.stepFailures.clear();
+        NewContext();
+        EXPECT_FALSE(CreateShortItemList(Ctx()));
+        ASSERT_EQ(recorder_.stepFailures.size(), 1u);
+        EXPECT_EQ(recorder_.stepFailures[0], "EXmlErrorDas Element \"" + missing +
+                                                 "\" fehlt im Asset mit der GUID \"4711\".");
+    }
+}
+
 TEST_F(ShortItemList, EscapesValuesSoThatTheListStaysReadable) {
     PlaceAssets(AssetsXml({
         ProfileAsset("77", "<Template>P</Template>", {"1"}, {}),

@@ -73,6 +73,38 @@ TEST_F(TextPool, OrdersGuidsAsTextNotAsNumbers) {
               "24320 # ItemsList/GUID\r\n836 # ItemsList/GUID\r\n");
 }
 
+// Texts refer to texts as "[AssetData(GUID) Text]". The referenced ones join the list, and so
+// do the ones they refer to, three levels deep; a GUID already listed, a reference of another
+// form and a fourth level do not. Texts that refer to each other end the search.
+TEST_F(TextPool, FollowsTextReferencesThreeLevelsDeep) {
+    WriteText(folders_.xml / "NPCFullItemAssets.xml",
+              AssetList({"<Asset><Values><Standard><GUID>1</GUID></Standard></Values></Asset>",
+                         "<Asset><Values><Standard><GUID>2</GUID></Standard></Values></Asset>"}));
+    WriteText(folders_.xml / "ProjectilePool.xml", AssetList({}));
+    WriteText(folders_.xml / "ProductPool.xml", AssetList({}));
+    PlaceTexts(TextsXml({{"1", "Eins [AssetData(10) Text] [AssetData(99) Text] [AssetData([Context]) Text]"},
+                         {"2", "Zwei: [AssetData(20) Text], [AssetData(1) Text]"},
+                         {"10", "[AssetData(11) Text]"}, {"11", "[AssetData(12) Text]"},
+                         {"12", "[AssetData(13) Text]"}, {"13", "zu tief"},
+                         {"20", "Ping [AssetData(21) Text]"}, {"21", "Pong [AssetData(20) Text]"}}));
+    CollectTextGuids(Ctx());
+    EXPECT_EQ(CrLfLines(ReadText(folders_.temp / "TextGUIDS.txt")),
+              (std::vector<std::string>{"1 # ItemsList/GUID", "10 # Texts/AssetData", "11 # Texts/AssetData",
+                                        "12 # Texts/AssetData", "2 # ItemsList/GUID", "20 # Texts/AssetData",
+                                        "20326 # Panel/FixedText", "21 # Texts/AssetData", "21586 # Panel/FixedText",
+                                        "22398 # Panel/FixedText", "22399 # Panel/FixedText",
+                                        "99 # Texts/AssetData"}));
+    CreateGermanPool(Ctx());
+    // The referenced texts are written as the game holds them; an unknown GUID is a gap.
+    const xml::Document pool = xml::Document::Load(folders_.xml / "GermanPool.xml");
+    ASSERT_TRUE(pool.HasRoot());
+    EXPECT_EQ(pool.Root().SelectSingle("//Text[GUID=$g]/Text", {{"g", "20"}}).Text(), "Ping [AssetData(21) Text]");
+    EXPECT_EQ(CrLfLines(ReadText(folders_.temp / "GermanTextErrors.txt")),
+              (std::vector<std::string>{"20326 # Panel/FixedText", "21586 # Panel/FixedText",
+                                        "22398 # Panel/FixedText", "22399 # Panel/FixedText",
+                                        "99 # Texts/AssetData"}));
+}
+
 TEST_F(TextPool, EffectTargetWithoutGuidBreaksTheStep) {
     WriteText(folders_.xml / "NPCFullItemAssets.xml",
               AssetList({"<Asset><Values><Standard><GUID>1</GUID></Standard><ItemEffect><EffectTargets>"
@@ -80,7 +112,14 @@ TEST_F(TextPool, EffectTargetWithoutGuidBreaksTheStep) {
     WriteText(folders_.xml / "ProjectilePool.xml", AssetList({}));
     WriteText(folders_.xml / "ProductPool.xml", AssetList({}));
     WriteText(folders_.temp / "TextGUIDS.txt", "previous\r\n");
-    EXPECT_THROW(CollectTextGuids(Ctx()), Error);
+    try {
+        CollectTextGuids(Ctx());
+        ADD_FAILURE() << "no error";
+    } catch (const Error& e) {
+        // The report names the item whose target lacks its GUID.
+        EXPECT_EQ(e.Report(), "EXmlErrorDas Element \"Values/ItemEffect/EffectTargets/Item/GUID\" fehlt im Asset mit "
+                              "der GUID \"1\".");
+    }
     EXPECT_EQ(ReadText(folders_.temp / "TextGUIDS.txt"), "previous\r\n");
 }
 

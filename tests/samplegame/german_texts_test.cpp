@@ -59,6 +59,8 @@ TEST(SampleGermanTexts, CarriesTheQuirksOfTheGameFile) {
         {"a zero-width space after a hyphen", "-\xE2\x80\x8B"},    // -U+200B
         {"an ampersand", " & "},
         {"escaped line break markup", "<br/>"},
+        {"the other spelling of a line break", "<br />"},
+        {"a colour tag with an attribute", "<font overrideTextColor=\""},
         {"a bold head followed by a line break", "</b>\n"},
         {"a text placeholder", "[AssetData("},
     };
@@ -83,6 +85,13 @@ TEST(SampleGermanTexts, NamesGivenByTheGameAreKept) {
     EXPECT_EQ(German("116164"), "Gl\xC3\xB8gg-\xE2\x80\x8BSpender");
     EXPECT_EQ(German("112365"), "Hebeh\xC3\xBCne V1");
     EXPECT_EQ(German("112558"), German("112901"));  // an item and its buff share one text
+}
+
+// A crafter's item whose name refers to a text that refers to another one.
+TEST(SampleGermanTexts, ANameRefersToATextThatRefersToAnother) {
+    EXPECT_EQ(German("116185"), "Daunenkamm der [AssetData(150201) Text]");
+    EXPECT_EQ(German("150201"), "[AssetData(150202) Text]-Z\xC3\xBC" "chter");
+    EXPECT_EQ(German("150202"), "G\xC3\xA4nse");
 }
 
 TEST(SampleGermanTexts, ItemDescriptionsMayOpenWithABoldHead) {
@@ -137,6 +146,22 @@ TEST(SampleGermanTexts, TextPoolIsCompleteButForTheKnownGaps) {
         collect(n.node(), "Values/Standard/GUID");
     // The texts the detail panel looks up by GUID, which the pool collects without any asset.
     wanted.insert({"21586", "20326", "22398", "22399"});
+    // The texts those texts refer to, three levels deep.
+    std::set<std::string> level = wanted;
+    for (int depth = 0; depth < 3; ++depth) {
+        std::set<std::string> next;
+        for (const std::string& guid : level) {
+            const std::string text = German(guid);
+            for (std::size_t at = text.find("[AssetData("); at != std::string::npos; at = text.find("[AssetData(", at + 1)) {
+                const std::size_t close = text.find(") Text]", at);
+                const std::string ref = text.substr(at + 11, close == std::string::npos ? 0 : close - at - 11);
+                if (!ref.empty() && ref.find_first_not_of("0123456789") == std::string::npos && wanted.insert(ref).second)
+                    next.insert(ref);
+            }
+        }
+        level = next;
+    }
+    EXPECT_TRUE(wanted.count("150201") == 1 && wanted.count("150202") == 1);
     std::set<std::string> missing;
     for (const std::string& guid : wanted) {
         bool found = false;

@@ -66,18 +66,6 @@ int UsageError(const char* usage) {
 // a portable copy or the build tree, the user's data folder for an installed copy.
 fs::path ProgramRoot(const Options& o) { return o.root ? *o.root : platform::RootsOfThisProgram().workingRoot; }
 
-// The icons the window would find: the PNG pictures of the icon folder, when there is one.
-void TellIcons(browser::FixedImageSource& images, const fs::path& iconFolder) {
-    std::error_code ec;
-    if (!fs::is_directory(iconFolder, ec)) return;
-    std::set<std::string> names;
-    for (const auto& entry : fs::directory_iterator(iconFolder, ec)) {
-        if (entry.is_directory(ec) || !EqualsIgnoreCase(entry.path().extension().string(), ".png")) continue;
-        names.insert(entry.path().stem().string());
-    }
-    images.RestrictTo(names);
-}
-
 // The browser over the data of one program root; load messages go to standard error.
 struct Session {
     browser::FixedMeasurer measure;
@@ -86,7 +74,9 @@ struct Session {
 
     explicit Session(const fs::path& root) {
         const platform::Folders folders = platform::MakeFolders(root, {});
-        TellIcons(images, folders.IconFolder);
+        // The icons the window would find, with their real sizes: the header is laid out
+        // around the item's icon.
+        browser::AddIconFolder(images, folders.IconFolder);
         for (const std::string& message : browser.LoadDocuments(folders.XmlFolder))
             std::fprintf(stderr, "%s\n", message.c_str());
     }
@@ -167,7 +157,7 @@ std::string Markdown(const std::vector<ExportedItem>& items) {
             region = item.region;
             md += std::string(md.empty() ? "" : "\n") + "# " + region->german + "\n";
         }
-        md += "\n## " + item.tile.tooltip + " (" + item.tile.guid + ")\n\n";
+        md += "\n## " + ReplaceAll(item.tile.tooltip, "\n", "<br>") + " (" + item.tile.guid + ")\n\n";
         for (const std::string& line : item.lines) md += "- " + ReplaceAll(line, "\n", "<br>") + "\n";
         if (!item.error.empty()) md += "- **Fehler:** " + item.error + "\n";
     }
