@@ -23,11 +23,11 @@ enum class SortOrder {
 };
 
 struct QuerySettings {
-    std::string search;   // words that must all occur in the shown text or the GUID
-    std::string rarity;   // a `Rarity` caption; "" for every rarity
-    std::string place;    // an `Allocation` caption; "" for every place
-    std::string effect;   // an effect caption; "" for every effect
-    std::string region;   // "Moderate", "Arctic"; "" for both
+    std::string search{};   // words that must all occur in the shown text or the GUID
+    std::string rarity{};   // a `Rarity` caption; "" for every rarity
+    std::string place{};    // an `Allocation` caption; "" for every place
+    std::string effect{};   // an effect caption; "" for every effect
+    std::string region{};   // "Moderate", "Arctic"; "" for both
     bool favouritesOnly = false;
     SortOrder sort = SortOrder::List;
 };
