@@ -39,6 +39,13 @@ std::vector<std::string> Distinct(std::vector<std::string> words, bool rarity) {
     return words;
 }
 
+// Every word offered, none counted yet.
+std::vector<FilterChoice> Offered(const std::vector<std::string>& words) {
+    std::vector<FilterChoice> choices;
+    for (const std::string& word : words) choices.push_back({word, 0});
+    return choices;
+}
+
 int IndexOf(const std::vector<std::string>& words, std::string_view word) {
     const auto it = std::find(words.begin(), words.end(), word);
     return it == words.end() ? -1 : static_cast<int>(it - words.begin());
@@ -74,7 +81,7 @@ void ItemQuery::Intern() {
         Entry e;
         e.rarity = IndexOf(rarities_, f.rarity);
         e.place = IndexOf(places_, f.place);
-        e.region = std::max(IndexOf(regions, f.region), 0);
+        e.region = std::max(IndexOf(regions, f.region), 0);  // the facts know no other region
         for (const std::string& effect : f.effects) e.effects.push_back(IndexOf(effects_, effect));
         e.repeat = !firstEntry_.emplace(f.guid, i).second;
         ++regionSizes_[static_cast<std::size_t>(e.region)];
@@ -119,12 +126,6 @@ ItemQuery::Wanted ItemQuery::Resolve(const QuerySettings& s) const {
     };
     return {id(QueryRegions(), s.region), id(rarities_, s.rarity), id(places_, s.place), id(effects_, s.effect),
             s.favouritesOnly};
-}
-
-std::vector<FilterChoice> ItemQuery::Offered(const std::vector<std::string>& words) const {
-    std::vector<FilterChoice> choices;
-    for (const std::string& word : words) choices.push_back({word, 0});
-    return choices;
 }
 
 QueryResult ItemQuery::Run(const QuerySettings& settings, const std::set<std::string>& favourites) const {

@@ -80,7 +80,6 @@ private:
     void Intern();
     void Order();
     Wanted Resolve(const QuerySettings& settings) const;
-    std::vector<FilterChoice> Offered(const std::vector<std::string>& words) const;
 
     std::vector<ItemFacts> facts_;
     std::vector<Entry> entries_;

@@ -153,7 +153,8 @@ int List(const Args& args) {
     const auto o = Parse(args, {"--root", "--region", "--search", "--rarity", "--place", "--effect", "--favourites",
                                 "--sort", "--json"});
     if (!o || !o->positional.empty()) return UsageError(kListUsage);
-    ListRequest request{o->search, o->rarity, o->place, o->effect, o->region.value_or(""), {}, o->favourites, o->json};
+    ListRequest request{.search = o->search, .rarity = o->rarity, .place = o->place, .effect = o->effect,
+                        .region = o->region.value_or(""), .favouritesOnly = o->favourites, .json = o->json};
     if (request.region == "all") request.region.clear();
     if (!request.region.empty() && request.region != browser::kModerate && request.region != browser::kArctic)
         return UsageError(kListUsage);
