@@ -12,6 +12,18 @@ constexpr std::array<const char*, 5> kFiles{"NPCShortItemAssets.xml", "NPCFullIt
 
 xml::Node RootOrNull(const xml::Document& doc) { return doc.HasRoot() ? doc.Root() : xml::Node(); }
 
+// What `Item[@GUID=$guid]` finds first on the short list, for every GUID at once.
+std::unordered_map<std::string, xml::Node> IndexShortItems(const xml::Node& root) {
+    std::unordered_map<std::string, xml::Node> items;
+    if (!root) return items;
+    for (const xml::Node& item : root.Children()) {
+        if (item.Name() != "Item") continue;
+        for (std::size_t i = 0; i < item.AttributeCount(); ++i)
+            if (item.AttributeName(i) == "GUID") items.emplace(item.AttributeValue(i), item);
+    }
+    return items;
+}
+
 }  // namespace
 
 std::vector<std::string> Documents::LoadDocuments(const std::filesystem::path& xmlFolder) {
@@ -46,6 +58,7 @@ std::vector<std::string> Documents::Take(std::vector<xml::Document> docs) {
     projectilePoolRoot_ = RootOrNull(docs_[4]);
     assets_ = fullItemRoot_ ? xml::GuidIndex::ForAssets(fullItemRoot_) : xml::GuidIndex();
     texts_ = germanTextRoot_ ? xml::GuidIndex::ForTexts(germanTextRoot_) : xml::GuidIndex();
+    shortItems_ = IndexShortItems(shortItemRoot_);
     return messages;
 }
 
@@ -54,8 +67,8 @@ std::vector<std::string> Documents::Take(std::vector<xml::Document> docs) {
 xml::Node Documents::FindAsset(std::string_view guid) const { return assets_.Find(guid); }
 
 xml::Node Documents::FindShortItem(std::string_view guid) const {
-    if (!shortItemRoot_) return {};
-    return shortItemRoot_.SelectSingle("Item[@GUID=$guid]", {{"guid", guid}});
+    const auto it = shortItems_.find(std::string(guid));
+    return it == shortItems_.end() ? xml::Node() : it->second;
 }
 
 xml::NodeList Documents::ShortItems(std::string_view region) const {

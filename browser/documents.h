@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "xml/document.h"
@@ -56,6 +57,9 @@ private:
     std::vector<xml::Document> docs_;
     xml::Node shortItemRoot_, fullItemRoot_, productPoolRoot_, germanTextRoot_, projectilePoolRoot_;
     xml::GuidIndex assets_, texts_;
+    // The short list's items by GUID, each GUID's first: every panel refresh looks its item
+    // up, and a query scan per look-up makes building a whole list's panels quadratic.
+    std::unordered_map<std::string, xml::Node> shortItems_;
 };
 
 // The selection: `SelectedGuid` and the nodes resolved from it.

@@ -98,6 +98,12 @@ std::vector<std::string> PanelLines(const PanelModel& panel, const std::vector<s
     return lines;
 }
 
+std::string PanelText(const PanelModel& panel) {
+    std::string text;
+    for (const std::string& line : PanelLines(panel)) text += line + "\n";
+    return text;
+}
+
 std::string PanelJson(std::string_view guid, const PanelModel& panel) {
     std::string json = "{\"guid\": " + JsonString(guid) + ", \"controls\": [";
     bool first = true;

@@ -18,6 +18,8 @@ std::string JsonString(std::string_view text);  // with the quotes
 // bottom, the texts of one row from left to right joined by a blank; list rows one per line.
 // Controls named in `leaveOut` are not read (a heading may name the item already).
 std::vector<std::string> PanelLines(const PanelModel& panel, const std::vector<std::string>& leaveOut = {});
+// The panel as one text: its lines, each followed by a line feed (what `describe` prints).
+std::string PanelText(const PanelModel& panel);
 
 // {"guid": …, "controls": [ … ]}: one object per visible control of the panel and of the
 // crafting costs box, ordered by top, then left, then name.

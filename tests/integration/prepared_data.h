@@ -26,6 +26,7 @@ public:
     browser::RefreshResult Show(std::string_view guid);
     const browser::Browser& Browser() const { return browser_; }
     browser::Browser& Browser() { return browser_; }
+    const browser::ImageSource& Images() const { return images_; }
     const browser::Control& C(std::string_view name) const { return browser_.Panel().Get(name); }
     bool Visible(std::string_view name) const { return C(name).visible; }
     // The lines a reader sees (the command line's `describe`).

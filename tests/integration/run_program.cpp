@@ -6,6 +6,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 
@@ -38,9 +39,24 @@ void Drain(int outFd, int errFd, std::string& out, std::string& err) {
     }
 }
 
+// This process's environment with the entries of `changes` put in place of those of the same name.
+std::vector<std::string> Environment(const std::vector<std::string>& changes) {
+    const auto nameOf = [](const std::string& entry) { return entry.substr(0, entry.find('=')); };
+    std::vector<std::string> env;
+    for (char** e = environ; *e != nullptr; ++e) {
+        const std::string entry = *e;
+        const bool changed = std::any_of(changes.begin(), changes.end(),
+                                         [&](const std::string& c) { return nameOf(c) == nameOf(entry); });
+        if (!changed) env.push_back(entry);
+    }
+    env.insert(env.end(), changes.begin(), changes.end());
+    return env;
+}
+
 }  // namespace
 
-ProgramOutput RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args) {
+ProgramOutput RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& env) {
     ProgramOutput result;
     int outPipe[2], errPipe[2];
     if (pipe(outPipe) != 0) return result;
@@ -62,9 +78,13 @@ ProgramOutput RunProgram(const std::filesystem::path& program, const std::vector
     std::vector<char*> argv{path.data()};
     for (std::string& a : owned) argv.push_back(a.data());
     argv.push_back(nullptr);
+    std::vector<std::string> environment = Environment(env);
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
 
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
     posix_spawn_file_actions_destroy(&actions);
     close(outPipe[1]);
     close(errPipe[1]);
@@ -85,6 +105,8 @@ ProgramOutput RunProgram(const std::filesystem::path& program, const std::vector
     return result;
 }
 
-ProgramOutput RunCli(const std::vector<std::string>& args) { return RunProgram(ORVELIN_CLI, args); }
+ProgramOutput RunCli(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+    return RunProgram(ORVELIN_CLI, args, env);
+}
 
 }  // namespace orv::integration

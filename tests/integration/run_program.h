@@ -12,9 +12,11 @@ struct ProgramOutput {
     std::string err;    // standard error
 };
 
-ProgramOutput RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args);
+// `env` holds "NAME=value" entries that replace or add to this process's environment.
+ProgramOutput RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& env = {});
 
 // The built orvelin-cli.
-ProgramOutput RunCli(const std::vector<std::string>& args);
+ProgramOutput RunCli(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
 
 }  // namespace orv::integration

@@ -7,14 +7,17 @@
 #include <set>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "platform/folders.h"
 #include "platform/roots.h"
 #include "base/text.h"
 #include "browser/browser.h"
+#include "browser/item_facts.h"
 #include "browser/panel_export.h"
 #include "command.h"
+#include "query_output.h"
 
 namespace orv::cli {
 
@@ -24,7 +27,10 @@ namespace fs = std::filesystem;
 using browser::Browser;
 
 constexpr const char* kDescribeUsage = "describe GUID [--root DIR] [--json]";
-constexpr const char* kListUsage = "list [--root DIR] [--region Moderate|Arctic]";
+constexpr const char* kListUsage =
+    "list [--root DIR] [--region Moderate|Arctic|all] [--search TEXT] [--rarity WORD] [--place WORD] "
+    "[--effect CAPTION] [--favourites] [--sort list|name|rarity|price] [--json]";
+constexpr const char* kFiltersUsage = "filters [--root DIR] [--json]";
 constexpr const char* kExportUsage = "export [--root DIR] --format markdown|json";
 
 struct Options {
@@ -32,24 +38,39 @@ struct Options {
     std::optional<fs::path> root;
     std::optional<std::string> region;
     std::optional<std::string> format;
+    std::optional<std::string> search, rarity, place, effect, sort;
     bool json = false;
+    bool favourites = false;
 };
+
+// The options that take a value, and where it goes.
+const std::vector<std::pair<std::string, std::optional<std::string> Options::*>> kTextOptions{
+    {"--region", &Options::region}, {"--format", &Options::format}, {"--search", &Options::search},
+    {"--rarity", &Options::rarity}, {"--place", &Options::place},   {"--effect", &Options::effect},
+    {"--sort", &Options::sort}};
+
+std::optional<std::string> Options::*TextOption(const std::string& name) {
+    for (const auto& [option, member] : kTextOptions)
+        if (option == name) return member;
+    return nullptr;
+}
 
 // Accepts only the options in `allowed`; nullopt for anything else.
 std::optional<Options> Parse(const Args& args, const std::set<std::string>& allowed) {
     Options o;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
-        const bool takesValue = a == "--root" || a == "--region" || a == "--format";
+        const bool takesValue = a == "--root" || TextOption(a) != nullptr;
         if (a.rfind("--", 0) == 0 && allowed.count(a) == 0) return std::nullopt;
         if (takesValue) {
             if (i + 1 >= args.size()) return std::nullopt;
             const std::string& v = args[++i];
             if (a == "--root") o.root = fs::path(v);
-            if (a == "--region") o.region = v;
-            if (a == "--format") o.format = v;
+            if (const auto member = TextOption(a)) o.*member = v;
         } else if (a == "--json") {
             o.json = true;
+        } else if (a == "--favourites") {
+            o.favourites = true;
         } else {
             o.positional.push_back(a);
         }
@@ -84,12 +105,6 @@ struct Session {
 
 void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-std::string JoinLines(const std::vector<std::string>& lines) {
-    std::string text;
-    for (const std::string& line : lines) text += line + "\n";
-    return text;
-}
-
 int Describe(const Args& args) {
     const auto o = Parse(args, {"--root", "--json"});
     if (!o || o->positional.size() != 1) return UsageError(kDescribeUsage);
@@ -103,7 +118,7 @@ int Describe(const Args& args) {
     }
     s.browser.SetSelectedGuid(guid);
     const browser::RefreshResult result = s.browser.RefreshDetailPanel();
-    Print(o->json ? browser::PanelJson(guid, s.browser.Panel()) + "\n" : JoinLines(browser::PanelLines(s.browser.Panel())));
+    Print(o->json ? browser::PanelJson(guid, s.browser.Panel()) + "\n" : browser::PanelText(s.browser.Panel()));
     if (result.complete) return 0;
     std::fprintf(stderr, "%s\n", result.message.c_str());
     return 1;
@@ -115,17 +130,31 @@ struct Region {
 };
 constexpr Region kRegions[] = {{browser::kModerate, "Alte Welt"}, {browser::kArctic, "Arktis"}};
 
+// The items the query finds; an item of both regions is listed once when both are asked for.
 int List(const Args& args) {
-    const auto o = Parse(args, {"--root", "--region"});
+    const auto o = Parse(args, {"--root", "--region", "--search", "--rarity", "--place", "--effect", "--favourites",
+                                "--sort", "--json"});
     if (!o || !o->positional.empty()) return UsageError(kListUsage);
-    if (o->region && *o->region != browser::kModerate && *o->region != browser::kArctic) return UsageError(kListUsage);
-    Session s(ProgramRoot(*o));
-    std::set<std::string> listed;  // an item of both regions is listed once
-    for (const Region& region : kRegions) {
-        if (o->region && *o->region != region.keyword) continue;
-        for (const browser::ItemTile& tile : s.browser.BuildItemList(region.keyword))
-            if (listed.insert(tile.guid).second) Print(tile.guid + "\t" + tile.tooltip + "\n");
+    ListRequest request{.search = o->search, .rarity = o->rarity, .place = o->place, .effect = o->effect,
+                        .region = o->region.value_or(""), .favouritesOnly = o->favourites, .json = o->json};
+    if (request.region == "all") request.region.clear();
+    if (!request.region.empty() && request.region != browser::kModerate && request.region != browser::kArctic)
+        return UsageError(kListUsage);
+    if (o->sort) {
+        const auto sort = SortOrderNamed(*o->sort);
+        if (!sort) return UsageError(kListUsage);
+        request.sort = *sort;
     }
+    Session s(ProgramRoot(*o));
+    const browser::ItemQuery query(browser::BuildItemFacts(s.browser.Docs(), s.images));
+    return PrintItemList(query, request, o->favourites ? RecordedFavourites() : std::set<std::string>{});
+}
+
+int Filters(const Args& args) {
+    const auto o = Parse(args, {"--root", "--json"});
+    if (!o || !o->positional.empty()) return UsageError(kFiltersUsage);
+    Session s(ProgramRoot(*o));
+    PrintFilters(browser::ItemQuery(browser::BuildItemFacts(s.browser.Docs(), s.images)), o->json);
     return 0;
 }
 
@@ -192,6 +221,7 @@ int Export(const Args& args) {
 
 const Registrar kDescribe("describe", kDescribeUsage, Describe);
 const Registrar kList("list", kListUsage, List);
+const Registrar kFilters("filters", kFiltersUsage, Filters);
 const Registrar kExport("export", kExportUsage, Export);
 
 }  // namespace orv::cli

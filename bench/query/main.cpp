@@ -1,0 +1,216 @@
+// bench-query [GAME] [--root DIR] [--items N]
+//
+// The item query over two data sets: the full-size sample game's data (prepared here from GAME,
+// the full-size sample game unless given, or taken ready from the working root DIR) and a
+// synthetic set of N items (2,000 unless given) cloned from it. For each it prints the one-time
+// work of a load (documents, searchable facts, query preparation) and the time of a query per
+// keystroke while a ten-letter word is typed letter by letter, with two filters set and
+// without. The goal: a keystroke's query under 1 ms (median) for 2,000 items.
+#include <stdlib.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/error.h"
+#include "browser/documents.h"
+#include "browser/image_source.h"
+#include "browser/item_facts.h"
+#include "browser/item_query.h"
+#include "platform/tools_install.h"
+#include "prep/run.h"
+#include "synthetic.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using orv::browser::ItemQuery;
+using orv::browser::QuerySettings;
+
+constexpr const char* kWord = "Navigation";  // ten letters, typed one by one
+constexpr int kTypings = 200;                // the word is typed this often per measurement
+constexpr int kBuilds = 5;                   // builds of the facts, for a median
+
+double Millis(Clock::duration d) { return std::chrono::duration<double, std::milli>(d).count(); }
+
+double TimeOf(const std::function<void()>& work) {
+    const auto start = Clock::now();
+    work();
+    return Millis(Clock::now() - start);
+}
+
+struct Spread {
+    double median = 0, worst = 0;
+    std::size_t samples = 0;
+};
+Spread SpreadOf(std::vector<double> times) {
+    std::sort(times.begin(), times.end());
+    return {times[times.size() / 2], times.back(), times.size()};
+}
+
+// One query per keystroke, as the search field sends them: "N", "Na", … "Navigation".
+Spread Typing(const ItemQuery& query, QuerySettings settings, std::size_t& found) {
+    std::vector<double> times;
+    const std::string word = kWord;
+    for (int round = 0; round < kTypings; ++round) {
+        for (std::size_t letters = 1; letters <= word.size(); ++letters) {
+            settings.search = word.substr(0, letters);
+            times.push_back(TimeOf([&] { found = query.Run(settings).guids.size(); }));
+        }
+    }
+    return SpreadOf(times);
+}
+
+// The word of a filter that the most items have.
+std::string Widest(const std::vector<orv::browser::FilterChoice>& choices) {
+    const auto most = std::max_element(choices.begin(), choices.end(),
+                                       [](const auto& a, const auto& b) { return a.count < b.count; });
+    return most == choices.end() ? std::string() : most->word;
+}
+
+void PrintTyping(const char* what, const Spread& s, std::size_t found) {
+    std::printf("  keystroke query, %-28s median %7.3f ms, worst %7.3f ms (%zu queries; %zu items at the last letter)\n",
+                what, s.median, s.worst, s.samples, found);
+}
+
+// Returns the median keystroke query with two filters set, in milliseconds.
+double BenchData(const char* title, const fs::path& xml, const orv::browser::ImageSource& images) {
+    orv::browser::Documents docs;
+    const double load = TimeOf([&] {
+        for (const std::string& message : docs.LoadDocuments(xml)) std::cerr << message << "\n";
+    });
+    std::vector<double> builds;
+    std::vector<orv::browser::ItemFacts> facts;
+    for (int i = 0; i < kBuilds; ++i) builds.push_back(TimeOf([&] { facts = orv::browser::BuildItemFacts(docs, images); }));
+    const std::size_t items = facts.size();
+    ItemQuery query;
+    const double prepare = TimeOf([&] { query = ItemQuery(std::move(facts)); });
+    const Spread build = SpreadOf(builds);
+
+    std::printf("%s: %zu items\n", title, items);
+    std::printf("  load the five documents            %9.1f ms\n", load);
+    std::printf("  build the searchable facts         %9.1f ms median of %d (%.3f ms per item)\n", build.median,
+                kBuilds, build.median / double(std::max<std::size_t>(items, 1)));
+    std::printf("  prepare the query (words, orders)  %9.1f ms\n", prepare);
+
+    // The filters the most items that have the whole word share: the typed word still finds
+    // items when all ten letters are in.
+    QuerySettings whole;
+    whole.search = kWord;
+    const orv::browser::FilterChoices offered = query.Run(whole).choices;
+    QuerySettings filtered;
+    filtered.rarity = Widest(offered.rarity);
+    filtered.place = Widest(offered.place);
+    QuerySettings sorted;
+    sorted.sort = orv::browser::SortOrder::Name;
+    const std::string label = "\"" + filtered.rarity + "\" and \"" + filtered.place + "\" set:";
+    double median = 0;
+    for (const auto& [what, settings] : {std::pair{label, filtered}, std::pair{std::string("no filter set:"), QuerySettings{}},
+                                         std::pair{std::string("no filter, sorted by name:"), sorted}}) {
+        std::size_t found = 0;
+        const Spread typing = Typing(query, settings, found);
+        PrintTyping(what.c_str(), typing, found);
+        if (median == 0) median = typing.median;
+    }
+    std::printf("\n");
+    return median;
+}
+
+// Prepares the game into a temporary working root (the run itself is bench-prep's subject).
+fs::path PrepareGame(const fs::path& game, const fs::path& root) {
+    const orv::prep::Folders folders = orv::prep::Folders::Beside(root, game);
+    if (!orv::platform::InstallTools(folders.bin, {fs::path(ORVELIN_RUNTIME_DIR) / "XMLN" / "BIN"}))
+        orv::Fail(orv::kFileError, "the extractor is not built beside the programs");
+    orv::prep::Observer quiet;
+    orv::prep::PrepContext ctx(folders, &quiet);
+    const double ms = TimeOf([&] {
+        if (!orv::prep::PreparationRun(ctx).Succeeded()) orv::Fail(orv::kFileError, "the preparation run failed");
+    });
+    std::printf("prepared %s in %.1f s\n\n", game.string().c_str(), ms / 1000.0);
+    return root;
+}
+
+fs::path MakeScratch() {
+    std::string pattern = (fs::temp_directory_path() / "orvelin-bench-query-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) orv::Fail(orv::kFileError, "no temporary folder");
+    return pattern;
+}
+
+// The icons the command line tells the panel about: the PNG pictures of the icon folder.
+orv::browser::FixedImageSource IconsOf(const fs::path& folder) {
+    orv::browser::FixedImageSource images;
+    std::set<std::string> names;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(folder, ec))
+        if (entry.path().extension() == ".png") names.insert(entry.path().stem().string());
+    if (!names.empty()) images.RestrictTo(names);
+    return images;
+}
+
+struct Options {
+    fs::path game = ORVELIN_SAMPLEGAME_FULL_DIR;
+    fs::path root;
+    std::size_t items = 2000;
+};
+
+int Bench(const Options& o) {
+    const fs::path scratch = MakeScratch();
+    const fs::path root = o.root.empty() ? PrepareGame(fs::absolute(o.game), scratch / "Orvelin") : o.root;
+    const fs::path xml = root / "XMLN" / "XML";
+    BenchData("full-size sample game", xml, IconsOf(root / "XMLN" / "ICO"));
+
+    const fs::path synthetic = scratch / "synthetic";
+    orv::bench::WriteSyntheticData(xml, synthetic, o.items);
+    const orv::browser::FixedImageSource everyIcon;
+    const std::string title = "synthetic data set (the game's items cloned)";
+    const double median = BenchData(title.c_str(), synthetic, everyIcon);
+    std::printf("goal: a keystroke's query under 1 ms (median) for 2,000 items: %.3f ms %s\n", median,
+                o.items != 2000 ? "(other size)" : median < 1.0 ? "ok" : "MISSED");
+    fs::remove_all(scratch);
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--root" || arg == "--items") && i + 1 < argc) {
+            const std::string value = argv[++i];
+            if (arg == "--root") {
+                o.root = value;
+            } else if (value.empty() || value.find_first_not_of("0123456789") != std::string::npos ||
+                       value.size() > 7) {
+                std::cerr << "bench-query: --items takes a number of items\n";
+                return 2;
+            } else {
+                o.items = std::stoul(value);
+            }
+        } else if (!arg.empty() && arg[0] != '-') {
+            o.game = arg;
+        } else {
+            std::cerr << "usage: bench-query [GAME] [--root DIR] [--items N]\n";
+            return 2;
+        }
+    }
+    if (o.root.empty() && !fs::is_directory(o.game / "maindata")) {
+        std::cerr << "bench-query: no game in " << o.game << " (build the target samplegame-full)\n";
+        return 2;
+    }
+    try {
+        return Bench(o);
+    } catch (const orv::Error& e) {
+        std::cerr << "bench-query: " << e.Report() << "\n";
+    } catch (const std::exception& e) {
+        std::cerr << "bench-query: " << e.what() << "\n";
+    }
+    return 1;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// What a player can search an item by, read off the item's own panel: every fact is a text
+// the panel shows (laid out with the fixed measurer), so that the window, the command line
+// and the tests find the same items. Built once per load of the documents.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "browser/documents.h"
+#include "browser/image_source.h"
+#include "browser/panel_model.h"
+#include "browser/search_text.h"
+
+namespace orv::browser {
+
+struct ItemFacts {
+    std::string guid;
+    std::string region;  // the short list's keyword, "Moderate" or "Arctic"
+    std::string name;    // `ItemName`
+    std::string icon;    // the tile's icon entry
+    std::string rarity;  // the `Rarity` caption
+    std::string place;   // the `Allocation` caption
+    std::optional<std::int64_t> price;  // the number `Sellprice` shows; none without a price line
+    std::vector<std::string> effects;   // effect captions in panel order, each once
+    std::string text;    // the whole shown text, one line each ending with "\n" (`describe`)
+    SearchText search;   // the shown text and the GUID, folded for the search
+};
+
+// The facts of every item of the short list, region by region ("Moderate", then "Arctic"),
+// each in list order. An item listed in both regions has an entry in each.
+std::vector<ItemFacts> BuildItemFacts(const Documents& docs, const ImageSource& images);
+
+// The effect captions a panel shows: the caption of every shown line label `XLabel` beside a
+// shown picture `XImage` (the header's place of use and captions of several lines aside), and
+// each expedition row without its trailing number; each once, in the order of the panel's lines.
+std::vector<std::string> EffectCaptions(const PanelModel& panel);
+// The number of the shown sale price ("20.000" → 20000); none when the price is not shown.
+std::optional<std::int64_t> ShownPrice(const PanelModel& panel);
+
+}  // namespace orv::browser

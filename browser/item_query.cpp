@@ -1,0 +1,176 @@
+#include "browser/item_query.h"
+
+#include <algorithm>
+#include <numeric>
+#include <tuple>
+
+#include "browser/tables.h"
+
+namespace orv::browser {
+
+namespace {
+
+// Rarity words in rarity order; a word outside the table comes after them.
+std::size_t RarityRank(std::string_view word) {
+    const auto words = RarityWords();
+    for (std::size_t i = 0; i < words.size(); ++i)
+        if (words[i].word == word) return i;
+    return words.size();
+}
+
+// Names compared in German order; equal names keep their list order (the sorts are stable).
+struct NameKey {
+    std::string key, tie;
+    const std::string* name;
+    bool operator<(const NameKey& o) const { return std::tie(key, tie, *name) < std::tie(o.key, o.tie, *o.name); }
+};
+NameKey KeyOf(const std::string& name) { return {SortKey(name), SortTieKey(name), &name}; }
+
+// The distinct non-empty words, in German order (rarities first in rarity order).
+std::vector<std::string> Distinct(std::vector<std::string> words, bool rarity) {
+    words.erase(std::remove(words.begin(), words.end(), std::string()), words.end());
+    std::sort(words.begin(), words.end());
+    words.erase(std::unique(words.begin(), words.end()), words.end());
+    std::stable_sort(words.begin(), words.end(), [rarity](const std::string& a, const std::string& b) {
+        const std::size_t ra = rarity ? RarityRank(a) : 0, rb = rarity ? RarityRank(b) : 0;
+        if (ra != rb) return ra < rb;
+        return KeyOf(a) < KeyOf(b);
+    });
+    return words;
+}
+
+// Every word offered, none counted yet.
+std::vector<FilterChoice> Offered(const std::vector<std::string>& words) {
+    std::vector<FilterChoice> choices;
+    for (const std::string& word : words) choices.push_back({word, 0});
+    return choices;
+}
+
+int IndexOf(const std::vector<std::string>& words, std::string_view word) {
+    const auto it = std::find(words.begin(), words.end(), word);
+    return it == words.end() ? -1 : static_cast<int>(it - words.begin());
+}
+
+}  // namespace
+
+std::vector<std::string> QueryRegions() { return {kModerate, kArctic}; }
+
+struct ItemQuery::Wanted {
+    int region = kNone, rarity = kNone, place = kNone, effect = kNone;
+    bool favourites = false;
+};
+
+ItemQuery::ItemQuery(std::vector<ItemFacts> facts) : facts_(std::move(facts)) {
+    Intern();
+    Order();
+}
+
+void ItemQuery::Intern() {
+    std::vector<std::string> rarities, places, effects;
+    for (const ItemFacts& f : facts_) {
+        rarities.push_back(f.rarity);
+        places.push_back(f.place);
+        effects.insert(effects.end(), f.effects.begin(), f.effects.end());
+    }
+    rarities_ = Distinct(std::move(rarities), true);
+    places_ = Distinct(std::move(places), false);
+    effects_ = Distinct(std::move(effects), false);
+    const std::vector<std::string> regions = QueryRegions();
+    for (std::size_t i = 0; i < facts_.size(); ++i) {
+        const ItemFacts& f = facts_[i];
+        Entry e;
+        e.rarity = IndexOf(rarities_, f.rarity);
+        e.place = IndexOf(places_, f.place);
+        e.region = std::max(IndexOf(regions, f.region), 0);  // the facts know no other region
+        for (const std::string& effect : f.effects) e.effects.push_back(IndexOf(effects_, effect));
+        e.repeat = !firstEntry_.emplace(f.guid, i).second;
+        ++regionSizes_[static_cast<std::size_t>(e.region)];
+        if (!e.repeat) ++uniqueSize_;
+        entries_.push_back(std::move(e));
+    }
+}
+
+void ItemQuery::Order() {
+    std::vector<NameKey> names;
+    for (const ItemFacts& f : facts_) names.push_back(KeyOf(f.name));
+    std::vector<std::uint32_t> list(facts_.size());
+    std::iota(list.begin(), list.end(), 0u);
+    const auto sorted = [&](auto less) {
+        std::vector<std::uint32_t> order = list;
+        std::stable_sort(order.begin(), order.end(), less);
+        return order;
+    };
+    orders_[static_cast<std::size_t>(SortOrder::List)] = list;
+    orders_[static_cast<std::size_t>(SortOrder::Name)] = sorted([&](std::uint32_t a, std::uint32_t b) {
+        return names[a] < names[b];
+    });
+    orders_[static_cast<std::size_t>(SortOrder::Rarity)] = sorted([&](std::uint32_t a, std::uint32_t b) {
+        const std::size_t ra = RarityRank(facts_[a].rarity), rb = RarityRank(facts_[b].rarity);
+        if (ra != rb) return ra < rb;
+        return names[a] < names[b];
+    });
+    orders_[static_cast<std::size_t>(SortOrder::Price)] = sorted([&](std::uint32_t a, std::uint32_t b) {
+        const auto& pa = facts_[a].price;
+        const auto& pb = facts_[b].price;
+        if (pa.has_value() != pb.has_value()) return pa.has_value();
+        if (pa && *pa != *pb) return *pa < *pb;
+        return names[a] < names[b];
+    });
+}
+
+ItemQuery::Wanted ItemQuery::Resolve(const QuerySettings& s) const {
+    const auto id = [](const std::vector<std::string>& words, const std::string& word) {
+        if (word.empty()) return kNone;
+        const int index = IndexOf(words, word);
+        return index < 0 ? kUnknown : index;
+    };
+    return {id(QueryRegions(), s.region), id(rarities_, s.rarity), id(places_, s.place), id(effects_, s.effect),
+            s.favouritesOnly};
+}
+
+QueryResult ItemQuery::Run(const QuerySettings& settings, const std::set<std::string>& favourites) const {
+    const Wanted w = Resolve(settings);
+    const SearchWords words(settings.search);
+    QueryResult r;
+    r.total = w.region == kNone ? uniqueSize_ : w.region >= 0 ? regionSizes_[static_cast<std::size_t>(w.region)] : 0;
+    FilterChoices& c = r.choices;
+    c.rarity = Offered(rarities_);
+    c.place = Offered(places_);
+    c.effect = Offered(effects_);
+    c.region = Offered(QueryRegions());
+
+    for (const std::uint32_t i : orders_[static_cast<std::size_t>(settings.sort)]) {
+        const Entry& e = entries_[i];
+        const ItemFacts& f = facts_[i];
+        const bool favourite = !favourites.empty() && favourites.count(f.guid) != 0;
+        std::array<bool, kFilterCount> pass{};
+        pass[kRegionFilter] = w.region == kNone ? !e.repeat : e.region == w.region;
+        pass[kRarityFilter] = w.rarity == kNone || e.rarity == w.rarity;
+        pass[kPlaceFilter] = w.place == kNone || e.place == w.place;
+        pass[kEffectFilter] =
+            w.effect == kNone || std::find(e.effects.begin(), e.effects.end(), w.effect) != e.effects.end();
+        pass[kFavouriteFilter] = !w.favourites || favourite;
+        const auto failed = std::count(pass.begin(), pass.end(), false);
+        // An item that fails two filters shows under no choice of one of them: no search needed.
+        if (failed > 1) continue;
+        if (!words.Empty() && !words.MatchAll(f.search)) continue;
+        if (failed == 0) r.guids.push_back(f.guid);
+        // A shown item counts for every filter's word; an item that fails one filter counts
+        // only for that filter's words: it shows when one of them is chosen instead.
+        const auto counts = [&](Filter filter) { return failed == 0 || !pass[filter]; };
+        if (counts(kRegionFilter)) ++c.region[static_cast<std::size_t>(e.region)].count;
+        if (counts(kRarityFilter) && e.rarity >= 0) ++c.rarity[static_cast<std::size_t>(e.rarity)].count;
+        if (counts(kPlaceFilter) && e.place >= 0) ++c.place[static_cast<std::size_t>(e.place)].count;
+        if (counts(kEffectFilter))
+            for (const int effect : e.effects) ++c.effect[static_cast<std::size_t>(effect)].count;
+        if (counts(kFavouriteFilter) && favourite) ++c.favourites;
+    }
+    return r;
+}
+
+const ItemFacts* ItemQuery::Find(std::string_view guid) const {
+    const auto it = firstEntry_.find(std::string(guid));
+    return it == firstEntry_.end() ? nullptr : &facts_[it->second];
+}
+
+}  // namespace orv::browser

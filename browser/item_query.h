@@ -1,0 +1,96 @@
+#pragma once
+// Finding items: a text search, filters by rarity, place of use, effect, region and
+// favourites (all combined), and four sort orders, over the facts of every item. The facts and
+// the sort orders are prepared once per load; a query (one keystroke) walks them once.
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "browser/item_facts.h"
+
+namespace orv::browser {
+
+enum class SortOrder {
+    List,    // the item list's order, Old World first
+    Name,    // German order: letter case ignored, umlauts with their base letter
+    Rarity,  // Gewöhnlich, Ungewöhnlich, Selten, Episch, Legendär (then other words), then name
+    Price,   // sale price ascending, then name; items without a price last, by name
+};
+
+struct QuerySettings {
+    std::string search{};   // words that must all occur in the shown text or the GUID
+    std::string rarity{};   // a `Rarity` caption; "" for every rarity
+    std::string place{};    // an `Allocation` caption; "" for every place
+    std::string effect{};   // an effect caption; "" for every effect
+    std::string region{};   // "Moderate", "Arctic"; "" for both
+    bool favouritesOnly = false;
+    SortOrder sort = SortOrder::List;
+};
+
+struct FilterChoice {
+    std::string word;
+    std::size_t count = 0;  // the items shown when this word is chosen, the other settings kept
+};
+
+// The words each filter offers (only those that occur in the data), in the order a drop-down
+// lists them: rarities in rarity order, places and effects in German order, regions Old World
+// first ("Moderate", "Arctic").
+struct FilterChoices {
+    std::vector<FilterChoice> rarity, place, effect, region;
+    std::size_t favourites = 0;  // the items "favourites only" would show, the other settings kept
+};
+
+struct QueryResult {
+    std::vector<std::string> guids;  // the matching items in the chosen order
+    std::size_t total = 0;           // the items of the chosen region, whatever matches
+    FilterChoices choices;
+};
+
+class ItemQuery {
+public:
+    ItemQuery() = default;
+    // `facts` as BuildItemFacts gives them: region by region, each in list order.
+    explicit ItemQuery(std::vector<ItemFacts> facts);
+
+    // An item listed in both regions counts once when both regions are asked for (where the
+    // list shows it first). A word that a filter does not offer matches no item.
+    QueryResult Run(const QuerySettings& settings, const std::set<std::string>& favourites = {}) const;
+
+    const std::vector<ItemFacts>& Facts() const { return facts_; }
+    // The facts of an item (its first entry in list order); nullptr for a GUID not listed.
+    const ItemFacts* Find(std::string_view guid) const;
+
+private:
+    static constexpr int kNone = -1;     // a filter that is not set
+    static constexpr int kUnknown = -2;  // a filter set to a word nobody has
+
+    struct Entry {
+        int rarity = kNone, place = kNone, region = 0;
+        std::vector<int> effects;
+        bool repeat = false;  // listed before, in the other region
+    };
+    enum Filter { kRegionFilter, kRarityFilter, kPlaceFilter, kEffectFilter, kFavouriteFilter, kFilterCount };
+    struct Wanted;
+
+    void Intern();
+    void Order();
+    Wanted Resolve(const QuerySettings& settings) const;
+
+    std::vector<ItemFacts> facts_;
+    std::vector<Entry> entries_;
+    std::unordered_map<std::string, std::size_t> firstEntry_;  // GUID → index
+    std::array<std::size_t, 2> regionSizes_{};
+    std::size_t uniqueSize_ = 0;
+    std::vector<std::string> rarities_, places_, effects_;
+    std::array<std::vector<std::uint32_t>, 4> orders_;  // entry indices per SortOrder
+};
+
+// The region keywords of the short list, in list order.
+std::vector<std::string> QueryRegions();
+
+}  // namespace orv::browser

@@ -1,0 +1,194 @@
+// The built orvelin-cli's list and filters over the default data.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/text.h"
+#include "json_value.h"
+#include "platform/guid_list.h"
+#include "prepared_data.h"
+#include "run_program.h"
+
+namespace orv::integration {
+namespace {
+
+const std::string kRoot = DefaultsRoot().string();
+
+ProgramOutput List(std::vector<std::string> options, const std::vector<std::string>& env = {}) {
+    options.insert(options.begin(), {"list", "--root", kRoot});
+    return RunCli(options, env);
+}
+
+std::string Join(const std::vector<std::string>& words) {
+    std::string text;
+    for (const std::string& word : words) text += (text.empty() ? "" : " ") + word;
+    return text;
+}
+
+// The GUIDs of the text output's lines (GUID, TAB, name).
+std::vector<std::string> Guids(const std::string& out) {
+    std::vector<std::string> guids;
+    for (const std::string& line : SplitLines(out)) guids.push_back(line.substr(0, line.find('\t')));
+    return guids;
+}
+
+// The list as the command line wrote it before it could search: every tile of each region in
+// list order, an item of both regions once.
+std::string TileLines(const std::vector<const char*>& regions) {
+    std::set<std::string> listed;
+    std::string out;
+    for (const char* region : regions)
+        for (const browser::ItemTile& tile : DefaultPanel().Browser().BuildItemList(region))
+            if (listed.insert(tile.guid).second) out += tile.guid + "\t" + tile.tooltip + "\n";
+    return out;
+}
+
+TEST(CliList, WithoutQueryOptionsListsAsBefore) {
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<const char*> regions;
+    };
+    const std::vector<Case> cases{
+        {{}, {browser::kModerate, browser::kArctic}},
+        {{"--region", "all"}, {browser::kModerate, browser::kArctic}},
+        {{"--region", "Moderate"}, {browser::kModerate}},
+        {{"--region", "Arctic"}, {browser::kArctic}},
+    };
+    for (const Case& c : cases) {
+        const ProgramOutput run = List(c.options);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, TileLines(c.regions));
+    }
+}
+
+TEST(CliList, EachOption) {
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> expected;
+    };
+    const std::vector<Case> cases{
+        {{"--search", "pressluft TAUCHERGLOCKE"}, {"112550"}},
+        {{"--search", "ölsauger", "--region", "Moderate"}, {"112885", "112886", "112887"}},
+        {{"--search", "oelsauger", "--sort", "name"}, {"112887", "112885", "112886"}},
+        {{"--search", "oelsauger", "--sort", "price"}, {"112885", "112886", "112887"}},
+        {{"--place", "Hafenmeisterei"}, {"112386", "112387", "112388", "112578"}},
+        {{"--place", "hafenmeisterei", "--rarity", "legendaer"}, {"112388", "112578"}},
+        {{"--place", "Hafenmeisterei", "--sort", "rarity"}, {"112386", "112387", "112578", "112388"}},
+        {{"--effect", "Merkmal : Taucher"}, {"112550"}},
+        {{"--search", "taucher", "--region", "Arctic"}, {}},
+    };
+    for (const Case& c : cases) {
+        const ProgramOutput run = List(c.options);
+        EXPECT_EQ(run.exitCode, 0) << run.err;
+        EXPECT_EQ(Guids(run.out), c.expected) << Join(c.options);
+    }
+}
+
+TEST(CliList, FavouritesComeFromTheUsersRecord) {
+    ScratchFolder config;
+    platform::WriteFavourites(config / "Orvelin" / "Orvelin.ini", {"116189", "112548"});
+    const std::vector<std::string> env{"XDG_CONFIG_HOME=" + config.Path().string()};
+    EXPECT_EQ(Guids(List({"--favourites"}, env).out), (std::vector<std::string>{"112548", "116189"}));
+    EXPECT_EQ(Guids(List({"--favourites", "--region", "Arctic"}, env).out), std::vector<std::string>{"116189"});
+
+    ScratchFolder empty;  // no record: no favourites, and no error
+    const ProgramOutput none = List({"--favourites"}, {"XDG_CONFIG_HOME=" + empty.Path().string()});
+    EXPECT_EQ(none.exitCode, 0) << none.err;
+    EXPECT_EQ(none.out, "");
+}
+
+TEST(CliList, Json) {
+    const ProgramOutput run = List({"--place", "Hafenmeisterei", "--sort", "price", "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const JsonResult parsed = ParseJson(run.out);
+    ASSERT_TRUE(parsed.value) << parsed.error;
+    const JsonValue& items = (*parsed.value)["items"];
+    ASSERT_EQ(items.items.size(), 4u);
+    int lastPrice = 0;
+    for (const JsonValue& item : items.items) {
+        SCOPED_TRACE(item["guid"].text);
+        EXPECT_EQ(item.members.size(), 7u);
+        EXPECT_EQ(item["region"].text, browser::kModerate);
+        EXPECT_EQ(item["place"].text, "Hafenmeisterei");
+        EXPECT_EQ(item["effects"].type, JsonValue::Type::Array);
+        ASSERT_EQ(item["price"].type, JsonValue::Type::Number);
+        EXPECT_GE(item["price"].Int(), lastPrice);
+        lastPrice = item["price"].Int();
+    }
+    const JsonValue& first = items.items.front();
+    EXPECT_EQ(first["guid"].text, "112386");
+    EXPECT_EQ(first["name"].text, "TrepaNateur");
+    EXPECT_EQ(first["rarity"].text, "Selten");
+    EXPECT_EQ(first["price"].Int(), 13125);
+    ASSERT_EQ(first["effects"].items.size(), 3u);
+    EXPECT_EQ(first["effects"].items[0].text, "Schaden pro Schuss");
+    EXPECT_EQ(first["effects"].items[2].text, "Kampfkraft");
+
+    const ProgramOutput arctic = List({"--region", "Arctic", "--search", "116189", "--json"});
+    EXPECT_EQ((*ParseJson(arctic.out).value)["items"].items.at(0)["region"].text, browser::kArctic);
+
+    const ProgramOutput empty = List({"--search", "fahrrad", "--json"});
+    EXPECT_EQ(empty.exitCode, 0);
+    EXPECT_EQ(empty.out, "{\"items\": []}\n");
+}
+
+TEST(CliList, AWordNoFilterOffersIsRefused) {
+    struct Case {
+        std::vector<std::string> options;
+        std::vector<std::string> offered;  // some of the words the message must list
+    };
+    const std::vector<Case> cases{
+        {{"--rarity", "Gewöhnlich"}, {"Ungewöhnlich", "Selten", "Episch", "Legendär"}},
+        {{"--place", "Werft"}, {"Bergungsschiff", "Hafenmeisterei", "Schiffe"}},
+        {{"--effect", "Navigation 10"}, {"Navigation", "Produktivität"}},
+    };
+    for (const Case& c : cases) {
+        const ProgramOutput run = List(c.options);
+        EXPECT_EQ(run.exitCode, 2) << Join(c.options);
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("„" + c.options[1] + "“ kommt in den Daten nicht vor"), std::string::npos) << run.err;
+        for (const std::string& word : c.offered) EXPECT_NE(run.err.find("\n  " + word + "\n"), std::string::npos) << word;
+    }
+}
+
+TEST(CliList, BadOptionsGiveTheUsage) {
+    for (const std::vector<std::string>& options : std::vector<std::vector<std::string>>{
+             {"--sort", "cheap"}, {"--region", "Asia"}, {"--search"}, {"--format", "json"}, {"stray"}}) {
+        const ProgramOutput run = List(options);
+        EXPECT_EQ(run.exitCode, 2) << Join(options);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err.rfind("usage: orvelin-cli list", 0), 0u) << run.err;
+    }
+}
+
+TEST(CliFilters, TextAndJson) {
+    const ProgramOutput text = RunCli({"filters", "--root", kRoot});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    const std::vector<std::string> lines = SplitLines(text.out);
+    for (const char* line : {"rarity\tUngewöhnlich\t13", "rarity\tLegendär\t18", "place\tHafenmeisterei\t4",
+                             "effect\tMerkmal : Taucher\t1", "region\tModerate\t63", "region\tArctic\t30"})
+        EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+    EXPECT_EQ(lines.front(), "rarity\tUngewöhnlich\t13");
+    EXPECT_EQ(lines.back(), "region\tArctic\t30");
+
+    const ProgramOutput json = RunCli({"filters", "--root", kRoot, "--json"});
+    ASSERT_EQ(json.exitCode, 0) << json.err;
+    const JsonResult parsed = ParseJson(json.out);
+    ASSERT_TRUE(parsed.value) << parsed.error;
+    std::size_t entries = 0;
+    for (const auto& [filter, choices] : parsed.value->members) {
+        for (const JsonValue& choice : choices.items) {
+            ++entries;
+            const std::string line = filter + "\t" + choice["word"].text + "\t" + choice["count"].text;
+            EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
+        }
+    }
+    EXPECT_EQ(entries, lines.size());
+    EXPECT_EQ(parsed.value->members.size(), 4u);
+}
+
+}  // namespace
+}  // namespace orv::integration

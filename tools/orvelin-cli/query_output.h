@@ -1,0 +1,33 @@
+#pragma once
+// orvelin-cli list and filters: the item query's settings from the command line, and its
+// answers as text or JSON.
+#include <optional>
+#include <set>
+#include <string>
+
+#include "browser/item_query.h"
+
+namespace orv::cli {
+
+// The query options as typed; a missing option leaves its filter unset.
+struct ListRequest {
+    std::optional<std::string> search, rarity, place, effect;
+    std::string region;  // "Moderate", "Arctic", "" for both
+    browser::SortOrder sort = browser::SortOrder::List;
+    bool favouritesOnly = false;
+    bool json = false;
+};
+
+// "list", "name", "rarity", "price".
+std::optional<browser::SortOrder> SortOrderNamed(const std::string& word);
+
+// The favourites the window keeps in the user's record; none when there is no record.
+std::set<std::string> RecordedFavourites();
+
+// Prints the matching items; 2 with a message listing the offered words when a filter word is
+// not offered, 0 otherwise (also when nothing matches).
+int PrintItemList(const browser::ItemQuery& query, const ListRequest& request, const std::set<std::string>& favourites);
+// Prints the offered words of every filter with the number of items each would show.
+void PrintFilters(const browser::ItemQuery& query, bool json);
+
+}  // namespace orv::cli
