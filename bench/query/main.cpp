@@ -23,6 +23,8 @@
 #include "browser/image_source.h"
 #include "browser/item_facts.h"
 #include "browser/item_query.h"
+#include "platform/folders.h"
+#include "platform/roots.h"
 #include "platform/tools_install.h"
 #include "prep/run.h"
 #include "synthetic.h"
@@ -125,8 +127,8 @@ double BenchData(const char* title, const fs::path& xml, const orv::browser::Ima
 
 // Prepares the game into a temporary working root (the run itself is bench-prep's subject).
 fs::path PrepareGame(const fs::path& game, const fs::path& root) {
-    const orv::prep::Folders folders = orv::prep::Folders::Beside(root, game);
-    if (!orv::platform::InstallTools(folders.bin, {fs::path(ORVELIN_RUNTIME_DIR) / "XMLN" / "BIN"}))
+    const auto folders = orv::prep::Folders::Of(orv::platform::MakeFolders(root, game));
+    if (!orv::platform::InstallTools(folders.bin, orv::platform::RootsOfThisProgram().toolDirs))
         orv::Fail(orv::kFileError, "the extractor is not built beside the programs");
     orv::prep::Observer quiet;
     orv::prep::PrepContext ctx(folders, &quiet);
