@@ -79,15 +79,14 @@ std::string Zip(const std::vector<ZipEntry>& entries, const fs::path& scratch) {
     zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!z) Fail(kArchiveError, "zip_open");
     for (const ZipEntry& e : entries) {
-        if (e.name.back() == '/') {
-            zip_dir_add(z, e.name.c_str(), ZIP_FL_ENC_UTF_8);
-            continue;
-        }
-        zip_source_t* src = zip_source_buffer(z, e.data.data(), e.data.size(), 0);
-        const zip_int64_t index = zip_file_add(z, e.name.c_str(), src, ZIP_FL_ENC_UTF_8);
+        const bool folder = e.name.back() == '/';
+        zip_source_t* src = folder ? nullptr : zip_source_buffer(z, e.data.data(), e.data.size(), 0);
+        const zip_int64_t index =
+            folder ? zip_dir_add(z, e.name.c_str(), ZIP_FL_ENC_UTF_8) : zip_file_add(z, e.name.c_str(), src, ZIP_FL_ENC_UTF_8);
         if (index < 0) Fail(kArchiveError, zip_strerror(z));
-        zip_set_file_compression(z, static_cast<zip_uint64_t>(index), e.store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 9);
-        zip_file_set_mtime(z, static_cast<zip_uint64_t>(index), 1577880000, 0);
+        if (!folder)
+            zip_set_file_compression(z, static_cast<zip_uint64_t>(index), e.store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 9);
+        zip_file_set_mtime(z, static_cast<zip_uint64_t>(index), 1577880000, 0);  // the same bytes on every run
     }
     if (zip_close(z) != 0) Fail(kArchiveError, "zip_close");
     return ReadFile(file);
