@@ -1,6 +1,5 @@
 #include "platform/game_version.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <system_error>
