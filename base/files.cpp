@@ -1,10 +1,10 @@
 #include "base/files.h"
 
 #include <fstream>
-#include <random>
 #include <system_error>
 
 #include "base/error.h"
+#include "base/save_file.h"
 #include "base/text.h"
 
 namespace orv {
@@ -25,25 +25,9 @@ std::string ReadFile(const fs::path& path) {
 }
 
 void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
-    std::random_device rd;
-    const fs::path tmp = path.parent_path() /
-        (path.filename().string() + ".tmp" + std::to_string(rd() % 1000000));
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        out.flush();
-        if (!out) {
-            std::error_code ec;
-            fs::remove(tmp, ec);
-            Fail(kFileError, "Die Datei \"" + path.string() + "\" kann nicht geschrieben werden.");
-        }
-    }
-    std::error_code ec;
-    fs::rename(tmp, path, ec);
-    if (ec) {
-        fs::remove(tmp, ec);
-        Fail(kFileError, "Die Datei \"" + path.string() + "\" kann nicht ersetzt werden.");
-    }
+    SaveFile file(path);
+    file.Write(bytes);
+    file.Commit();
 }
 
 std::string JoinCrLf(const std::vector<std::string>& lines, bool withBom) {

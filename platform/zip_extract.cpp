@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "base/error.h"
-#include "base/files.h"
+#include "base/save_file.h"
 #include "base/text.h"
 
 namespace orv::platform {
@@ -25,8 +25,14 @@ struct ZipFileCloser {
 using ZipPtr = std::unique_ptr<zip_t, ZipCloser>;
 using ZipFilePtr = std::unique_ptr<zip_file_t, ZipFileCloser>;
 
+constexpr size_t kPieceSize = 64 * 1024;
+
 [[noreturn]] void FailArchive(const fs::path& archive, const std::string& why) {
     Fail(kArchiveError, "Das Archiv \"" + archive.string() + "\" kann nicht gelesen werden: " + why);
+}
+
+std::string Damaged(const std::string& entryName) {
+    return "Der Eintrag \"" + entryName + "\" ist beschädigt: seine Daten passen nicht zu seiner angegebenen Größe.";
 }
 
 ZipPtr OpenArchive(const fs::path& archive) {
@@ -42,20 +48,30 @@ ZipPtr OpenArchive(const fs::path& archive) {
     return ZipPtr(z);
 }
 
-std::string ReadEntry(zip_t* z, zip_uint64_t index, const fs::path& archive) {
+// Streams the entry to `target` in pieces, so that what an entry claims to hold never decides
+// how much memory is taken. A stream that ends before or runs past the entry's stated size is
+// damage; the target is then left as it was.
+void ExtractEntry(zip_t* z, zip_uint64_t index, const std::string& name, const fs::path& archive,
+                  const fs::path& target) {
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(z, index, 0, &st) != 0) FailArchive(archive, zip_strerror(z));
+    if (!(st.valid & ZIP_STAT_SIZE)) FailArchive(archive, Damaged(name));
     ZipFilePtr f(zip_fopen_index(z, index, 0));
     if (!f) FailArchive(archive, zip_strerror(z));
-    std::string data(static_cast<size_t>(st.size), '\0');
-    zip_int64_t done = 0;
-    while (done < static_cast<zip_int64_t>(data.size())) {
-        const zip_int64_t n = zip_fread(f.get(), data.data() + done, data.size() - static_cast<size_t>(done));
-        if (n <= 0) FailArchive(archive, zip_file_strerror(f.get()));
-        done += n;
+    SaveFile file(target);
+    std::string piece(kPieceSize, '\0');
+    zip_uint64_t done = 0;
+    for (;;) {
+        const zip_int64_t n = zip_fread(f.get(), piece.data(), piece.size());
+        if (n < 0) FailArchive(archive, zip_file_strerror(f.get()));
+        if (n == 0) break;
+        done += static_cast<zip_uint64_t>(n);
+        if (done > st.size) FailArchive(archive, Damaged(name));
+        file.Write(std::string_view(piece.data(), static_cast<size_t>(n)));
     }
-    return data;
+    if (done != st.size) FailArchive(archive, Damaged(name));
+    file.Commit();
 }
 
 void CreateFolder(const fs::path& folder) {
@@ -96,7 +112,7 @@ ZipExtractResult ExtractZip(const fs::path& archive, const fs::path& folder, con
             continue;
         }
         CreateFolder(target.parent_path());
-        WriteFileAtomic(target, ReadEntry(z.get(), static_cast<zip_uint64_t>(i), archive));
+        ExtractEntry(z.get(), static_cast<zip_uint64_t>(i), name, archive, target);
     }
     if (afterEntries) afterEntries();
     return result;

@@ -1,12 +1,20 @@
 #!/bin/sh
 # Installs everything the build, the program and the tests need on a fresh Debian 12, as root.
+# With --fuzz it adds clang with its sanitizer and libFuzzer runtimes and llvm-symbolizer, for
+# the fuzz build (see "Fuzzing" in README.md).
 set -e
 export DEBIAN_FRONTEND=noninteractive
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
+FUZZ=
+case "$1" in
+    "") ;;
+    --fuzz) FUZZ="clang libclang-rt-14-dev llvm" ;;
+    *) echo "usage: sh scripts/install-deps.sh [--fuzz]" >&2; exit 2 ;;
+esac
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
     build-essential cmake ninja-build pkg-config \
     qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins \
     libpugixml-dev zlib1g-dev libzip-dev libpng-dev \
     libgtest-dev libgmock-dev \
-    fonts-crosextra-carlito fonts-open-sans fonts-dejavu-core >/dev/null
+    fonts-crosextra-carlito fonts-open-sans fonts-dejavu-core $FUZZ >/dev/null

@@ -82,11 +82,15 @@ std::optional<std::string> AssetSubset::WritePicked(const std::filesystem::path&
                                                     std::vector<std::uint64_t>& elsewhere) {
     FileBuffer file(path);  // outlives the lean tree, whose texts stay in it
     pugi::xml_document tree;
-    if (!file.Ok() || !tree.load_buffer_inplace(file.Data(), file.Size(), kLeanParse) || !tree.document_element())
+    // The NUL after the data is parsed as well, as pugixml's own file loading does, so that
+    // both take the same bytes of a file that holds a NUL of its own.
+    if (!file.Ok() || !tree.load_buffer_inplace(file.Data(), file.Size() + 1, kLeanParse) || !tree.document_element())
         return std::nullopt;
-    AssetPicker picker(tree.document_element().internal_object());
+    // The whole tree, not just the document element: the parser takes elements after the first
+    // one as well, and a Document of the file and its queries see them too.
+    AssetPicker picker(tree.internal_object());
     pick(picker);
-    lean::Written written = lean::WriteKept(tree.document_element(), picker.kept_);
+    lean::Written written = lean::WriteKept(tree, picker.kept_);
     for (const auto& [guid, asset] : picker.firstByGuid_)
         if (!written.assets.count(asset)) elsewhere.push_back(HashOf(guid));
     std::sort(elsewhere.begin(), elsewhere.end());

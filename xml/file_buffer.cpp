@@ -19,6 +19,7 @@ FileBuffer::FileBuffer(const std::filesystem::path& path) {
     if (!data_) return;
     in.read(data_, static_cast<std::streamsize>(size));
     size_ = static_cast<std::size_t>(in.gcount());
+    data_[size_] = '\0';
     ok_ = size_ == size;
 }
 
@@ -28,7 +29,7 @@ FileBuffer::~FileBuffer() { Release(); }
 
 void FileBuffer::Allocate(std::size_t size) {
     constexpr std::size_t kHugePage = std::size_t(2) << 20;
-    const std::size_t length = (size + kHugePage) & ~(kHugePage - 1);
+    const std::size_t length = (size + kHugePage) & ~(kHugePage - 1);  // room for the NUL after the data
     void* p = mmap(nullptr, length, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) return;
     madvise(p, length, MADV_HUGEPAGE);  // a hint: without huge pages the memory is there all the same

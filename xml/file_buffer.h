@@ -16,6 +16,7 @@ public:
     FileBuffer& operator=(const FileBuffer&) = delete;
 
     bool Ok() const { return ok_; }
+    // The file's bytes, followed by one NUL byte that is not counted in Size().
     char* Data() { return data_; }
     std::size_t Size() const { return size_; }
 

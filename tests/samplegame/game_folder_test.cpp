@@ -13,11 +13,14 @@
 
 #include "base/files.h"
 #include "built_game.h"
+#include "platform/game_version.h"
+#include "platform/locate_game.h"
 #include "rda/bytes.h"
 #include "rda/filter.h"
 #include "rda/format.h"
 #include "sample_game.h"
 #include "tools/samplegame/game_plan.h"
+#include "tools/samplegame/game_program.h"
 
 extern char** environ;
 
@@ -54,8 +57,9 @@ std::string Value(const std::string& xml, const char* query) {
 TEST(BuiltGame, HasTheGameFoldersShape) {
     const fs::path exe = Game().folder / "Bin" / "Win64" / "Anno1800.exe";
     ASSERT_TRUE(fs::is_regular_file(exe));
-    EXPECT_LT(fs::file_size(exe), 200u);
-    EXPECT_NE(ReadFile(exe).find("not a program"), std::string::npos);
+    EXPECT_LE(fs::file_size(exe), 4096u);
+    EXPECT_EQ(platform::ReadFileVersion(exe), samplegame::kGameVersionText);
+    EXPECT_TRUE(platform::IsGameFolder(Game().folder));
     std::vector<std::string> names = Game().archiveNames;
     rda::SortNatural(names);
     const std::vector<std::string> expected = {"data2.rda",  "data10.rda", "data24.rda",
@@ -154,7 +158,7 @@ TEST_F(ToolRun, WritesTheSameBytesOnEveryRun) {
         written.insert(relative.generic_string());
         EXPECT_EQ(ReadFile(e.path()), ReadFile(Game().folder / relative)) << relative;
     }
-    EXPECT_EQ(written.size(), Game().archiveNames.size() + 1);  // the archives and the placeholder
+    EXPECT_EQ(written.size(), Game().archiveNames.size() + 1);  // the archives and the program
     EXPECT_FALSE(written.count("maindata/data3.rda"));
 }
 

@@ -117,6 +117,39 @@ TEST(AssetSubset, PickerReadsTheFileAsQueriesDo) {
     EXPECT_EQ(texts, expected);
 }
 
+// The parser takes elements after the first top-level one as well, and so do the queries on the
+// whole file: the picker and the subset see them too.
+TEST(AssetSubset, AssetsAfterTheRootElementCountAsInTheWholeFile) {
+    test::ScratchFolder folder;
+    const auto file = folder.Write("assets.xml", "<AssetList>" + Asset("first", "1") + "</AssetList>\r\n" +
+                                                     Asset("after", "2") + "<Other>" + Asset("later", "1") + "</Other>");
+    const AssetSubset subset = AssetSubset::Load(file, [](AssetPicker& picker) {
+        EXPECT_EQ(picker.Assets().size(), 3u);
+        EXPECT_EQ(MarkOf(picker.Find("2")), "after");
+        picker.Keep(picker.Find("2"));
+    });
+    const GuidIndex wholeIndex = GuidIndex::ForAssets(Document::Load(file).Root());
+    const GuidIndex pickedIndex = GuidIndex::ForAssets(subset.Document().Root());
+    EXPECT_FALSE(subset.AssetElsewhere("2"));
+    EXPECT_EQ(Written({pickedIndex.Find("2")}), Written({wholeIndex.Find("2")}));
+    EXPECT_TRUE(subset.AssetElsewhere("1"));
+}
+
+// Document::Load stops at a NUL in the file; so does the subset, whatever follows it.
+TEST(AssetSubset, ANulEndsTheFileAsForDocumentLoad) {
+    test::ScratchFolder folder;
+    const auto file = folder.Write("assets.xml", "<AssetList>" + Asset("first", "1") + "</AssetList>" + std::string(1, '\0') + "<");
+    ASSERT_TRUE(Document::Load(file).HasRoot());
+    bool picked = false;
+    const AssetSubset subset = AssetSubset::Load(file, [&](AssetPicker& picker) {
+        picked = true;
+        picker.Keep(picker.Find("1"));
+    });
+    EXPECT_TRUE(picked);
+    ASSERT_TRUE(subset.Document().HasRoot()) << subset.Document().LoadError();
+    EXPECT_EQ(subset.Document().Root().Select("Asset").size(), 1u);
+}
+
 struct BrokenCase {
     const char* name;
     const char* file;  // nullptr: the file is not there

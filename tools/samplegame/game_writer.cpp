@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "base/error.h"
-#include "base/files.h"
 #include "rda/filter.h"
 
 namespace orv::samplegame {
@@ -42,9 +41,8 @@ std::vector<const ArchiveSpec*> InNaturalOrder(const GamePlan& plan) {
 
 }  // namespace
 
-std::vector<WrittenArchive> WriteGame(const fs::path& outDir, const GamePlan& plan) {
-    MakeFolder(outDir / "Bin" / "Win64");
-    WriteFileAtomic(outDir / "Bin" / "Win64" / "Anno1800.exe", kExePlaceholder);
+std::vector<WrittenArchive> WriteGame(const fs::path& outDir, const GamePlan& plan, const FileVersion& version) {
+    WriteGameProgram(outDir, version);
     const fs::path maindata = outDir / "maindata";
     MakeFolder(maindata);
     RemoveLeftovers(maindata, plan);
