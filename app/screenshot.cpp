@@ -1,12 +1,16 @@
 #include "app/screenshot.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QPixmap>
 
 #include <cstdio>
+#include <string_view>
 
 #include "app/main_form.h"
+#include "base/error.h"
+#include "base/save_file.h"
 
 namespace orv::app {
 
@@ -28,6 +32,19 @@ bool WaitForActivation(TMainForm& form) {
     return form.isActiveWindow();
 }
 
+// The picture goes through the save-file like every file the program writes.
+bool SavePng(const QPixmap& picture, const QString& file) {
+    QByteArray png;
+    QBuffer buffer(&png);
+    if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) return false;
+    try {
+        WriteFileAtomic(file.toStdString(), std::string_view(png.constData(), static_cast<size_t>(png.size())));
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 int SaveScreenshot(TMainForm& form, const QString& file, const std::optional<std::string>& item) {
@@ -40,7 +57,7 @@ int SaveScreenshot(TMainForm& form, const QString& file, const std::optional<std
         return 1;
     }
     RunEventsFor(100);  // let the activation's work paint
-    if (!form.grab().save(file, "PNG")) {
+    if (!SavePng(form.grab(), file)) {
         std::fprintf(stderr, "orvelin: cannot write %s\n", file.toLocal8Bit().constData());
         return 1;
     }

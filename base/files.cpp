@@ -4,7 +4,6 @@
 #include <system_error>
 
 #include "base/error.h"
-#include "base/save_file.h"
 #include "base/text.h"
 
 namespace orv {
@@ -22,12 +21,6 @@ std::string ReadFile(const fs::path& path) {
     }
     if (!in) Fail(kFileError, "Die Datei \"" + path.string() + "\" kann nicht gelesen werden.");
     return data;
-}
-
-void WriteFileAtomic(const fs::path& path, std::string_view bytes) {
-    SaveFile file(path);
-    file.Write(bytes);
-    file.Commit();
 }
 
 std::string JoinCrLf(const std::vector<std::string>& lines, bool withBom) {

@@ -1,7 +1,6 @@
 #pragma once
-// File helpers shared by every layer. Data files are always replaced whole: written to a
-// temporary file beside the target and renamed over it, so that a failure never leaves a
-// truncated or half-written file where the previous one stood.
+// File helpers shared by every layer. Files are written through the save-file
+// (base/save_file.h), never here.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,8 +12,6 @@ namespace fs = std::filesystem;
 
 // Reads a whole file; throws Error(kFileError) naming the file when it cannot be read.
 std::string ReadFile(const fs::path& path);
-// Writes the bytes to a temporary file in the target's folder, then renames it over the target.
-void WriteFileAtomic(const fs::path& path, std::string_view bytes);
 // Lines joined with CR LF after every line, the last one too; optionally after a UTF-8 BOM.
 std::string JoinCrLf(const std::vector<std::string>& lines, bool withBom = false);
 // The file's lines, a leading UTF-8 byte-order mark dropped.

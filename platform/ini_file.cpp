@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/save_file.h"
 #include "base/text.h"
 
 namespace orv::platform {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/save_file.h"
 #include "platform/folders.h"
 
 #ifndef ORVELIN_TOOLS_FROM_BINDIR
@@ -21,14 +22,14 @@ bool CopyTools(const fs::path& from, const fs::path& binFolder) {
     std::error_code ec;
     const fs::path staging = binFolder.parent_path() / "BIN.new";
     fs::remove_all(staging, ec);
-    fs::create_directories(staging, ec);
-    for (const char* name : kToolFiles) {
-        fs::copy_file(from / name, staging / name, fs::copy_options::overwrite_existing, ec);
-        if (!ec) fs::permissions(staging / name, fs::status(from / name, ec).permissions(), ec);
-        if (ec) break;
+    try {
+        fs::create_directories(staging);
+        for (const char* name : kToolFiles) CopyFileAtomic(from / name, staging / name);  // with their permissions
+        fs::rename(staging, binFolder);
+        SyncFolder(binFolder.parent_path());
+    } catch (const std::exception&) {
+        fs::remove_all(staging, ec);
     }
-    if (!ec) fs::rename(staging, binFolder, ec);
-    if (ec) fs::remove_all(staging, ec);
     return HoldsTools(binFolder);
 }
 

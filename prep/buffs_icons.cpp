@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/save_file.h"
 #include "base/text.h"
 #include "prep/asset_list.h"
 #include "prep/common.h"
@@ -55,7 +56,7 @@ void CopyTheIcons(PrepContext& ctx) {
             continue;
         }
         const std::string& file = fs::exists(f.iconStaging / texture) ? texture : it->second;
-        fs::copy_file(f.iconStaging / file, f.icon / (name + ".dds"), fs::copy_options::overwrite_existing);
+        CopyFileAtomic(f.iconStaging / file, f.icon / (name + ".dds"));
     }
     if (!missing.empty()) ctx.ReportMissingTextures(missing);
 }

@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/save_file.h"
 #include "base/text.h"
 
 namespace orv::prep {

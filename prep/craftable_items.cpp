@@ -1,6 +1,7 @@
 // The item crafter's profiles (NPCAssets.xml) and the store of its craftable items
 // (NPCFullItemAssets.xml).
 #include "base/files.h"
+#include "base/save_file.h"
 #include "base/text.h"
 #include "prep/asset_list.h"
 #include "prep/common.h"

@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/save_file.h"
 #include "platform/process.h"
 #include "prep/common.h"
 #include "prep/steps.h"
@@ -50,7 +51,7 @@ void ExtractionPass(PrepContext& ctx, const Names& archives, const std::string& 
 
 void CopyIfThere(const fs::path& from, const fs::path& to) {
     std::error_code ec;
-    if (fs::is_regular_file(from, ec)) fs::copy_file(from, to, fs::copy_options::overwrite_existing);
+    if (fs::is_regular_file(from, ec)) CopyFileAtomic(from, to);
 }
 
 // The textures of a folder and of its direct subfolders, one level down and no deeper.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <system_error>
 
+#include "base/error.h"
+#include "base/save_file.h"
 #include "rda/filter.h"
 
 namespace orv::prep {
@@ -36,9 +38,11 @@ bool CopyByMask(const fs::path& sourceMask, const fs::path& destFolder) {
     const fs::path folder = sourceMask.parent_path();
     bool ok = true;
     for (const auto& name : ListByMask(folder, sourceMask.filename().string(), Entries::Files)) {
-        std::error_code ec;
-        fs::copy_file(folder / name, destFolder / name, fs::copy_options::overwrite_existing, ec);
-        ok = ok && !ec;
+        try {
+            CopyFileAtomic(folder / name, destFolder / name);
+        } catch (const Error&) {
+            ok = false;
+        }
     }
     return ok;
 }

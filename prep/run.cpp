@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "base/save_file.h"
 #include "platform/default_data.h"
 #include "platform/process.h"
 #include "prep/file_ops.h"
@@ -61,6 +62,12 @@ void CreateWorkFolders(const Folders& f) {
     for (const fs::path& folder : {f.xml, f.org, f.icon, f.temp}) fs::create_directories(folder);
 }
 
+// Temporary files of saves that a killed run never finished.
+void RemoveLeftovers(const Folders& f) {
+    RemoveTemporaries(f.xml.parent_path(), /*recursive=*/true);
+    RemoveTemporaries(f.iconStaging, /*recursive=*/false);
+}
+
 void RemoveWork(const Folders& f) {
     std::error_code ec;
     fs::remove_all(f.org, ec);
@@ -74,6 +81,9 @@ RunResult PreparationRun(PrepContext& ctx, const RunOptions& options) {
     RunResult result;
     const char* step = "PreparationRun";
     try {
+        // The run writes some thousand files; they reach the disk together, not one by one.
+        const DeferredFlush together;
+        RemoveLeftovers(ctx.folders());
         CreateWorkFolders(ctx.folders());
         ctx.SetGauge(2);
         for (const RunStep& s : kSteps) {
@@ -90,6 +100,7 @@ RunResult PreparationRun(PrepContext& ctx, const RunOptions& options) {
         ctx.SetGauge(100);
         ctx.Progress("Prozessabschluss");
         if (!options.keepWork) RemoveWork(ctx.folders());
+        SyncFileSystem(ctx.folders().xml);
         step = "MarkDataFromGame";
         if (ctx.Failures().empty()) platform::MarkDataFromGame(ctx.folders().xml);
         result.completed = true;

@@ -1,21 +1,15 @@
 // Getting files out of an opened archive.
 #include "rda/archive.h"
 
-#include <fstream>
-
 #include "base/error.h"
+#include "base/save_file.h"
 #include "rda/format.h"
-#include "rda/temporary_file.h"
 
 namespace orv::rda {
 
 namespace {
 
 std::string What(const Entry& entry) { return "Datei \"" + entry.path + "\""; }
-
-[[noreturn]] void CannotWrite(const std::filesystem::path& target) {
-    Fail(kFileError, "Die Datei \"" + target.string() + "\" kann nicht geschrieben werden.");
-}
 
 }  // namespace
 
@@ -36,18 +30,9 @@ std::string Archive::Read(const Entry& entry) {
 }
 
 void Archive::ExtractToFile(const Entry& entry, const std::filesystem::path& target) {
-    TemporaryFile temp(target);
-    {
-        std::ofstream out(temp.Path(), std::ios::binary | std::ios::trunc);
-        if (!out) CannotWrite(target);
-        Extract(entry, [&](std::string_view piece) {
-            if (!out.write(piece.data(), static_cast<std::streamsize>(piece.size())))
-                CannotWrite(target);
-        });
-        out.close();
-        if (!out) CannotWrite(target);
-    }
-    temp.Commit();
+    SaveFile file(target);
+    Extract(entry, [&](std::string_view piece) { file.Write(piece); });
+    file.Commit();
 }
 
 void Archive::DropCache() {

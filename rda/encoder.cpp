@@ -21,7 +21,7 @@ struct RegionEncoder::Zlib {
     }
 };
 
-RegionEncoder::RegionEncoder(OutputFile& out, uint32_t flags, int level)
+RegionEncoder::RegionEncoder(SaveFile& out, uint32_t flags, int level)
     : out_(out), flags_(flags), level_(level), zlib_(std::make_unique<Zlib>()) {}
 
 RegionEncoder::~RegionEncoder() = default;

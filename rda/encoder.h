@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "rda/cipher.h"
-#include "rda/output_file.h"
+#include "base/save_file.h"
 
 namespace orv::rda {
 
@@ -15,7 +15,7 @@ class RegionEncoder {
 public:
     // `flags` are block flags; only compression and encryption matter. `level` is a zlib
     // compression level (-1 for zlib's default).
-    RegionEncoder(OutputFile& out, uint32_t flags, int level);
+    RegionEncoder(SaveFile& out, uint32_t flags, int level);
     ~RegionEncoder();
     RegionEncoder(const RegionEncoder&) = delete;
     RegionEncoder& operator=(const RegionEncoder&) = delete;
@@ -31,7 +31,7 @@ private:
     void Emit(std::string_view encoded);
 
     struct Zlib;
-    OutputFile& out_;
+    SaveFile& out_;
     uint32_t flags_;
     int level_;
     std::unique_ptr<Zlib> zlib_;

@@ -3,11 +3,10 @@
 #include <fstream>
 
 #include "base/error.h"
+#include "base/save_file.h"
 #include "rda/bytes.h"
 #include "rda/encoder.h"
 #include "rda/format.h"
-#include "rda/output_file.h"
-#include "rda/temporary_file.h"
 #include "rda/utf16.h"
 
 namespace orv::rda {
@@ -77,10 +76,9 @@ struct ArchiveWriter::Record {
 };
 
 struct ArchiveWriter::State {
-    TemporaryFile temp;
-    OutputFile out;
+    SaveFile out;
     uint64_t lastHeader = 0;  // 0: no block yet
-    explicit State(const std::filesystem::path& target) : temp(target), out(temp.Path()) {}
+    explicit State(const std::filesystem::path& target) : out(target) {}
 };
 
 ArchiveWriter::ArchiveWriter(const std::filesystem::path& target, int level)
@@ -111,7 +109,7 @@ void ArchiveWriter::AddBlock(const BlockSpec& block) {
 
 void ArchiveWriter::WriteFiles(const BlockSpec& block, std::vector<Record>& records) {
     for (const FileSpec& file : block.files) {
-        Record r{EncodePath(file.path), state_->out.Position(), 0, 0, file.timestamp};
+        Record r{EncodePath(file.path), state_->out.Size(), 0, 0, file.timestamp};
         RegionEncoder region(state_->out, block.flags & kRegionFlags, level_);
         file.content.Produce([&](std::string_view piece) { region.Write(piece); });
         r.stored = region.Finish();
@@ -136,8 +134,8 @@ std::string ArchiveWriter::WriteBlob(const BlockSpec& block, std::vector<Record>
 }
 
 void ArchiveWriter::WriteBlockHeader(const BlockSpec& block, uint64_t dirStored) {
-    OutputFile& out = state_->out;
-    const uint64_t at = out.Position();
+    SaveFile& out = state_->out;
+    const uint64_t at = out.Size();
     std::string header;
     AppendLe<uint32_t>(header, block.flags);
     AppendLe<uint32_t>(header, static_cast<uint32_t>(block.files.size()));
@@ -145,14 +143,11 @@ void ArchiveWriter::WriteBlockHeader(const BlockSpec& block, uint64_t dirStored)
     AppendLe<uint64_t>(header, block.files.size() * kEntrySize);
     AppendLe<uint64_t>(header, at + kBlockHeaderSize);  // the end of the file until a block follows
     out.Write(header);
-    out.PatchAt(state_->lastHeader ? state_->lastHeader + kBlockNext : kFirstBlockField, U64(at));
+    out.WriteAt(state_->lastHeader ? state_->lastHeader + kBlockNext : kFirstBlockField, U64(at));
     state_->lastHeader = at;
 }
 
-void ArchiveWriter::Commit() {
-    state_->out.Close();
-    state_->temp.Commit();
-}
+void ArchiveWriter::Commit() { state_->out.Commit(); }
 
 void WriteArchive(const std::filesystem::path& target, const std::vector<BlockSpec>& blocks,
                   int level) {

@@ -46,8 +46,6 @@ struct BlockSpec {
     std::vector<FileSpec> files;
 };
 
-class OutputFile;
-
 class ArchiveWriter {
 public:
     // Starts the archive in a temporary file beside `target`. `level` is the zlib level for

@@ -12,6 +12,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/save_file.h"
 #include "texture/texture.h"
 
 namespace orv::texture {

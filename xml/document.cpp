@@ -4,7 +4,7 @@
 #include <iterator>
 
 #include "base/error.h"
-#include "base/files.h"
+#include "base/save_file.h"
 #include "xml/document_data.h"
 #include "xml/load_error.h"
 #include "xml/serializer.h"

@@ -12,6 +12,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/save_file.h"
 #include "platform/default_data.h"
 #include "rda/format.h"
 #include "rda/writer.h"

@@ -7,6 +7,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/save_file.h"
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
 #include "rda/archive.h"

@@ -10,6 +10,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/save_file.h"
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
 #include "xml/asset_subset.h"

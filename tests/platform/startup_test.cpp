@@ -180,6 +180,18 @@ TEST(InstallTools, ExistingBinIsLeftAlone) {
     EXPECT_EQ(ReadText(dir / "BIN" / "extract"), "old");
 }
 
+TEST_F(StartUpTest, TemporaryFilesOfAKilledRunAreRemoved) {
+    const std::vector<fs::path> leftovers{Xmln("XML/NPCFullItemAssets.xml.tmp368834"), Xmln("ICO/icon_automaton_2.png.tmp939196"),
+                                          Xmln("TMP/data/config/gui/texts_german.xml.tmp5"), Xmln("DATA.zip.tmp77"),
+                                          roots_.workingRoot / "DATA/TMP/IMG/icon_scrap_0.dds.tmp12",
+                                          roots_.configHome / "Orvelin/Orvelin.ini.tmp4"};
+    for (const fs::path& file : leftovers) WriteText(file, "half");
+    WriteText(roots_.workingRoot / "DATA/TMP/IMG/icon_scrap_0.dds", "kept");
+    ASSERT_TRUE(Start());
+    for (const fs::path& file : leftovers) EXPECT_FALSE(fs::exists(file)) << file;
+    EXPECT_EQ(ReadText(roots_.workingRoot / "DATA/TMP/IMG/icon_scrap_0.dds"), "kept");
+}
+
 TEST_F(StartUpTest, EndedLookupCreatesNothing) {
     game_ = dir_ / "no game";
     EXPECT_FALSE(Start());

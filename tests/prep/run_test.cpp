@@ -68,6 +68,15 @@ TEST_F(Run, BuildsEveryDataFileAndCleansUp) {
                   "Prozessabschluss"}));
 }
 
+TEST_F(Run, TemporaryFilesOfAKilledRunAreRemoved) {
+    const std::vector<fs::path> leftovers{folders_.xml / "NPCFullItemAssets.xml.tmp368834",
+                                          folders_.icon / "icon_automaton_2.png.tmp939196",
+                                          folders_.iconStaging / "icon_scrap_0.dds.tmp3"};
+    for (const fs::path& file : leftovers) WriteText(file, "half");
+    PreparationRun(Ctx());
+    for (const fs::path& file : leftovers) EXPECT_FALSE(fs::exists(file)) << file;
+}
+
 TEST_F(Run, KeepWorkLeavesTheWorkFolders) {
     InstallExtractor();
     WriteStandardArchives();

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/error.h"
+#include "base/save_file.h"
 #include "rda/archive.h"
 #include "rda/filter.h"
 #include "tools/extract/command_line.h"
@@ -59,6 +60,9 @@ int ExtractMatching(const Options& options, std::ostream& err) {
     std::filesystem::create_directories(options.outdir, ec);
     if (!std::filesystem::is_directory(options.outdir, ec))
         Fail(kFileError, "Der Ordner \"" + options.outdir.string() + "\" kann nicht angelegt werden.");
+    // Work files of a preparation run (thousands of textures): a power cut costs only the run,
+    // which is done again, so they are not flushed one by one.
+    const DeferredFlush workFiles;
     bool complete = true;
     for (const rda::Entry* entry : Matching(archive, options.filter))
         complete = WriteEntry(archive, *entry, options, err) && complete;

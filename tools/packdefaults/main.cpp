@@ -16,6 +16,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/save_file.h"
 #include "base/text.h"
 
 namespace fs = std::filesystem;
@@ -62,13 +63,41 @@ std::vector<fs::path> Icons(const fs::path& dir) {
     return icons;
 }
 
+// The archive is built in memory (a few megabytes) and written through the save-file, like
+// every other file of the project.
+struct SourceCloser {
+    void operator()(zip_source_t* source) const { zip_source_free(source); }
+};
+using SourcePtr = std::unique_ptr<zip_source_t, SourceCloser>;
+
+SourcePtr MemorySource() {
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(nullptr, 0, 0, &error);
+    if (!source) orv::Fail(orv::kArchiveError, std::string("cannot create the archive: ") + zip_error_strerror(&error));
+    zip_error_fini(&error);
+    zip_source_keep(source);  // outlives zip_close, which writes the archive into it
+    return SourcePtr(source);
+}
+
+std::string BytesOf(zip_source_t* source) {
+    if (zip_source_open(source) < 0 || zip_source_seek(source, 0, SEEK_END) < 0)
+        orv::Fail(orv::kArchiveError, std::string("cannot read the archive: ") + zip_error_strerror(zip_source_error(source)));
+    std::string bytes(static_cast<size_t>(zip_source_tell(source)), '\0');
+    zip_source_seek(source, 0, SEEK_SET);
+    const zip_int64_t n = zip_source_read(source, bytes.data(), bytes.size());
+    zip_source_close(source);
+    if (n < 0 || static_cast<size_t>(n) != bytes.size()) orv::Fail(orv::kArchiveError, "cannot read the archive");
+    return bytes;
+}
+
 void Pack(const fs::path& out, const fs::path& icoDir, const fs::path& xmlDir) {
-    fs::create_directories(out.parent_path());
-    const fs::path tmp = out.string() + ".part";
-    fs::remove(tmp);
-    int error = 0;
-    zip_t* z = zip_open(tmp.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
-    if (!z) orv::Fail(orv::kArchiveError, "cannot create " + tmp.string());
+    const SourcePtr source = MemorySource();
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_t* z = zip_open_from_source(source.get(), ZIP_TRUNCATE, &error);
+    if (!z) orv::Fail(orv::kArchiveError, std::string("cannot create the archive: ") + zip_error_strerror(&error));
+    zip_error_fini(&error);
     std::vector<std::unique_ptr<std::string>> keep;
     try {
         AddFolder(z, "ICO/");
@@ -84,9 +113,10 @@ void Pack(const fs::path& out, const fs::path& icoDir, const fs::path& xmlDir) {
     if (zip_close(z) != 0) {
         const std::string why = zip_strerror(z);
         zip_discard(z);
-        orv::Fail(orv::kArchiveError, "cannot write " + tmp.string() + ": " + why);
+        orv::Fail(orv::kArchiveError, "cannot write " + out.string() + ": " + why);
     }
-    fs::rename(tmp, out);
+    fs::create_directories(out.parent_path());
+    orv::WriteFileAtomic(out, BytesOf(source.get()));
 }
 
 }  // namespace

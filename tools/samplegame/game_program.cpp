@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/save_file.h"
 #include "platform/locate_game.h"
 #include "platform/pe_format.h"
 #include "rda/bytes.h"
