@@ -13,7 +13,7 @@
 #include "app/message_form.h"
 #include "app/system_messages.h"
 #include "base/error.h"
-#include "platform/default_data.h"
+#include "dataset/origin.h"
 #include "platform/program_record.h"
 #include "prep/run.h"
 
@@ -153,7 +153,7 @@ void TMainForm::RememberDataOfferDeclined() const {
     }
 }
 
-bool TMainForm::SampleDataShown() const { return started_ && platform::DataFromDefaults(folders_.XmlFolder); }
+bool TMainForm::SampleDataShown() const { return started_ && dataset::DataFromDefaults(folders_.XmlFolder); }
 
 void TMainForm::UpdateTitle() {
     setWindowTitle(SampleDataShown() ? QString::fromUtf8(kSampleDataTitle) : QString::fromUtf8(kProgramTitle));

@@ -5,6 +5,7 @@
 #include <exception>
 
 #include "browser/line_shapes.h"
+#include "dataset/place_of_use.h"
 #include "browser/renderers.h"
 #include "browser/tables.h"
 #include "browser/text_rules.h"
@@ -32,10 +33,6 @@ constexpr std::array<Renderer, 4> kClosingRenderers{ShowExpeditionAttributes, Sh
 
 constexpr std::array<const char*, 8> kHeaderControls{"AllocationImage", "ItemName", "ItemImage", "Rarity",
                                                      "Allocation", "Delimiter0", "Delimiter1", "SelectedGUIDLabel"};
-
-std::string Attribute(const xml::Node& node, std::size_t index) {
-    return node ? node.AttributeValue(index) : std::string();
-}
 
 // A picture that shows the entry's source picture chosen for 128 × 128 unscaled and takes its
 // size; a name the collection lacks leaves it empty (and its size as it was).
@@ -99,15 +96,14 @@ void StartRefresh(RenderContext& c) {
 }  // namespace
 
 void ShowHeader(RenderContext& c, std::string_view guid) {
-    const xml::Node& item = c.selection.shortItem;
+    const dataset::ShortItem item = c.selection.shortItem.value_or(dataset::ShortItem{});
     c.panel.Show("AllocationLabel");
     SetCaption(c, "SelectedGUIDLabel", guid);
-    SetCaption(c, "ItemName", Attribute(item, 1));
-    SetSourcePicture(c, "ItemImage", Attribute(item, 2));
+    SetCaption(c, "ItemName", item.name);
+    SetSourcePicture(c, "ItemImage", item.icon);
     SetCaption(c, "Rarity", c.Has("Values/Item/Rarity") ? RarityText(c.Text("Values/Item/Rarity")) : "Gewöhnlich");
-    const std::string place = Attribute(item, 3);
-    SetCaption(c, "Allocation", place);
-    SetSourcePicture(c, "AllocationImage", PlaceOfUseIconFor(place));
+    SetCaption(c, "Allocation", item.allocation);
+    SetSourcePicture(c, "AllocationImage", dataset::PlaceOfUseIcon(item.allocation));
     c.panel.Show("AllocationImage");
     PlaceHeader(c);
 }

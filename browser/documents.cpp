@@ -3,25 +3,23 @@
 #include <array>
 #include <utility>
 
+#include "dataset/names.h"
+
 namespace orv::browser {
 
 namespace {
 
-constexpr std::array<const char*, 5> kFiles{"NPCShortItemAssets.xml", "NPCFullItemAssets.xml", "ProductPool.xml",
-                                            "GermanPool.xml", "ProjectilePool.xml"};
+constexpr std::array<const char*, 5> kFiles{dataset::kShortItemFile, dataset::kItemStoreFile,
+                                            dataset::kProductPoolFile, dataset::kGermanPoolFile,
+                                            dataset::kProjectilePoolFile};
 
 xml::Node RootOrNull(const xml::Document& doc) { return doc.HasRoot() ? doc.Root() : xml::Node(); }
 
-// What `Item[@GUID=$guid]` finds first on the short list, for every GUID at once.
-std::unordered_map<std::string, xml::Node> IndexShortItems(const xml::Node& root) {
-    std::unordered_map<std::string, xml::Node> items;
-    if (!root) return items;
-    for (const xml::Node& item : root.Children()) {
-        if (item.Name() != "Item") continue;
-        for (std::size_t i = 0; i < item.AttributeCount(); ++i)
-            if (item.AttributeName(i) == "GUID") items.emplace(item.AttributeValue(i), item);
-    }
-    return items;
+// The first item of every GUID.
+std::unordered_map<std::string, std::size_t> IndexShortItems(const std::vector<dataset::ShortItem>& items) {
+    std::unordered_map<std::string, std::size_t> index;
+    for (std::size_t i = 0; i < items.size(); ++i) index.emplace(items[i].guid, i);
+    return index;
 }
 
 }  // namespace
@@ -58,7 +56,8 @@ std::vector<std::string> Documents::Take(std::vector<xml::Document> docs) {
     projectilePoolRoot_ = RootOrNull(docs_[4]);
     assets_ = fullItemRoot_ ? xml::GuidIndex::ForAssets(fullItemRoot_) : xml::GuidIndex();
     texts_ = germanTextRoot_ ? xml::GuidIndex::ForTexts(germanTextRoot_) : xml::GuidIndex();
-    shortItems_ = IndexShortItems(shortItemRoot_);
+    shortItems_ = dataset::ReadShortItems(shortItemRoot_);
+    shortItemIndex_ = IndexShortItems(shortItems_);
     return messages;
 }
 
@@ -66,14 +65,16 @@ std::vector<std::string> Documents::Take(std::vector<xml::Document> docs) {
 // //Asset/Values/Standard[GUID=…]: assets do not nest in the item store.
 xml::Node Documents::FindAsset(std::string_view guid) const { return assets_.Find(guid); }
 
-xml::Node Documents::FindShortItem(std::string_view guid) const {
-    const auto it = shortItems_.find(std::string(guid));
-    return it == shortItems_.end() ? xml::Node() : it->second;
+const dataset::ShortItem* Documents::FindShortItem(std::string_view guid) const {
+    const auto it = shortItemIndex_.find(std::string(guid));
+    return it == shortItemIndex_.end() ? nullptr : &shortItems_[it->second];
 }
 
-xml::NodeList Documents::ShortItems(std::string_view region) const {
-    if (!shortItemRoot_) return {};
-    return shortItemRoot_.Select("Item[@Location=$region]", {{"region", region}});
+std::vector<const dataset::ShortItem*> Documents::ShortItems(std::string_view region) const {
+    std::vector<const dataset::ShortItem*> items;
+    for (const dataset::ShortItem& item : shortItems_)
+        if (item.location == region) items.push_back(&item);
+    return items;
 }
 
 std::string Documents::TextLookup(std::string_view guid) const { return FindText(guid).value_or(std::string()); }
@@ -86,7 +87,8 @@ std::optional<std::string> Documents::FindText(std::string_view guid) const {
 
 void ResolveSelection(const Documents& docs, Selection& selection) {
     selection.asset = docs.FindAsset(selection.guid);
-    selection.shortItem = docs.FindShortItem(selection.guid);
+    selection.shortItem.reset();
+    if (const dataset::ShortItem* item = docs.FindShortItem(selection.guid)) selection.shortItem = *item;
 }
 
 }  // namespace orv::browser

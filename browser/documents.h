@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dataset/short_item.h"
 #include "xml/document.h"
 
 namespace orv::browser {
@@ -41,10 +42,10 @@ public:
 
     // `//Asset/Values/Standard[GUID="<guid>"]/../..` on the item store, or a null Node.
     xml::Node FindAsset(std::string_view guid) const;
-    // `Item[@GUID="<guid>"]` on the short item list (its first occurrence), or a null Node.
-    xml::Node FindShortItem(std::string_view guid) const;
-    // `Item[@Location="<region>"]` on the short item list, in document order.
-    xml::NodeList ShortItems(std::string_view region) const;
+    // The short list's item with that GUID (its first occurrence), or nullptr.
+    const dataset::ShortItem* FindShortItem(std::string_view guid) const;
+    // The short list's items of a region ("Moderate", "Arctic"), in file order.
+    std::vector<const dataset::ShortItem*> ShortItems(std::string_view region) const;
 
     // `//Text[GUID="<guid>"]/Text` on the German text pool; "" when the pool has no such text.
     std::string TextLookup(std::string_view guid) const;
@@ -57,19 +58,20 @@ private:
     std::vector<xml::Document> docs_;
     xml::Node shortItemRoot_, fullItemRoot_, productPoolRoot_, germanTextRoot_, projectilePoolRoot_;
     xml::GuidIndex assets_, texts_;
-    // The short list's items by GUID, each GUID's first: every panel refresh looks its item
-    // up, and a query scan per look-up makes building a whole list's panels quadratic.
-    std::unordered_map<std::string, xml::Node> shortItems_;
+    std::vector<dataset::ShortItem> shortItems_;
+    // Each GUID's first item: every panel refresh looks its item up, and a scan per look-up
+    // makes building a whole list's panels quadratic.
+    std::unordered_map<std::string, std::size_t> shortItemIndex_;
 };
 
 // The selection: `SelectedGuid` and the nodes resolved from it.
 struct Selection {
     std::string guid;          // SelectedGuid
     xml::Node asset;           // CurrentAssetNode
-    xml::Node shortItem;       // CurrentShortItem
+    std::optional<dataset::ShortItem> shortItem;  // CurrentShortItem
 };
 
-// Sets `asset` and `shortItem` from `guid` (null Nodes for a GUID the documents lack).
+// Sets `asset` and `shortItem` from `guid` (a null Node and nothing for a GUID the documents lack).
 void ResolveSelection(const Documents& docs, Selection& selection);
 
 }  // namespace orv::browser

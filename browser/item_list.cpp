@@ -14,12 +14,12 @@ constexpr int kLastColumnOrigin = 432;  // a column origin beyond this starts th
 std::vector<ItemTile> BuildItemList(const Documents& docs, std::string_view region) {
     std::vector<ItemTile> tiles;
     int column = 4, row = 0;
-    for (const xml::Node& item : docs.ShortItems(region)) {
+    for (const dataset::ShortItem* item : docs.ShortItems(region)) {
         ItemTile tile;
-        tile.guid = item.AttributeValue(0);
+        tile.guid = item->guid;
         tile.name = "Item" + tile.guid;
-        tile.tooltip = ShownText(docs, item.AttributeValue(1));
-        tile.icon = item.AttributeValue(2);
+        tile.tooltip = ShownText(docs, item->name);
+        tile.icon = item->icon;
         tile.left = column + 4;
         tile.top = row;
         tiles.push_back(std::move(tile));

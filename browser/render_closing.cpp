@@ -86,11 +86,11 @@ Control CostLabel(std::string name, int left, int top, int width, std::string ca
 
 // One row of the crafting costs box at `y`; returns the row's step, longer by what a label
 // grew to show its whole text.
-int AddCostRow(RenderContext& c, std::size_t i, const xml::Node& product, int y) {
+int AddCostRow(RenderContext& c, std::size_t i, const dataset::CostProduct& product, int y) {
     const std::string index = std::to_string(i);
     Control picture = CostControl("ProductPIC" + index, ControlKind::Picture, 10, y, 48, 48);
     picture.stretch = true;
-    const std::string icon = product.AttributeValue(2);
+    const std::string& icon = product.icon;
     if (c.images.Has(icon)) {
         picture.pictureSource = PictureSource::Collection;
         picture.picture = icon;
@@ -98,10 +98,10 @@ int AddCostRow(RenderContext& c, std::size_t i, const xml::Node& product, int y)
     }
     c.panel.Create(std::move(picture));
     Control& name = c.panel.Create(
-        CostLabel("ProductLAB_" + index, 68, y, 120, c.Shown(product.AttributeValue(0)), HAlign::Center, true));
+        CostLabel("ProductLAB_" + index, 68, y, 120, c.Shown(product.typ), HAlign::Center, true));
     const int nameTaller = FitToText(c, name);
     Control& amount = c.panel.Create(
-        CostLabel("ProductAmountLAB_" + index, 183, y, 30, c.Shown(product.AttributeValue(1)), HAlign::Center, false));
+        CostLabel("ProductAmountLAB_" + index, 183, y, 30, c.Shown(product.amount), HAlign::Center, false));
     return kCostRowStep + std::max(nameTaller, FitToText(c, amount));
 }
 
@@ -164,8 +164,9 @@ void ShowDescription(RenderContext& c) {
 }
 
 void ShowCraftingCosts(RenderContext& c) {
-    c.selection.shortItem = c.docs.FindShortItem(c.selection.guid);
-    const xml::NodeList products = c.selection.shortItem ? c.selection.shortItem.Select("Product") : xml::NodeList();
+    const dataset::ShortItem* item = c.docs.FindShortItem(c.selection.guid);
+    c.selection.shortItem = item ? std::optional(*item) : std::nullopt;
+    const std::vector<dataset::CostProduct> products = item ? item->products : std::vector<dataset::CostProduct>();
     c.panel.DestroyChildren(kProductListBox);
     {
         Control& box = c[kProductListBox];

@@ -15,16 +15,6 @@ constexpr std::array<RarityWord, 5> kRarityWords{{
     {"legendary", "Legendär"},
 }};
 
-constexpr std::array<PlaceOfUseIcon, 7> kPlaceOfUseIcons{{
-    {"Handelskammer", "icon_guildhouse"},
-    {"Rathaus", "icon_townhall"},
-    {"Hafenmeisterei", "icon_harbour_kontor"},
-    {"Bergungsschiff", "icon_ship_diving_vessel"},
-    {"Kriegsschiff", "icon_ship_battle_cruiser"},
-    {"Luftschiff", "icon_airship"},
-    {"Schiffe", "icon_shipgroup"},
-}};
-
 constexpr std::array<ExpeditionWord, 15> kExpeditionWords{{
     {"Hunting", "Jagdglück ", true},
     {"Crafting", "Geschick ", true},
@@ -72,18 +62,11 @@ constexpr std::array<std::string_view, 8> kActionKinds{"HEAL_INCIDENT", "SHIELD"
 }  // namespace
 
 std::span<const RarityWord> RarityWords() { return kRarityWords; }
-std::span<const PlaceOfUseIcon> PlaceOfUseIcons() { return kPlaceOfUseIcons; }
 std::span<const ExpeditionWord> ExpeditionWords() { return kExpeditionWords; }
 std::span<const RarityTier> RarityTiers() { return kRarityTiers; }
 std::span<const FindKind> FindKinds() { return kFindKinds; }
 std::span<const EchoSounder> EchoSounders() { return kEchoSounders; }
 std::span<const std::string_view> ActionKinds() { return kActionKinds; }
-
-std::string_view PlaceOfUseIconFor(std::string_view caption) {
-    for (const auto& row : kPlaceOfUseIcons)
-        if (row.caption == caption) return row.icon;
-    return {};
-}
 
 const FindKind& FindKindFor(std::string_view child) {
     auto it = std::find_if(kFindKinds.begin(), kFindKinds.end() - 1, [&](const FindKind& k) { return k.child == child; });

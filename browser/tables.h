@@ -11,14 +11,6 @@ struct RarityWord {
 };
 std::span<const RarityWord> RarityWords();
 
-// Place of use (the German caption of the header) → icon entry of the image collection.
-struct PlaceOfUseIcon {
-    std::string_view caption;
-    std::string_view icon;
-};
-std::span<const PlaceOfUseIcon> PlaceOfUseIcons();
-std::string_view PlaceOfUseIconFor(std::string_view caption);  // "" for another caption
-
 // Expedition attribute → list entry; `withAmount` entries are followed by the amount.
 struct ExpeditionWord {
     std::string_view attribute;

@@ -8,31 +8,14 @@
 #include "base/files.h"
 #include "base/save_file.h"
 #include "base/text.h"
+#include "dataset/names.h"
+#include "dataset/origin.h"
 #include "platform/messages.h"
 #include "platform/zip_extract.h"
 
 namespace orv::platform {
 
 namespace {
-
-constexpr std::string_view kDefaultsTag = "default";
-constexpr std::string_view kGameTag = "game";
-
-std::string OriginLine(const fs::path& xmlFolder) {
-    std::error_code ec;
-    const fs::path file = xmlFolder / kOriginFile;
-    if (!fs::is_regular_file(file, ec)) return {};
-    try {
-        const auto lines = ReadLines(file);
-        return lines.empty() ? std::string() : Trim(lines.front());
-    } catch (const Error&) {
-        return {};
-    }
-}
-
-void WriteOrigin(const fs::path& xmlFolder, const std::string& line) {
-    WriteFileAtomic(xmlFolder / kOriginFile, JoinCrLf({line}));
-}
 
 void Report(const StartupUi& ui, const Error& e) { ui.ShowError(kAbortCaption, e.Report()); }
 
@@ -66,33 +49,17 @@ std::string ArchiveHash(std::string_view archive) {
     return text;
 }
 
-DataOrigin ReadDataOrigin(const fs::path& xmlFolder) {
-    const std::string line = OriginLine(xmlFolder);
-    if (line == kGameTag) return DataOrigin::Game;
-    if (line.rfind(kDefaultsTag, 0) == 0) return DataOrigin::Defaults;
-    return DataOrigin::Unknown;
-}
-
-std::string ReadDefaultsHash(const fs::path& xmlFolder) {
-    if (ReadDataOrigin(xmlFolder) != DataOrigin::Defaults) return {};
-    return Trim(std::string_view(OriginLine(xmlFolder)).substr(kDefaultsTag.size()));
-}
-
-bool DataFromDefaults(const fs::path& xmlFolder) { return ReadDataOrigin(xmlFolder) == DataOrigin::Defaults; }
-
-void MarkDataFromGame(const fs::path& xmlFolder) { WriteOrigin(xmlFolder, std::string(kGameTag)); }
-
 bool DefaultsNeeded(const fs::path& xmlFolder, std::string_view archiveHash) {
-    const DataOrigin origin = ReadDataOrigin(xmlFolder);
-    if (origin == DataOrigin::Game) return false;
+    const dataset::DataOrigin origin = dataset::ReadDataOrigin(xmlFolder);
+    if (origin == dataset::DataOrigin::Game) return false;
     std::error_code ec;
-    for (const char* name : kDataFiles)
+    for (const char* name : dataset::kDataFiles)
         if (!fs::is_regular_file(xmlFolder / name, ec)) return true;
-    return origin == DataOrigin::Defaults && ReadDefaultsHash(xmlFolder) != archiveHash;
+    return origin == dataset::DataOrigin::Defaults && dataset::ReadDefaultsHash(xmlFolder) != archiveHash;
 }
 
 bool UnpackDefaults(std::string_view archive, const fs::path& dataRoot, const StartupUi& ui) {
-    const fs::path zip = dataRoot / "DATA.zip";
+    const fs::path zip = dataRoot / dataset::kDefaultsArchiveFile;
     bool ok = true;
     try {
         WriteFileAtomic(zip, archive);
@@ -109,7 +76,7 @@ bool UnpackDefaults(std::string_view archive, const fs::path& dataRoot, const St
     if (ec) Report(ui, Error(kFileError, "Die Datei \"" + zip.string() + "\" kann nicht gelöscht werden: " + ec.message()));
     if (ok) {
         try {
-            WriteOrigin(dataRoot / "XML", std::string(kDefaultsTag) + " " + ArchiveHash(archive));
+            dataset::WriteDefaultsOrigin(dataRoot / dataset::kXmlFolder, ArchiveHash(archive));
         } catch (const Error& e) {
             Report(ui, e);
             ok = false;

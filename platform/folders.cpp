@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "base/files.h"
+#include "dataset/names.h"
 
 namespace orv::platform {
 
@@ -33,15 +34,15 @@ fs::path NormalFolder(const fs::path& folder) {
 Folders MakeFolders(const fs::path& programFolder, const fs::path& gameFolder) {
     Folders f;
     f.ProgramFolder = NormalFolder(programFolder);
-    f.DataRoot = Below(f.ProgramFolder, "XMLN");
+    f.DataRoot = Below(f.ProgramFolder, dataset::kDataRoot);
     f.GameFolder = NormalFolder(gameFolder);
     f.MainDataFolder = Below(f.GameFolder, "maindata");
-    f.BinFolder = Below(f.DataRoot, "BIN");
-    f.XmlFolder = Below(f.DataRoot, "XML");
-    f.OrgFolder = Below(f.DataRoot, "ORG");
-    f.IconFolder = Below(f.DataRoot, "ICO");
-    f.TempFolder = Below(f.DataRoot, "TMP");
-    f.IconStagingFolder = Below(f.ProgramFolder, "DATA/TMP/IMG");
+    f.BinFolder = Below(f.DataRoot, dataset::kBinFolder);
+    f.XmlFolder = Below(f.DataRoot, dataset::kXmlFolder);
+    f.OrgFolder = Below(f.DataRoot, dataset::kOrgFolder);
+    f.IconFolder = Below(f.DataRoot, dataset::kIconFolder);
+    f.TempFolder = Below(f.DataRoot, dataset::kTempFolder);
+    f.IconStagingFolder = Below(f.ProgramFolder, dataset::kIconStagingFolder);
     return f;
 }
 

@@ -6,6 +6,7 @@
 #include "base/files.h"
 #include "base/save_file.h"
 #include "base/text.h"
+#include "dataset/names.h"
 #include "prep/asset_list.h"
 #include "prep/common.h"
 #include "prep/steps.h"
@@ -34,8 +35,8 @@ bool IsPlainName(const std::string& name) {
 
 void CreateBuffList(PrepContext& ctx) {
     const Folders& f = ctx.folders();
-    const std::vector<std::string> buffs = ReadLines(In(f.temp, "BUFFIDLIST.txt"));
-    const fs::path storePath = In(f.xml, "NPCFullItemAssets.xml");
+    const std::vector<std::string> buffs = ReadLines(In(f.temp, kBuffListFile));
+    const fs::path storePath = In(f.xml, dataset::kItemStoreFile);
     xml::Document store = xml::Document::Load(storePath);
     xml::Node root = RequireRoot(store);
     RequireRoot(ctx.Assets());
@@ -45,7 +46,7 @@ void CreateBuffList(PrepContext& ctx) {
 
 void CopyTheIcons(PrepContext& ctx) {
     const Folders& f = ctx.folders();
-    const std::vector<std::string> names = ReadLines(In(f.temp, "ICONLIST.TXT"));
+    const std::vector<std::string> names = ReadLines(In(f.temp, kIconListFile));
     const auto staged = StagedTextures(f.iconStaging);
     std::vector<std::string> missing;
     for (const std::string& name : names) {

@@ -64,6 +64,4 @@ std::string IconName(std::string_view iconFilename) {
 
 std::string EscapeText(std::string_view s) { return XmlEscapeText(s); }
 
-std::string EscapeAttribute(std::string_view s) { return XmlEscape(s); }
-
 }  // namespace orv::prep

@@ -43,9 +43,8 @@ void ReturnFreedMemory();
 // extension that starts at its last ".".
 std::string IconName(std::string_view iconFilename);
 
-// Text for XML element content and for attribute values in quotation marks: a game text
-// holding "&" or "<" must never make the written file unreadable.
+// Text for XML element content: a game text holding "&" or "<" must never make the written
+// file unreadable.
 std::string EscapeText(std::string_view s);
-std::string EscapeAttribute(std::string_view s);
 
 }  // namespace orv::prep

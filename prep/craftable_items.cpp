@@ -3,6 +3,7 @@
 #include "base/files.h"
 #include "base/save_file.h"
 #include "base/text.h"
+#include "dataset/names.h"
 #include "prep/asset_list.h"
 #include "prep/common.h"
 #include "prep/steps.h"
@@ -37,7 +38,7 @@ bool CreateCrafterProfile(PrepContext& ctx) {
         WriteAssetListTemplate(f);
         xml::Document target = LoadAssetListTemplate(f);
         for (const char* guid : kProfileGuids) target.Root().AppendChild(FindAsset(ctx, guid));
-        target.Save(In(f.xml, "NPCAssets.xml"));
+        target.Save(In(f.xml, dataset::kCrafterFile));
     });
 }
 
@@ -45,14 +46,14 @@ bool CreateCraftableItemAssets(PrepContext& ctx) {
     const Folders& f = ctx.folders();
     return Guarded(ctx, "CreateCraftableItemAssets", [&] {
         RequireRoot(ctx.Assets());
-        const xml::Document profiles = xml::Document::Load(In(f.xml, "NPCAssets.xml"));
+        const xml::Document profiles = xml::Document::Load(In(f.xml, dataset::kCrafterFile));
         const xml::NodeList profileAssets = RequireRoot(profiles).Children();
         WriteAssetListTemplate(f);
         xml::Document target = LoadAssetListTemplate(f);
         for (const xml::Node& profile : profileAssets)
             for (const char* region : kRegions) AddRegionItems(ctx, profile, region, target);
         // Written once, after the text pass: a failure on the way keeps the previous file.
-        WriteFileAtomic(In(f.xml, "NPCFullItemAssets.xml"), ItemStoreTextPass(target.Serialize()));
+        WriteFileAtomic(In(f.xml, dataset::kItemStoreFile), ItemStoreTextPass(target.Serialize()));
     });
 }
 

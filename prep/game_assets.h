@@ -15,6 +15,7 @@
 #include <optional>
 #include <string_view>
 
+#include "dataset/names.h"
 #include "xml/asset_subset.h"
 #include "xml/document.h"
 
@@ -26,9 +27,9 @@ struct Pool {
     const char* file;
 };
 inline constexpr std::array<Pool, 3> kPools = {{
-    {"Product", "ProductPool.xml"},
-    {"ExplodingProjectile", "ProjectilePool.xml"},
-    {"ItemEffectTargetPool", "TargetPool.xml"},
+    {"Product", dataset::kProductPoolFile},
+    {"ExplodingProjectile", dataset::kProjectilePoolFile},
+    {"ItemEffectTargetPool", dataset::kTargetPoolFile},
 }};
 
 // The item crafter's profile and its Arctic profile; both are read for both regions.

@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "base/save_file.h"
-#include "platform/default_data.h"
+#include "dataset/origin.h"
 #include "platform/process.h"
 #include "prep/file_ops.h"
 #include "prep/steps.h"
@@ -102,7 +102,7 @@ RunResult PreparationRun(PrepContext& ctx, const RunOptions& options) {
         if (!options.keepWork) RemoveWork(ctx.folders());
         SyncFileSystem(ctx.folders().xml);
         step = "MarkDataFromGame";
-        if (ctx.Failures().empty()) platform::MarkDataFromGame(ctx.folders().xml);
+        if (ctx.Failures().empty()) dataset::WriteGameOrigin(ctx.folders().xml, {});
         result.completed = true;
     } catch (const std::exception& e) {
         const ErrorParts parts = PartsOf(e);

@@ -7,6 +7,9 @@
 
 #include "base/error.h"
 #include "base/text.h"
+#include "dataset/names.h"
+#include "dataset/place_of_use.h"
+#include "dataset/short_item.h"
 #include "prep/common.h"
 #include "prep/sort_unique.h"
 #include "prep/steps.h"
@@ -15,32 +18,15 @@ namespace orv::prep {
 
 namespace {
 
-// Place-of-use words, applied in this order, each seeing the result of those before it: a
-// "VehicleItem" without an Allocation of its own ends as "Schiffe".
-constexpr std::pair<std::string_view, std::string_view> kPlaceWords[] = {
-    {"VehicleItem", "Ship"},
-    {"GuildhouseItem", "Handelskammer"},
-    {"GuildHouse", "Handelskammer"},
-    {"TownhallItem", "Rathaus"},
-    {"HarbourOfficeItem", "Hafenmeisterei"},
-    {"HarbourOffice", "Hafenmeisterei"},
-    {"DivingVessel", "Bergungsschiff"},
-    {"Ship", "Schiffe"},
-    {"Warship", "Kriegsschiff"},
-    {"AirShip", "Luftschiff"},
-};
-
 // Templates whose items name their place in their own Allocation.
 constexpr std::string_view kAllocatedTemplates[] = {"ActiveItem", "ItemSpecialAction", "ItemWithUI",
                                                     "VehicleItem"};
 
-// Icons fetched besides those of the items and goods: the place-of-use pictures of the detail
-// header, service buildings, effect lines and the two region pictures.
+// Icons fetched besides those of the items and goods and the place-of-use pictures of the
+// detail header: service buildings, effect lines and the two region pictures.
 constexpr const char* kFixedIcons[] = {
-    "icon_guildhouse", "icon_townhall", "icon_harbour_kontor", "icon_ship_diving_vessel",
-    "icon_ship_battle_cruiser", "icon_airship", "icon_shipgroup", "icon_police_2d",
-    "Icon_fire_brigade_2d", "icon_hospital_2d", "icon_museum_2d", "icon_options", "icon_zoo_2d",
-    "icon_dlc_sunken_treasure", "icon_dlc_passage_128",
+    "icon_police_2d", "Icon_fire_brigade_2d", "icon_hospital_2d", "icon_museum_2d", "icon_options",
+    "icon_zoo_2d",    "icon_dlc_sunken_treasure", "icon_dlc_passage_128",
 };
 
 constexpr const char* kNothing = "Nothing";
@@ -51,10 +37,6 @@ std::string ItemName(std::string name) {
     name = ReplaceAll(name, "\xE2\x80\x9C", "");  // “
     name = ReplaceAll(name, "\xE2\x80\x9E", "");  // „
     return ReplaceAllIgnoreCase(name, "Hebeh\xC3\xBCne", "Hebeb\xC3\xBChne");
-}
-
-std::string Attribute(std::string_view name, std::string_view value) {
-    return std::string(name) + "=\"" + EscapeAttribute(value) + "\"";
 }
 
 // Icon file names of the goods: what //Asset/Values/Standard[GUID=$g]/IconFilename gives in
@@ -78,7 +60,7 @@ private:
 };
 
 struct ShortList {
-    std::vector<std::string> lines{R"(<?xml version="1.0" encoding="UTF-8"?>)", "<Itemlist>"};
+    std::vector<dataset::ShortItem> items;
     std::vector<std::string> icons;
     std::vector<std::string> buffs;
 };
@@ -88,39 +70,37 @@ struct Sources {
     const ProductIcons& productIcons;
 };
 
-void AddCost(const xml::Node& cost, const Sources& src, ShortList& out) {
-    std::string typ = kNothing, amount = kNothing, icon = kNothing;
+dataset::CostProduct Cost(const xml::Node& cost, const Sources& src) {
+    dataset::CostProduct out{kNothing, kNothing, kNothing};
     if (const xml::Node product = cost.SelectSingle("Product")) {
         const std::string guid = product.Text();
-        if (const xml::Node text = src.texts.Find(guid)) typ = text.Text();
-        amount = TextOr(cost, "Amount", kNothing);
-        if (const std::string* file = src.productIcons.Find(guid)) icon = IconName(*file);
+        if (const xml::Node text = src.texts.Find(guid)) out.typ = text.Text();
+        out.amount = TextOr(cost, "Amount", kNothing);
+        if (const std::string* file = src.productIcons.Find(guid)) out.icon = IconName(*file);
     }
-    out.icons.push_back(icon);
-    out.lines.push_back("\t\t<Product " + Attribute("Typ", typ) + " " + Attribute("Amount", amount) + " " +
-                        Attribute("ICON", icon) + "/>");
+    return out;
 }
 
 void AddItem(const xml::Node& asset, const Sources& src, PlaceOfUse& place, ShortList& out) {
-    const std::string guid = RequiredText(asset, "Values/Standard/GUID");
-    const xml::Node text = src.texts.Find(guid);
-    if (!text) Fail(kXmlError, "Zur GUID \"" + guid + "\" gibt es keinen deutschen Text.");
-    const std::string name = ItemName(text.Text());
-    const std::string icon = IconName(RequiredAssetText(asset, "Values/Standard/IconFilename"));
-    const std::string location = RequiredAssetText(asset, "Location");
-    const std::string allocation = place.Next(asset);
-    std::string buff;
+    dataset::ShortItem item;
+    item.guid = RequiredText(asset, "Values/Standard/GUID");
+    const xml::Node text = src.texts.Find(item.guid);
+    if (!text) Fail(kXmlError, "Zur GUID \"" + item.guid + "\" gibt es keinen deutschen Text.");
+    item.name = ItemName(text.Text());
+    item.icon = IconName(RequiredAssetText(asset, "Values/Standard/IconFilename"));
+    item.location = RequiredAssetText(asset, "Location");
+    item.allocation = place.Next(asset);
     if (const xml::Node active = asset.SelectSingle(kActiveBuff)) {
-        buff = active.Text();
+        item.buff = active.Text();
         // An empty mark grants nothing; as a list entry it would only break the buff step.
-        if (!buff.empty()) out.buffs.push_back(buff);
+        if (!item.buff.empty()) out.buffs.push_back(item.buff);
     }
-    out.icons.push_back(icon);
-    out.lines.push_back("\t<Item " + Attribute("GUID", guid) + " " + Attribute("Name", name) + " " +
-                        Attribute("Icon", icon) + " " + Attribute("Allocation", allocation) + " " +
-                        Attribute("Location", location) + " " + Attribute("Buff", buff) + ">");
-    for (const xml::Node& cost : asset.Select("Values/CraftableItem/CraftingCosts/Item")) AddCost(cost, src, out);
-    out.lines.push_back("\t</Item>");
+    out.icons.push_back(item.icon);
+    for (const xml::Node& cost : asset.Select("Values/CraftableItem/CraftingCosts/Item")) {
+        item.products.push_back(Cost(cost, src));
+        out.icons.push_back(item.products.back().icon);
+    }
+    out.items.push_back(std::move(item));
 }
 
 }  // namespace
@@ -132,16 +112,15 @@ std::string PlaceOfUse::Next(const xml::Node& asset) {
     const bool allocatedKind =
         std::find(std::begin(kAllocatedTemplates), std::end(kAllocatedTemplates), value_) != std::end(kAllocatedTemplates);
     if (allocation && allocatedKind) value_ = allocation.Text();
-    for (const auto& [from, to] : kPlaceWords)
-        if (value_ == from) value_ = to;
+    value_ = dataset::PlaceOfUseWord(value_);
     return value_;
 }
 
 bool CreateShortItemList(PrepContext& ctx) {
     const Folders& f = ctx.folders();
     return Guarded(ctx, "CreateShortItemList", [&] {
-        const xml::Document store = xml::Document::Load(In(f.xml, "NPCFullItemAssets.xml"));
-        const xml::Document products = xml::Document::Load(In(f.xml, "ProductPool.xml"));
+        const xml::Document store = xml::Document::Load(In(f.xml, dataset::kItemStoreFile));
+        const xml::Document products = xml::Document::Load(In(f.xml, dataset::kProductPoolFile));
         const xml::Node storeRoot = RequireRoot(store);
         const ProductIcons productIcons(RequireRoot(products));
         RequireRoot(ctx.Texts());
@@ -151,14 +130,15 @@ bool CreateShortItemList(PrepContext& ctx) {
         PlaceOfUse place;
         for (const xml::Node& asset : storeRoot.Select("//Asset[Values/CraftableItem/CraftingCosts]"))
             AddItem(asset, src, place, out);
-        out.lines.push_back("</Itemlist>");
         out.icons.insert(out.icons.end(), std::begin(kFixedIcons), std::end(kFixedIcons));
+        for (const dataset::PlaceOfUseRow& row : dataset::PlaceOfUseRows())
+            if (!row.icon.empty()) out.icons.emplace_back(row.icon);
         SortUnique(out.icons);
         SortUnique(out.buffs);
         // Nothing is written before everything has been collected: a failure keeps the old files.
-        WriteLines(In(f.xml, "NPCShortItemAssets.xml"), out.lines);
-        WriteLines(In(f.temp, "ICONLIST.TXT"), out.icons);
-        WriteLines(In(f.temp, "BUFFIDLIST.TXT"), out.buffs);
+        WriteLines(In(f.xml, dataset::kShortItemFile), dataset::ShortItemListLines(out.items));
+        WriteLines(In(f.temp, kIconListFile), out.icons);
+        WriteLines(In(f.temp, kBuffListFile), out.buffs);
     });
 }
 

@@ -27,6 +27,13 @@
 
 namespace orv::prep {
 
+// The work lists in the temp folder. File names are compared without regard to letter case,
+// but each has this one spelling.
+inline constexpr const char* kIconListFile = "ICONLIST.TXT";    // the icons to fetch
+inline constexpr const char* kBuffListFile = "BUFFIDLIST.TXT";  // the buffs to copy
+inline constexpr const char* kTextGuidFile = "TextGUIDS.txt";   // the texts of the German pool
+inline constexpr const char* kTextErrorFile = "GermanTextErrors.txt";
+
 // --- Game archive extraction -------------------------------------------------------------
 
 // The extractor's filters (inner paths of the archives; "*" matches any text).

@@ -6,6 +6,7 @@
 
 #include "base/asset_data.h"
 #include "base/files.h"
+#include "dataset/names.h"
 #include "prep/common.h"
 #include "prep/sort_unique.h"
 #include "prep/steps.h"
@@ -123,9 +124,9 @@ void AddReferencedTexts(Lines& lines, const xml::GuidIndex& texts) {
 
 void CollectTextGuids(PrepContext& ctx) {
     const Folders& f = ctx.folders();
-    const xml::NodeList items = AssetsOf(In(f.xml, "NPCFullItemAssets.xml"));
-    const xml::NodeList projectiles = AssetsOf(In(f.xml, "ProjectilePool.xml"));
-    const xml::NodeList products = AssetsOf(In(f.xml, "ProductPool.xml"));
+    const xml::NodeList items = AssetsOf(In(f.xml, dataset::kItemStoreFile));
+    const xml::NodeList projectiles = AssetsOf(In(f.xml, dataset::kProjectilePoolFile));
+    const xml::NodeList products = AssetsOf(In(f.xml, dataset::kProductPoolFile));
     Lines lines;
     AddGuids(lines, items, "ItemsList/GUID");
     for (const Reference& ref : kItemReferences) AddReference(lines, items, ref);
@@ -136,14 +137,14 @@ void CollectTextGuids(PrepContext& ctx) {
     // Without the German texts there is nothing to follow; the pool step reports their absence.
     if (ctx.Texts().HasRoot()) AddReferencedTexts(lines, ctx.TextIndex());
     SortUnique(lines);
-    WriteLines(In(f.temp, "TextGUIDS.txt"), lines);
+    WriteLines(In(f.temp, kTextGuidFile), lines);
 }
 
 void CreateGermanPool(PrepContext& ctx) {
     const Folders& f = ctx.folders();
     RequireRoot(ctx.Texts());
     const xml::GuidIndex& texts = ctx.TextIndex();
-    const Lines wanted = ReadLines(In(f.temp, "TextGUIDS.txt"));
+    const Lines wanted = ReadLines(In(f.temp, kTextGuidFile));
     Lines pool{R"(<?xml version="1.0" encoding="UTF-8"?>)", "<TextExport>", "\t<Texts>"};
     Lines errors;
     for (const std::string& line : wanted) {
@@ -160,8 +161,8 @@ void CreateGermanPool(PrepContext& ctx) {
     }
     pool.push_back("\t</Texts>");
     pool.push_back("</TextExport>");
-    WriteLines(In(f.xml, "GermanPool.xml"), pool, /*withBom=*/true);
-    WriteLines(In(f.temp, "GermanTextErrors.txt"), errors);
+    WriteLines(In(f.xml, dataset::kGermanPoolFile), pool, /*withBom=*/true);
+    WriteLines(In(f.temp, kTextErrorFile), errors);
 }
 
 }  // namespace orv::prep

@@ -16,7 +16,8 @@
 
 #include "app/message_form.h"
 #include "app/preparation_run.h"
-#include "platform/default_data.h"
+#include "dataset/names.h"
+#include "dataset/origin.h"
 #include "platform/folders.h"
 #include "platform/program_record.h"
 #include "platform/tools_install.h"
@@ -205,7 +206,7 @@ TEST_F(PreparationRunTest, StartRunsEveryStepAndWritesWhatTheCommandLineWrites) 
     EXPECT_FALSE(fs::exists(f.OrgFolder));
     EXPECT_FALSE(fs::exists(f.TempFolder));
     EXPECT_FALSE(HasDds(f.IconFolder));
-    for (const char* name : platform::kDataFiles)
+    for (const char* name : dataset::kDataFiles)
         EXPECT_EQ(test::ReadBytes(f.XmlFolder / name), test::ReadBytes(kPrepared.XmlFolder / name)) << name;
     const Files prepared = Snapshot(kPrepared.IconFolder), icons = Snapshot(f.IconFolder);
     EXPECT_EQ(Names(icons), Names(prepared));
@@ -247,7 +248,7 @@ TEST_F(PreparationRunTest, ARelativeGameFolderIsMadeAbsoluteAndTheRunGoesThrough
     EXPECT_TRUE(messages_.empty()) << ::testing::PrintToString(MessageTexts());
     EXPECT_EQ(Caption(*form, "ProgressInfo"), "Prozessabschluss");
     const fs::path xml = form->Folders().XmlFolder;
-    for (const char* name : platform::kDataFiles)
+    for (const char* name : dataset::kDataFiles)
         EXPECT_EQ(test::ReadBytes(xml / name), test::ReadBytes(kPrepared.XmlFolder / name)) << name;
     EXPECT_FALSE(form->SampleDataShown());
     EXPECT_TRUE(form->close());
@@ -261,7 +262,7 @@ TEST_F(PreparationRunTest, CancelChangesNothing) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gameData ? "game data" : "sample data");
         auto form = StartOver(kSampleGame);
-        if (c.gameData) platform::MarkDataFromGame(form->Folders().XmlFolder);
+        if (c.gameData) dataset::WriteGameOrigin(form->Folders().XmlFolder, {});
         Activate(*form);
         const QString title = form->windowTitle();
         const Files before = Snapshot(sandbox_.Path());
@@ -338,7 +339,7 @@ TEST_F(PreparationRunTest, SampleDataIsOfferedForReadingOnceAfterTheFirstActivat
     for (const auto& c : cases) {
         SCOPED_TRACE(::testing::Message() << "offer " << c.offer << ", game data " << c.gameData);
         auto form = StartOver(kSampleGame, c.offer);
-        if (c.gameData) platform::MarkDataFromGame(form->Folders().XmlFolder);
+        if (c.gameData) dataset::WriteGameOrigin(form->Folders().XmlFolder, {});
         Answerer answer(*form, "AbortBtn");
         Activate(*form);
         for (int i = 0; i < 10; ++i) test::Settle();  // also the activation after the box closed

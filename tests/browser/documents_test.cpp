@@ -97,7 +97,7 @@ TEST(BrowserDocuments, SelectionTakesTheFirstShortItemOfTheGuid) {
     Selection sel{test::kItem, {}, {}};
     ResolveSelection(docs, sel);
     ASSERT_TRUE(sel.shortItem);
-    EXPECT_EQ(sel.shortItem.AttributeValue(1), "Geballastete Taucherglocke");
+    EXPECT_EQ(sel.shortItem->name, "Geballastete Taucherglocke");
     ASSERT_TRUE(sel.asset);
     EXPECT_EQ(sel.asset.SelectSingle("Values/Standard/GUID").Text(), test::kItem);
     sel.guid = "777";

@@ -13,7 +13,7 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/save_file.h"
-#include "platform/default_data.h"
+#include "dataset/names.h"
 #include "rda/format.h"
 #include "rda/writer.h"
 #include "texture/texture.h"
@@ -95,7 +95,7 @@ std::string Zip(const std::vector<ZipEntry>& entries, const fs::path& scratch) {
 
 void WriteZipSeeds(const fs::path& dir) {
     std::vector<ZipEntry> defaults{{"ICO/", ""}, {"ICO/icon_a.png", "\x89PNG\r\n\x1a\n", true}, {"XML/", ""}};
-    for (const char* name : platform::kDataFiles) defaults.push_back({std::string("XML/") + name, kXml});
+    for (const char* name : dataset::kDataFiles) defaults.push_back({std::string("XML/") + name, kXml});
     WriteFileAtomic(dir / "defaults.zip", Zip(defaults, dir));
     WriteFileAtomic(dir / "stored.zip", Zip({{"XML/GermanPool.xml", kXml, true}, {"ICO/b.png", "png", true}}, dir));
     WriteFileAtomic(dir / "leaving.zip", Zip({{"XML/a.xml", kXml}, {"../evil.txt", "x"}, {"XML/../../evil2.txt", "x"},

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "platform/default_data.h"
+#include "dataset/names.h"
 #include "platform/tools_install.h"
 
 namespace {
@@ -105,7 +105,7 @@ protected:
     static fs::path Share() { return prefix_ / ORVELIN_INSTALL_DATADIR; }
 
     static void ExpectDataRoot(const fs::path& root) {
-        for (const char* name : orv::platform::kDataFiles)
+        for (const char* name : orv::dataset::kDataFiles)
             EXPECT_TRUE(fs::is_regular_file(root / "XMLN" / "XML" / name)) << name;
         EXPECT_TRUE(IsExecutable(root / "XMLN" / "BIN" / "extract"));
         EXPECT_TRUE(fs::is_regular_file(root / "XMLN" / "BIN" / "cb7.bms"));

@@ -132,7 +132,7 @@ TEST_F(SamplePanel, LineBreakMarkupInADescriptionBreaksTheLine) {
 TEST_F(SamplePanel, ANameWithATextReferenceShowsTheReferencedTexts) {
     Show("116185");
     EXPECT_EQ(C("ItemName").caption, "Daunenkamm der Gänse-Züchter");
-    EXPECT_EQ(panel.Browser().Docs().FindShortItem("116185").AttributeValue(1), "Daunenkamm der [AssetData(150201) Text]");
+    EXPECT_EQ(panel.Browser().Docs().FindShortItem("116185")->name, "Daunenkamm der [AssetData(150201) Text]");
     bool listed = false;
     for (const browser::ItemTile& tile : panel.Browser().BuildItemList(browser::kArctic)) {
         if (tile.guid != "116185") continue;

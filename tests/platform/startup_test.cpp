@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "dataset/names.h"
+#include "dataset/origin.h"
 #include "platform/default_data.h"
 #include "platform/messages.h"
 #include "platform/startup.h"
@@ -19,7 +21,7 @@ using test::ZipEntry;
 std::vector<ZipEntry> DefaultEntries(const std::string& germanPool = "<TextExport/>") {
     std::vector<ZipEntry> entries{{"ICO/", ""}, {"ICO/icon_dlc_sunken_treasure.png", "png"},
                                   {"ICO/icon_dlc_passage_128.png", "png"}, {"XML/", ""}};
-    for (const char* name : kDataFiles)
+    for (const char* name : dataset::kDataFiles)
         entries.push_back({std::string("XML/") + name, name == std::string("GermanPool.xml") ? germanPool : "<AssetList/>"});
     return entries;
 }
@@ -50,10 +52,10 @@ TEST_F(StartUpTest, FreshStartLaysOutTheFoldersAndUnpacksTheDefaults) {
     for (const char* sub : {"XML", "ORG", "ICO", "TMP"}) EXPECT_TRUE(fs::is_directory(Xmln(sub))) << sub;
     EXPECT_FALSE(fs::exists(Xmln("BIN")));
     EXPECT_FALSE(fs::exists(Xmln("DATA.zip")));
-    for (const char* name : kDataFiles) EXPECT_TRUE(fs::is_regular_file(Xmln("XML") / name)) << name;
+    for (const char* name : dataset::kDataFiles) EXPECT_TRUE(fs::is_regular_file(Xmln("XML") / name)) << name;
     EXPECT_TRUE(fs::is_regular_file(Xmln("ICO/icon_dlc_passage_128.png")));
-    EXPECT_EQ(ReadText(Xmln("XML") / kOriginFile), "default " + ArchiveHash(archive_) + "\r\n");
-    EXPECT_TRUE(DataFromDefaults(folders->XmlFolder));
+    EXPECT_EQ(ReadText(Xmln("XML") / dataset::kOriginFile), "default " + ArchiveHash(archive_) + "\r\n");
+    EXPECT_TRUE(dataset::DataFromDefaults(folders->XmlFolder));
 
     EXPECT_EQ(folders->ProgramFolder, roots_.workingRoot);
     EXPECT_EQ(folders->GameFolder, game_);
@@ -86,12 +88,12 @@ TEST_F(StartUpTest, SameDefaultsLeaveTheDataAlone) {
 TEST_F(StartUpTest, DataOfAPreparationRunIsNeverOverwritten) {
     ASSERT_TRUE(Start());
     WriteText(Xmln("XML/GermanPool.xml"), "from the game");
-    MarkDataFromGame(Xmln("XML"));
+    dataset::WriteGameOrigin(Xmln("XML"), {});
     fs::remove(Xmln("XML/TargetPool.xml"));
     archive_ = test::MakeZip(DefaultEntries("<TextExport>new</TextExport>"));
     ASSERT_TRUE(Start());
     EXPECT_EQ(ReadText(Xmln("XML/GermanPool.xml")), "from the game");
-    EXPECT_FALSE(DataFromDefaults(Xmln("XML")));
+    EXPECT_FALSE(dataset::DataFromDefaults(Xmln("XML")));
 }
 
 TEST(DefaultsNeeded, FollowsTheOriginAndTheDataFiles) {
@@ -112,9 +114,9 @@ TEST(DefaultsNeeded, FollowsTheOriginAndTheDataFiles) {
     };
     for (const Case& c : cases) {
         TempDir dir;
-        for (const char* name : kDataFiles)
+        for (const char* name : dataset::kDataFiles)
             if (c.complete || name != std::string("GermanPool.xml")) WriteText(dir / name, "x");
-        if (c.origin) WriteText(dir / kOriginFile, std::string(c.origin) + "\r\n");
+        if (c.origin) WriteText(dir / dataset::kOriginFile, std::string(c.origin) + "\r\n");
         EXPECT_EQ(DefaultsNeeded(dir.Path(), "abc"), c.expected) << c.name;
     }
 }
@@ -142,7 +144,7 @@ TEST_F(StartUpTest, BrokenArchiveIsReportedAndStartUpGoesOn) {
     EXPECT_EQ(ui_.messages[0].text.rfind("EArchiveError", 0), 0u);
     EXPECT_FALSE(fs::exists(Xmln("DATA.zip")));
     EXPECT_TRUE(fs::is_directory(Xmln("TMP")));
-    EXPECT_FALSE(DataFromDefaults(Xmln("XML")));
+    EXPECT_FALSE(dataset::DataFromDefaults(Xmln("XML")));
 }
 
 // A DATA.zip that cannot be replaced nor deleted (here a folder that is not empty): each
