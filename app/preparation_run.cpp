@@ -64,7 +64,7 @@ void RunObserver::RunBroken(const std::string&, const std::string& message) {
 }
 
 // The whole run. Whatever happens inside it, the window comes back unlocked and shows what
-// the data files hold afterwards; a step that failed left the previous file in place.
+// the data files hold afterwards: the new set, or the previous one after a failed run.
 void TMainForm::ResetBtnClick() {
     if (running_) return;
     if (ConfirmPreparation()) RunPreparation();  // after "Abbrechen" nothing has changed
@@ -75,16 +75,21 @@ void TMainForm::RunPreparation() {
     LockForPreparation(true);
     RunObserver observer(*this);
     prep::PrepContext context(prep::Folders::Of(folders_), &observer);
+    prep::RunResult result;
     try {
-        prep::PreparationRun(context);  // reports every error it catches through the observer
+        result = prep::PreparationRun(context);  // reports every error it catches through the observer
     } catch (...) {
-        observer.RunBroken("", "Die Datenvorbereitung wurde durch einen unbekannten Fehler abgebrochen.");
+        constexpr const char* kUnknown = "Die Datenvorbereitung wurde durch einen unbekannten Fehler abgebrochen.";
+        observer.RunBroken("", kUnknown);
+        result.failures.push_back({"PreparationRun", "", kUnknown});
     }
     LockForPreparation(false);
     Reload(kRunLocationPictureSize);
     closeAllowed_ = true;
     running_ = false;
     UpdateTitle();
+    if (const std::vector<std::string> summary = prep::RunSummary(result); !summary.empty())
+        ShowMessage(RunSummaryMessage(summary, result.Succeeded()));
 }
 
 // The first-start variant stands while the window shows the sample data; "Abbrechen" then

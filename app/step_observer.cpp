@@ -15,10 +15,6 @@ void StepObserver::StepFailure(const std::string& kind, const std::string& messa
     form_.close();  // refused while CloseAllowed is false
 }
 
-void StepObserver::StartFailure(const std::string&, const std::string& systemText) {
-    form_.ShowMessage(StartFailureMessage(systemText));
-}
-
 void StepObserver::MissingTextures(const std::vector<std::string>& names) {
     form_.ShowMessage(MissingTexturesMessage(names));
 }

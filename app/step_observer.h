@@ -2,9 +2,9 @@
 // How the preparation steps speak to the window. The steps are headless (they are shared with
 // `orvelin-cli prepare`); this observer turns what they report into what a player sees:
 // a failed step as the "Nicht lösbarer Systemfehler" box that then asks the window to close
-// (refused during a preparation run, so the run goes on), an outside program that could not
-// be started and missing icon textures as message dialogs under the program's title, and
-// "let pending events run" as a turn of the application's event loop.
+// (refused during a preparation run, so the run goes on), missing icon textures as a message
+// dialog under the program's title, and "let pending events run" as a turn of the
+// application's event loop.
 //
 // A developer button uses this observer as it is; the preparation run adds the progress panel.
 #include <string>
@@ -21,7 +21,6 @@ public:
     explicit StepObserver(TMainForm& form) : form_(form) {}
 
     void StepFailure(const std::string& kind, const std::string& message) override;
-    void StartFailure(const std::string& program, const std::string& systemText) override;
     void MissingTextures(const std::vector<std::string>& names) override;
     void PumpEvents() override;
 

@@ -36,14 +36,16 @@ SystemMessage StepFailureMessage(const std::string& kind, const std::string& mes
     return {MessageSymbol::Error, QStringLiteral("Nicht lösbarer Systemfehler"), Q(kind + message)};
 }
 
-SystemMessage StartFailureMessage(const std::string& systemText) {
-    return {MessageSymbol::None, kProgramTitle, Q(systemText)};
-}
-
 SystemMessage MissingTexturesMessage(const std::vector<std::string>& names) {
     QStringList lines;
     for (const std::string& name : names) lines << Q(name);
     return {MessageSymbol::None, kProgramTitle, lines.join(QLatin1Char('\n'))};
+}
+
+SystemMessage RunSummaryMessage(const std::vector<std::string>& lines, bool succeeded) {
+    QStringList text;
+    for (const std::string& line : lines) text << Q(line);
+    return {succeeded ? MessageSymbol::Warning : MessageSymbol::Error, kProgramTitle, text.join(QLatin1Char('\n'))};
 }
 
 SystemMessage UnhandledErrorMessage(const std::string& message) {

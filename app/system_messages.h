@@ -34,10 +34,11 @@ inline constexpr const char* kProgramTitle = "Orvelin";
 SystemMessage StartupMessage(const std::string& caption, const std::string& text);
 // A guarded preparation step failed: the error's kind immediately followed by its message.
 SystemMessage StepFailureMessage(const std::string& kind, const std::string& message);
-// An outside program could not be started: the system's reason, without a symbol.
-SystemMessage StartFailureMessage(const std::string& systemText);
 // Icon textures that were not found, one file name per line, without a symbol.
 SystemMessage MissingTexturesMessage(const std::vector<std::string>& names);
+// After a preparation run that failed (the previous data stays) or could not convert every
+// texture: the run's summary, one line each, under the program's title.
+SystemMessage RunSummaryMessage(const std::vector<std::string>& lines, bool succeeded);
 // An error no step handled: its message, under the program's title.
 SystemMessage UnhandledErrorMessage(const std::string& message);
 // A data file that is missing or broken, or an item that could not be shown completely.

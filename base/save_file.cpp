@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "base/error.h"
+#include "base/pause_point.h"
 
 namespace orv {
 
@@ -114,6 +115,7 @@ void SaveFile::Commit() {
     const int fd = fd_;
     fd_ = -1;
     if (close(fd) != 0) CannotWrite();
+    PausePoint("save:" + target_.filename().string());
     std::error_code ec;
     fs::rename(temporary_, target_, ec);
     if (ec) Fail(kFileError, "Die Datei \"" + target_.string() + "\" kann nicht ersetzt werden.");

@@ -6,10 +6,12 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/pause_point.h"
 #include "base/save_file.h"
 #include "base/text.h"
 #include "dataset/names.h"
 #include "dataset/origin.h"
+#include "dataset/sets.h"
 #include "platform/messages.h"
 #include "platform/zip_extract.h"
 
@@ -17,7 +19,15 @@ namespace orv::platform {
 
 namespace {
 
-void Report(const StartupUi& ui, const Error& e) { ui.ShowError(kAbortCaption, e.Report()); }
+// Shows every failure with the caption "Programmabbruch" and remembers that there was one.
+struct Reporter {
+    const StartupUi& ui;
+    bool reported = false;
+    void operator()(const Error& e) {
+        ui.ShowError(kAbortCaption, e.Report());
+        reported = true;
+    }
+};
 
 std::string RefusedMessage(const std::vector<std::string>& refused) {
     std::string names;
@@ -25,13 +35,15 @@ std::string RefusedMessage(const std::vector<std::string>& refused) {
     return "Einträge außerhalb von XMLN werden nicht entpackt: " + names;
 }
 
-bool ExtractDefaults(const fs::path& zip, const fs::path& dataRoot, const StartupUi& ui) {
+// True when every entry that may be unpacked was; entries that would leave the folder are
+// reported and left out, which leaves the set itself whole.
+bool ExtractDefaults(const fs::path& zip, const fs::path& folder, Reporter& report) {
     try {
-        const ZipExtractResult result = ExtractZip(zip, dataRoot, [&] { ui.ProcessEvents(); });
-        if (result.refused.empty()) return true;
-        Report(ui, Error(kArchiveError, RefusedMessage(result.refused)));
+        const ZipExtractResult result = ExtractZip(zip, folder, [&] { report.ui.ProcessEvents(); });
+        if (!result.refused.empty()) report(Error(kArchiveError, RefusedMessage(result.refused)));
+        return true;
     } catch (const Error& e) {
-        Report(ui, e);
+        report(e);
     }
     return false;
 }
@@ -59,30 +71,39 @@ bool DefaultsNeeded(const fs::path& xmlFolder, std::string_view archiveHash) {
 }
 
 bool UnpackDefaults(std::string_view archive, const fs::path& dataRoot, const StartupUi& ui) {
+    Reporter report{ui};
     const fs::path zip = dataRoot / dataset::kDefaultsArchiveFile;
     bool ok = true;
     try {
         WriteFileAtomic(zip, archive);
     } catch (const Error& e) {
-        Report(ui, e);
+        report(e);
         ok = false;
     }
     ui.ProcessEvents();
-    const bool extracted = ExtractDefaults(zip, dataRoot, ui);
-    ok = ok && extracted;
+    try {
+        const DeferredFlush together;  // flushed once, before the swap publishes the set
+        dataset::BeginStaging(dataRoot);
+        ok = ExtractDefaults(zip, dataRoot / dataset::kStagingFolder, report) && ok;
+    } catch (const Error& e) {
+        report(e);
+        ok = false;
+    }
     ui.ProcessEvents();
     std::error_code ec;
     fs::remove(zip, ec);
-    if (ec) Report(ui, Error(kFileError, "Die Datei \"" + zip.string() + "\" kann nicht gelöscht werden: " + ec.message()));
-    if (ok) {
-        try {
-            dataset::WriteDefaultsOrigin(dataRoot / dataset::kXmlFolder, ArchiveHash(archive));
-        } catch (const Error& e) {
-            Report(ui, e);
-            ok = false;
+    if (ec) report(Error(kFileError, "Die Datei \"" + zip.string() + "\" kann nicht gelöscht werden: " + ec.message()));
+    try {
+        if (ok) {
+            dataset::WriteDefaultsOrigin(dataset::StagingSet(dataRoot).xml, ArchiveHash(archive));
+            PausePoint("unpack:swap");
+            dataset::SwapIn(dataRoot, dataset::Replaced::Dropped);
         }
+    } catch (const Error& e) {
+        report(e);
     }
-    return ok;
+    dataset::DiscardStaging(dataRoot);
+    return !report.reported;
 }
 
 }  // namespace orv::platform

@@ -21,10 +21,13 @@ std::string ArchiveHash(std::string_view archive);
 // The unpack rule (see above).
 bool DefaultsNeeded(const fs::path& xmlFolder, std::string_view archiveHash);
 
-// Writes the archive to XMLN/DATA.zip, extracts it below `dataRoot` (XMLN), deletes
-// DATA.zip and records the origin. Every failure is shown with the caption
-// "Programmabbruch" (the error's kind followed by its message) and start-up goes on.
-// True when writing and extracting succeeded.
+// Writes the archive to XMLN/DATA.zip, extracts it into the staging set below `dataRoot`
+// (XMLN), deletes DATA.zip, records the origin there and swaps the staged set in whole, so
+// that a start killed on the way leaves the previous set, and the next start unpacks again.
+// The set it replaces is dropped. Every failure is shown with the caption "Programmabbruch"
+// (the error's kind followed by its message), the current set stays, and start-up goes on.
+// The caller holds the DataSetLock. True when the default data is now in place and nothing
+// had to be reported.
 bool UnpackDefaults(std::string_view archive, const fs::path& dataRoot, const StartupUi& ui);
 
 }  // namespace orv::platform

@@ -3,7 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
-#include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
 #include <sys/wait.h>
@@ -21,8 +21,6 @@
 #include <thread>
 
 #include "base/text.h"
-
-extern char** environ;
 
 namespace orv::platform {
 
@@ -139,50 +137,139 @@ bool IsOursToKill(const StartedProcess& p, std::string_view name) {
 
 // --- Starting -------------------------------------------------------------------------------
 
-// posix_spawn's file actions and argv, released whatever happens.
-class SpawnSetup {
-public:
-    SpawnSetup(const std::filesystem::path& program, const std::vector<std::string>& args) {
-        posix_spawn_file_actions_init(&actions_);
-        argv_.push_back(program.string());
-        argv_.insert(argv_.end(), args.begin(), args.end());
+// A pipe whose ends are closed with it; -1 for an end already handed on or closed.
+struct Pipe {
+    int read = -1, write = -1;
+    Pipe() {
+        int fds[2];
+        if (pipe2(fds, O_CLOEXEC) == 0) {
+            read = fds[0];
+            write = fds[1];
+        }
     }
-    ~SpawnSetup() { posix_spawn_file_actions_destroy(&actions_); }
-    SpawnSetup(const SpawnSetup&) = delete;
-    SpawnSetup& operator=(const SpawnSetup&) = delete;
+    ~Pipe() {
+        CloseRead();
+        CloseWrite();
+    }
+    Pipe(const Pipe&) = delete;
+    Pipe& operator=(const Pipe&) = delete;
+    bool Open() const { return read >= 0; }
+    void CloseRead() {
+        if (read >= 0) close(read);
+        read = -1;
+    }
+    void CloseWrite() {
+        if (write >= 0) close(write);
+        write = -1;
+    }
+};
 
-    // Hidden: nothing to read, and nothing it prints reaches our terminal.
-    int Hide() {
-        int rc = posix_spawn_file_actions_addopen(&actions_, 0, "/dev/null", O_RDONLY, 0);
-        for (int fd = 1; rc == 0 && fd <= 2; ++fd)
-            rc = posix_spawn_file_actions_addopen(&actions_, fd, "/dev/null", O_WRONLY, 0);
-        return rc;
-    }
-    int ChangeDir(const std::filesystem::path& dir) {
-        if (dir.empty()) return 0;
-        return posix_spawn_file_actions_addchdir_np(&actions_, dir.c_str());
-    }
-    int Spawn(pid_t* pid) {
-        std::vector<char*> argv;
-        for (auto& a : argv_) argv.push_back(a.data());
+// What the child needs, prepared before the fork: after it the child may only make system
+// calls (the parent may have other threads whose locks the child would inherit held).
+struct ChildPlan {
+    std::vector<std::string> args;
+    std::vector<char*> argv;
+    std::string workingDir;
+    pid_t parent = 0;
+    int stderrFd = -1;  // -1: /dev/null
+    int reportFd = -1;  // gets the errno of a failed start
+
+    ChildPlan(const std::filesystem::path& program, const std::vector<std::string>& arguments,
+              const std::filesystem::path& dir)
+        : workingDir(dir.string()), parent(getpid()) {
+        args.push_back(program.string());
+        args.insert(args.end(), arguments.begin(), arguments.end());
+        for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        return posix_spawn(pid, argv_[0].c_str(), &actions_, nullptr, argv.data(), environ);
+    }
+};
+
+[[noreturn]] void ChildFails(const ChildPlan& plan) {
+    const int error = errno;
+    (void)!write(plan.reportFd, &error, sizeof error);
+    _exit(127);
+}
+
+// In the child, between fork and exec.
+[[noreturn]] void RunChild(const ChildPlan& plan) {
+    // Killed with its parent. A parent that died before this line is no longer ours to wait for.
+    if (prctl(PR_SET_PDEATHSIG, SIGKILL) != 0 || getppid() != plan.parent) _exit(127);
+    sigset_t none;
+    sigemptyset(&none);
+    sigprocmask(SIG_SETMASK, &none, nullptr);
+    const int in = open("/dev/null", O_RDONLY | O_CLOEXEC);
+    const int out = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (in < 0 || out < 0 || dup2(in, 0) < 0 || dup2(out, 1) < 0 ||
+        dup2(plan.stderrFd >= 0 ? plan.stderrFd : out, 2) < 0)
+        ChildFails(plan);
+    if (!plan.workingDir.empty() && chdir(plan.workingDir.c_str()) != 0) ChildFails(plan);
+    execv(plan.argv[0], plan.argv.data());
+    ChildFails(plan);
+}
+
+// 0 and the PID, or the error number of the failed start. With `stderrRead`, the child's
+// standard error goes to a pipe whose reading end (non-blocking) is handed back there.
+int Start(const std::filesystem::path& program, const std::vector<std::string>& args,
+          const std::filesystem::path& workingDir, pid_t* pid, int* stderrRead = nullptr) {
+    ChildPlan plan(program, args, workingDir);
+    Pipe report, errors;
+    if (!report.Open() || (stderrRead && !errors.Open())) return errno;
+    plan.reportFd = report.write;
+    plan.stderrFd = stderrRead ? errors.write : -1;
+    const pid_t child = fork();
+    if (child < 0) return errno;
+    if (child == 0) RunChild(plan);
+    report.CloseWrite();
+    errors.CloseWrite();
+    int error = 0;
+    ssize_t n;
+    while ((n = read(report.read, &error, sizeof error)) < 0 && errno == EINTR) {
+    }
+    if (n == static_cast<ssize_t>(sizeof error)) {  // exec did not happen: collect the child
+        while (waitpid(child, nullptr, 0) < 0 && errno == EINTR) {
+        }
+        return error ? error : ECHILD;
+    }
+    *pid = child;
+    if (stderrRead) {
+        fcntl(errors.read, F_SETFL, fcntl(errors.read, F_GETFL) | O_NONBLOCK);
+        *stderrRead = errors.read;
+        errors.read = -1;
+    }
+    return 0;
+}
+
+// The program's standard error, read while it runs so that it never blocks on a full pipe;
+// only the beginning is kept, the message is its first line.
+class ErrorOutput {
+public:
+    explicit ErrorOutput(int fd) : fd_(fd) {}
+    ~ErrorOutput() {
+        if (fd_ >= 0) close(fd_);
+    }
+    ErrorOutput(const ErrorOutput&) = delete;
+    ErrorOutput& operator=(const ErrorOutput&) = delete;
+
+    int Fd() const { return fd_; }
+    // Reads what is there without waiting.
+    void Drain() {
+        char piece[4096];
+        ssize_t n;
+        while ((n = read(fd_, piece, sizeof piece)) > 0 || (n < 0 && errno == EINTR))
+            if (n > 0 && text_.size() < kKept) text_.append(piece, std::min(static_cast<size_t>(n), kKept - text_.size()));
+    }
+    std::string FirstLine() const {
+        size_t start = text_.find_first_not_of("\r\n");
+        if (start == std::string::npos) return {};
+        const size_t end = text_.find_first_of("\r\n", start);
+        return text_.substr(start, end == std::string::npos ? std::string::npos : end - start);
     }
 
 private:
-    posix_spawn_file_actions_t actions_;
-    std::vector<std::string> argv_;
+    static constexpr size_t kKept = 64 * 1024;
+    int fd_;
+    std::string text_;
 };
-
-// 0 and the PID, or the error number of the failed start.
-int Start(const std::filesystem::path& program, const std::vector<std::string>& args,
-          const std::filesystem::path& workingDir, pid_t* pid) {
-    SpawnSetup setup(program, args);
-    int rc = setup.Hide();
-    if (rc == 0) rc = setup.ChangeDir(workingDir);
-    if (rc == 0) rc = setup.Spawn(pid);
-    return rc;
-}
 
 // A descriptor that becomes readable when the process ends (Linux 5.3 and later), so that the
 // wait between two turns of the pump ends as soon as the process does; -1 where there is none.
@@ -195,26 +282,33 @@ public:
     ExitSignal(const ExitSignal&) = delete;
     ExitSignal& operator=(const ExitSignal&) = delete;
 
-    // Waits up to `interval` for the end of the process.
-    void Wait(std::chrono::milliseconds interval) const {
-        pollfd p{fd_, POLLIN, 0};
-        if (fd_ < 0 || poll(&p, 1, static_cast<int>(interval.count())) < 0) std::this_thread::sleep_for(interval);
+    // Waits up to `interval` for the end of the process, or for output on `output`.
+    void Wait(std::chrono::milliseconds interval, int output) const {
+        pollfd p[2] = {{fd_, POLLIN, 0}, {output, POLLIN, 0}};
+        if (fd_ < 0 || poll(p, 2, static_cast<int>(interval.count())) < 0) std::this_thread::sleep_for(interval);
     }
 
 private:
     int fd_;
 };
 
-int WaitForExit(pid_t pid, const std::function<void()>& pump) {
+void WaitForExit(pid_t pid, const std::function<void()>& pump, ErrorOutput& errors, RunResult& result) {
     const ExitSignal ended(pid);
     for (;;) {
+        errors.Drain();
         int status = 0;
         const pid_t r = waitpid(pid, &status, WNOHANG);
-        if (r == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-        if (r < 0 && errno != EINTR) return -1;  // reaped elsewhere (SIGCHLD ignored): it has ended
+        if (r == pid) {
+            result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            result.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+            break;
+        }
+        if (r < 0 && errno != EINTR) break;  // reaped elsewhere (SIGCHLD ignored): it has ended, how is unknown
         if (pump) pump();
-        ended.Wait(kPollInterval);
+        ended.Wait(kPollInterval, errors.Fd());
     }
+    errors.Drain();
+    result.message = errors.FirstLine();
 }
 
 }  // namespace
@@ -223,13 +317,15 @@ RunResult RunAndWait(const std::filesystem::path& program, const std::vector<std
                      const std::filesystem::path& workingDir, const std::function<void()>& pump) {
     RunResult result;
     pid_t pid = 0;
-    if (const int rc = Start(program, args, workingDir, &pid); rc != 0) {
+    int errorFd = -1;
+    if (const int rc = Start(program, args, workingDir, &pid, &errorFd); rc != 0) {
         result.error = std::strerror(rc);
         return result;
     }
     result.started = true;
+    ErrorOutput errors(errorFd);
     Register(pid, program, /*waited=*/true);
-    result.exitCode = WaitForExit(pid, pump);
+    WaitForExit(pid, pump, errors, result);
     Unregister(pid);
     return result;
 }

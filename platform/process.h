@@ -1,8 +1,12 @@
 #pragma once
 // Starting an outside program hidden and waiting for it, the way the preparation run starts
 // the archive extractor: no shell (the arguments reach the program exactly as given, blanks
-// and quotation marks included), standard input and output on /dev/null, and the caller's
-// event pump turning every 50 ms so that a window stays responsive while it waits.
+// and quotation marks included), standard input and output on /dev/null, standard error
+// collected for the program's message, and the caller's event pump turning every 50 ms so
+// that a window stays responsive while it waits.
+//
+// A started program dies with the program that started it (on Linux the parent-death signal,
+// SIGKILL): an extractor must not go on writing into the working root after its run was killed.
 //
 // Every process started here is kept in a registry until it has been seen to end, together
 // with its start time, so that the program can later end extractors that it started itself,
@@ -21,6 +25,9 @@ struct RunResult {
     bool started = false;   // false: the program could not be started at all
     std::string error;      // the system's text for the start failure (strerror), "" when started
     int exitCode = -1;      // the exit status, or -1 when it ended by a signal or never started
+    int signal = 0;         // the signal that ended it, 0 when it exited
+    std::string message;    // the first line it wrote to standard error, without its line end
+    bool Succeeded() const { return started && exitCode == 0; }
 };
 
 // Starts `program` (a path, not looked up in PATH) with `args` (without the program name) in

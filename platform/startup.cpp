@@ -2,9 +2,12 @@
 
 #include <system_error>
 
+#include "base/error.h"
 #include "base/save_file.h"
+#include "platform/data_set_lock.h"
 #include "platform/default_data.h"
 #include "platform/locate_game.h"
+#include "platform/messages.h"
 #include "platform/program_record.h"
 #include "platform/tools_install.h"
 
@@ -17,12 +20,18 @@ void CreateFolder(const std::filesystem::path& folder) {
     std::filesystem::create_directories(folder, ec);  // later steps fail on a missing folder in their own ways
 }
 
-// Temporary files of saves that a killed run never finished. Only one copy of the program
-// runs at a time (the game lookup holds the lock), so none of them is still being written.
-void RemoveLeftovers(const Roots& roots, const Folders& folders) {
-    RemoveTemporaries(folders.DataRoot, /*recursive=*/true);
-    RemoveTemporaries(folders.IconStagingFolder, /*recursive=*/false);
-    RemoveTemporaries(ProgramRecord::ForUser(roots).File().parent_path(), /*recursive=*/false);
+// The data set as a killed run or start left it is repaired first; then the default data
+// replaces it when the unpack rule says so. Both only while no orvelin-cli run works on it.
+void PrepareDataSet(const Folders& folders, const StartOptions& options, const StartupUi& ui) {
+    const DataSetLock lock(folders.DataRoot);
+    if (!lock.Held()) return;
+    try {
+        RepairLocked(folders);
+    } catch (const Error& e) {
+        ui.ShowError(kAbortCaption, e.Report());
+    }
+    if (DefaultsNeeded(folders.XmlFolder, ArchiveHash(options.defaultsArchive)))
+        UnpackDefaults(options.defaultsArchive, folders.DataRoot, ui);
 }
 
 }  // namespace
@@ -32,9 +41,10 @@ std::optional<Folders> StartUp(const Roots& roots, const StartOptions& options, 
     if (!game) return std::nullopt;
     const Folders folders = MakeFolders(roots.workingRoot, *game);
     CreateFolder(folders.DataRoot);
-    RemoveLeftovers(roots, folders);
-    if (DefaultsNeeded(folders.XmlFolder, ArchiveHash(options.defaultsArchive)))
-        UnpackDefaults(options.defaultsArchive, folders.DataRoot, ui);
+    // The record is this copy's alone (the game lookup holds the single-instance lock): no save
+    // of another copy is under way there.
+    RemoveTemporaries(ProgramRecord::ForUser(roots).File().parent_path(), /*recursive=*/false);
+    PrepareDataSet(folders, options, ui);
     InstallTools(folders.BinFolder, roots.toolDirs);
     for (const auto& folder : {folders.XmlFolder, folders.OrgFolder, folders.IconFolder, folders.TempFolder})
         CreateFolder(folder);

@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/pause_point.h"
 #include "base/save_file.h"
 #include "base/text.h"
 #include "dataset/names.h"
@@ -36,12 +37,13 @@ bool IsPlainName(const std::string& name) {
 void CreateBuffList(PrepContext& ctx) {
     const Folders& f = ctx.folders();
     const std::vector<std::string> buffs = ReadLines(In(f.temp, kBuffListFile));
-    const fs::path storePath = In(f.xml, dataset::kItemStoreFile);
-    xml::Document store = xml::Document::Load(storePath);
+    xml::Document store = ctx.ItemStore();
     xml::Node root = RequireRoot(store);
     RequireRoot(ctx.Assets());
     for (const std::string& guid : buffs) root.AppendChild(FindAsset(ctx, guid));
-    store.Save(storePath);
+    PausePoint("buff:appended");
+    store.Save(In(f.xml, dataset::kItemStoreFile));
+    ctx.DropItemStore();
 }
 
 void CopyTheIcons(PrepContext& ctx) {

@@ -6,12 +6,15 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/text.h"
+#include "dataset/names.h"
 #include "prep/common.h"
 
 namespace orv::prep {
 
 Folders Folders::Of(const platform::Folders& f) {
     return {.program = f.ProgramFolder,
+            .data = f.DataRoot,
             .game = f.GameFolder,
             .mainData = f.MainDataFolder,
             .bin = f.BinFolder,
@@ -55,6 +58,15 @@ void CachedTexts::Clear() {
 PrepContext::PrepContext(Folders folders, Observer* observer)
     : folders_(std::move(folders)), observer_(observer ? observer : &defaultObserver_) {}
 
+void PrepContext::UseSet(const dataset::SetFolders& set) {
+    folders_.xml = set.xml;
+    folders_.icon = set.icon;
+}
+
+xml::Document PrepContext::ItemStore() const {
+    return itemStore_ ? *itemStore_ : xml::Document::Load(In(folders_.xml, dataset::kItemStoreFile));
+}
+
 void PrepContext::SetGauge(int value) {
     gauge_ = std::clamp(value, 0, 100);
     observer_->GaugeChanged(gauge_);
@@ -71,9 +83,8 @@ void PrepContext::ReportStepFailure(std::string_view step, const std::string& ki
     observer_->StepFailure(kind, message);
 }
 
-void PrepContext::ReportStartFailure(const std::string& program, const std::string& systemText) {
-    failures_.push_back({"RunAndWait", "", program + ": " + systemText});
-    observer_->StartFailure(program, systemText);
+void PrepContext::ReportArchiveFailure(std::string_view step, const std::string& archive, const std::string& message) {
+    if (failedArchives_.insert(ToLowerAscii(archive)).second) ReportStepFailure(step, kArchiveError, message);
 }
 
 void PrepContext::ReportMissingTextures(const std::vector<std::string>& names) {

@@ -10,10 +10,12 @@
 #include <exception>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dataset/sets.h"
 #include "platform/folders.h"
 #include "prep/game_assets.h"
 #include "xml/document.h"
@@ -25,9 +27,11 @@ namespace fs = std::filesystem;
 // The working folders by the short names the steps use. They always come from the program's
 // folder model (platform::MakeFolders), so they are absolute: the extractor gets them while it
 // runs in the bin folder. `program` is the working root (XMLN is below it); `game` is the
-// game's installation folder.
+// game's installation folder. During a preparation run `xml` and `icon` are the staging set's
+// folders, where the run builds the new data set.
 struct Folders {
     fs::path program;
+    fs::path data;         // XMLN: the data set, the staging set, the work folders
     fs::path game;
     fs::path mainData;     // the game's archives
     fs::path bin;          // the extractor and its script
@@ -55,8 +59,6 @@ public:
     virtual void ProgressText(const std::string& /*text*/) {}
     // A guarded step failed ("Nicht lösbarer Systemfehler"); the run goes on with the next step.
     virtual void StepFailure(const std::string& /*kind*/, const std::string& /*message*/) {}
-    // An outside program could not be started; `systemText` is the system's reason.
-    virtual void StartFailure(const std::string& /*program*/, const std::string& /*systemText*/) {}
     // Icon textures that were not found, one file name each; the run goes on.
     virtual void MissingTextures(const std::vector<std::string>& /*names*/) {}
     // An error escaped a step and ended the run at that point.
@@ -99,6 +101,8 @@ public:
 
     const Folders& folders() const { return folders_; }
     Observer& observer() { return *observer_; }
+    // The folders the steps write the data set to (the preparation run's staging set).
+    void UseSet(const dataset::SetFolders& set);
 
     int Gauge() const { return gauge_; }
     void SetGauge(int value);  // kept within 0 to 100
@@ -108,7 +112,9 @@ public:
     void Pump() { observer_->PumpEvents(); }
 
     void ReportStepFailure(std::string_view step, const std::string& kind, const std::string& message);
-    void ReportStartFailure(const std::string& program, const std::string& systemText);
+    // A step failure about a game archive; reported only the first time in a run for that
+    // archive (the same damage would show in every pass over it).
+    void ReportArchiveFailure(std::string_view step, const std::string& archive, const std::string& message);
     void ReportMissingTextures(const std::vector<std::string>& names);
     void ReportRunBroken(std::string_view step, const std::string& kind, const std::string& message);
     void NoteUnconverted(const std::string& report) { unconverted_.push_back(report); }
@@ -129,6 +135,16 @@ public:
     // Drops the German texts (the last step that reads them is done).
     void ReleaseTexts();
 
+    // The item store (NPCFullItemAssets.xml). A preparation run keeps the store that the item
+    // step built in memory until the buff step has added the buffs, so that the file is
+    // written once, complete; single steps (the developer buttons) write and read the file.
+    void HoldItemStore() { holdItemStore_ = true; }
+    bool HoldsItemStore() const { return holdItemStore_; }
+    void PutItemStore(xml::Document store) { itemStore_ = std::move(store); }
+    // The store put here, or else the file's.
+    xml::Document ItemStore() const;
+    void DropItemStore() { itemStore_.reset(); }
+
 private:
     Folders folders_;
     Observer defaultObserver_;
@@ -138,6 +154,9 @@ private:
     std::vector<Failure> failures_;
     std::vector<std::string> missing_;
     std::vector<std::string> unconverted_;
+    std::set<std::string> failedArchives_;
+    bool holdItemStore_ = false;
+    std::optional<xml::Document> itemStore_;
     std::optional<FileStamp> assetsStamp_;
     std::optional<GameAssets> assets_;
     CachedTexts texts_;

@@ -52,8 +52,13 @@ bool CreateCraftableItemAssets(PrepContext& ctx) {
         xml::Document target = LoadAssetListTemplate(f);
         for (const xml::Node& profile : profileAssets)
             for (const char* region : kRegions) AddRegionItems(ctx, profile, region, target);
-        // Written once, after the text pass: a failure on the way keeps the previous file.
-        WriteFileAtomic(In(f.xml, dataset::kItemStoreFile), ItemStoreTextPass(target.Serialize()));
+        // After the text pass; a failure on the way keeps the previous file.
+        const fs::path path = In(f.xml, dataset::kItemStoreFile);
+        const std::string store = ItemStoreTextPass(target.Serialize());
+        if (ctx.HoldsItemStore())
+            ctx.PutItemStore(xml::Document::Parse(store, path.string()));
+        else
+            WriteFileAtomic(path, store);
     });
 }
 

@@ -33,20 +33,41 @@ void RequireBinFolder(const Folders& f) {
         Fail(kFileError, "Das Verzeichnis \"" + f.bin.string() + "\" existiert nicht.");
 }
 
+// Why an extractor run gave nothing: its own message without its name in front, or how it ended.
+std::string ExtractorTrouble(const platform::RunResult& run, const fs::path& program) {
+    if (!run.started)
+        return "Das Programm \"" + program.string() + "\" kann nicht gestartet werden: " + run.error;
+    if (run.signal != 0) return "Das Programm wurde mit dem Signal " + std::to_string(run.signal) + " beendet.";
+    const std::string prefix = program.filename().string() + ": ";
+    if (run.message.rfind(prefix, 0) == 0) return run.message.substr(prefix.size());
+    if (!run.message.empty()) return run.message;
+    return "Das Programm endete mit dem Code " + std::to_string(run.exitCode) + ".";
+}
+
 // One extractor run per archive that exists; the gauge and the step text name the archive
-// once its run has ended.
+// once its run has ended. A run that fails is the step's failure, reported once per archive;
+// the pass goes on with the next archive. False when a run failed.
 template <class Names>
-void ExtractionPass(PrepContext& ctx, const Names& archives, const std::string& filter,
+bool ExtractionPass(PrepContext& ctx, std::string_view step, const Names& archives, const std::string& filter,
                     std::string_view text, int gaugeStep) {
     const Folders& f = ctx.folders();
+    bool allRead = true;
     for (const auto& name : archives) {
         const fs::path archive = In(f.mainData, name);
         std::error_code ec;
         if (!fs::is_regular_file(archive, ec)) continue;
-        RunAndWait(ctx, ExtractorProgram(f), ExtractorArguments(f, filter, archive.filename().string()), f.bin);
+        const fs::path program = ExtractorProgram(f);
+        const std::string file = archive.filename().string();
+        const platform::RunResult run = RunAndWait(ctx, program, ExtractorArguments(f, filter, file), f.bin);
+        if (!run.Succeeded()) {
+            allRead = false;
+            ctx.ReportArchiveFailure(step, file, "Das Archiv " + file + " konnte nicht gelesen werden: " +
+                                                     ExtractorTrouble(run, program));
+        }
         ctx.AddGauge(gaugeStep);
         ctx.Progress(std::string(text) + std::string(name));
     }
+    return allRead;
 }
 
 void CopyIfThere(const fs::path& from, const fs::path& to) {
@@ -83,37 +104,39 @@ std::string ExtractorParameterText(const Folders& folders, const std::string& fi
     return "-f \"" + a[1] + "\" -o -Q -R \"" + a[5] + "\" \"" + a[6] + "\" \"" + a[7] + "\"";
 }
 
-bool RunAndWait(PrepContext& ctx, const fs::path& program, const std::vector<std::string>& args,
-                const fs::path& workingDir) {
-    const auto result = platform::RunAndWait(program, args, workingDir, [&ctx] { ctx.Pump(); });
-    if (!result.started) ctx.ReportStartFailure(program.string(), result.error);
-    return result.started;
+platform::RunResult RunAndWait(PrepContext& ctx, const fs::path& program, const std::vector<std::string>& args,
+                              const fs::path& workingDir) {
+    return platform::RunAndWait(program, args, workingDir, [&ctx] { ctx.Pump(); });
 }
 
 bool GetMainDataFromGame(PrepContext& ctx) {
+    constexpr const char* kStep = "GetMainDataFromGame";
     const Folders& f = ctx.folders();
-    const bool ok = Guarded(ctx, "GetMainDataFromGame", [&] {
+    bool allRead = true;
+    const bool ok = Guarded(ctx, kStep, [&] {
         RequireBinFolder(f);
-        ExtractionPass(ctx, kMainArchives, kAssetsFilter, "Extrahiere assets.xml in ", 3);
-        ExtractionPass(ctx, kMainArchives, kTextsFilter, "Extrahiere texts_german.xml in ", 3);
+        allRead = ExtractionPass(ctx, kStep, kMainArchives, kAssetsFilter, "Extrahiere assets.xml in ", 3);
+        allRead = ExtractionPass(ctx, kStep, kMainArchives, kTextsFilter, "Extrahiere texts_german.xml in ", 3) && allRead;
     });
     // Files that an earlier run left in the temp folder are taken even when this one failed.
     CopyIfThere(ResolveIgnoringCase(f.temp, "data/config/export/main/asset/assets.xml"), In(f.org, "assets.xml"));
     CopyIfThere(ResolveIgnoringCase(f.temp, "data/config/gui/texts_german.xml"), In(f.org, "texts_german.xml"));
-    return ok;
+    return ok && allRead;
 }
 
 bool CreateIconFiles(PrepContext& ctx) {
+    constexpr const char* kStep = "CreateIconFiles";
     const Folders& f = ctx.folders();
-    return Guarded(ctx, "CreateIconFiles", [&] {
+    bool allRead = true;
+    return Guarded(ctx, kStep, [&] {
         const auto archives = ListByMask(f.mainData, "data*.rda", Entries::Both);
         RequireBinFolder(f);
-        ExtractionPass(ctx, archives, kIcons3dFilter, "Extrahiere 3D Icons in ", 1);
-        ExtractionPass(ctx, archives, kIcons2dFilter, "Extrahiere 2D Icons in ", 1);
+        allRead = ExtractionPass(ctx, kStep, archives, kIcons3dFilter, "Extrahiere 3D Icons in ", 1);
+        allRead = ExtractionPass(ctx, kStep, archives, kIcons2dFilter, "Extrahiere 2D Icons in ", 1) && allRead;
         fs::create_directories(f.iconStaging);
         CollectTextures(ResolveIgnoringCase(f.temp, "data/ui/2kimages/main/3dicons"), f.iconStaging);
         CollectTextures(ResolveIgnoringCase(f.temp, "data/ui/2kimages/main/icons"), f.iconStaging);
-    });
+    }) && allRead;
 }
 
 }  // namespace orv::prep

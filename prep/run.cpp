@@ -1,9 +1,16 @@
 #include "prep/run.h"
 
+#include <ctime>
+#include <string>
 #include <system_error>
 
+#include "base/error.h"
+#include "base/pause_point.h"
 #include "base/save_file.h"
 #include "dataset/origin.h"
+#include "dataset/sets.h"
+#include "platform/data_set_lock.h"
+#include "platform/game_version.h"
 #include "platform/process.h"
 #include "prep/file_ops.h"
 #include "prep/steps.h"
@@ -58,14 +65,20 @@ constexpr RunStep kSteps[] = {
      }},
 };
 
-void CreateWorkFolders(const Folders& f) {
-    for (const fs::path& folder : {f.xml, f.org, f.icon, f.temp}) fs::create_directories(folder);
+// The data set of this working root is changed by one program at a time.
+constexpr const char* kHeldElsewhere =
+    "Die Daten dieses Programmordners werden gerade von einem anderen Programm vorbereitet; "
+    "die Datenvorbereitung wurde nicht begonnen.";
+
+// What a killed run or start left is put right before this run builds on it: an interrupted
+// swap is finished, an unfinished staging set and temporary files are removed.
+void Repair(const Folders& f) {
+    dataset::RepairDataSet(f.data);
+    RemoveTemporaries(f.iconStaging, /*recursive=*/false);
 }
 
-// Temporary files of saves that a killed run never finished.
-void RemoveLeftovers(const Folders& f) {
-    RemoveTemporaries(f.xml.parent_path(), /*recursive=*/true);
-    RemoveTemporaries(f.iconStaging, /*recursive=*/false);
+void CreateWorkFolders(const Folders& f) {
+    for (const fs::path& folder : {f.org, f.temp}) fs::create_directories(folder);
 }
 
 void RemoveWork(const Folders& f) {
@@ -75,43 +88,93 @@ void RemoveWork(const Folders& f) {
     DeleteByMask(f.icon, "*.dds");
 }
 
+// When the set was made and from which game version.
+dataset::DataSetStamp Stamp(const Folders& f) {
+    return {dataset::StampTime(std::time(nullptr)), platform::ReadGameVersion(f.game)};
+}
+
+// The steps in their order, each with its gauge value and text, into the staging set.
+void RunSteps(PrepContext& ctx, const char*& step) {
+    for (const RunStep& s : kSteps) {
+        step = s.name;
+        ctx.observer().StepStarted(step);
+        PausePoint(std::string("step:") + step);
+        if (s.text) {
+            ctx.AddGauge(1);
+            ctx.Progress(s.text);
+        }
+        s.run(ctx);
+    }
+}
+
+// The new set in place of the current one, when every step went through; the current one
+// becomes the previous set when it came from a game.
+void Publish(PrepContext& ctx, const Folders& live, const char*& step) {
+    step = "SwapIn";
+    ctx.observer().StepStarted(step);
+    PausePoint("step:SwapIn");
+    dataset::WriteGameOrigin(ctx.folders().xml, Stamp(live));
+    dataset::SwapIn(live.data, dataset::Replaced::KeptIfFromGame);
+}
+
 }  // namespace
 
 RunResult PreparationRun(PrepContext& ctx, const RunOptions& options) {
     RunResult result;
+    const Folders live = ctx.folders();
     const char* step = "PreparationRun";
+    std::error_code ec;
+    fs::create_directories(live.data, ec);
+    const platform::DataSetLock lock(live.data);
     try {
-        // The run writes some thousand files; they reach the disk together, not one by one.
-        const DeferredFlush together;
-        RemoveLeftovers(ctx.folders());
-        CreateWorkFolders(ctx.folders());
-        ctx.SetGauge(2);
-        for (const RunStep& s : kSteps) {
-            step = s.name;
-            ctx.observer().StepStarted(step);
-            if (s.text) {
-                ctx.AddGauge(1);
-                ctx.Progress(s.text);
-            }
-            s.run(ctx);
+        if (!lock.Held()) Fail(kFileError, kHeldElsewhere);
+        Repair(live);
+        ctx.UseSet(dataset::BeginStaging(live.data));
+        ctx.HoldItemStore();
+        {
+            // The run writes some thousand files; they reach the disk together, before the swap.
+            const DeferredFlush together;
+            CreateWorkFolders(ctx.folders());
+            ctx.SetGauge(2);
+            RunSteps(ctx, step);
+            step = "PreparationRun";
+            ctx.observer().StepStarted("RemoveWork");
+            PausePoint("step:RemoveWork");
+            ctx.SetGauge(100);
+            ctx.Progress("Prozessabschluss");
+            if (!options.keepWork) RemoveWork(ctx.folders());
         }
-        step = "PreparationRun";
-        ctx.observer().StepStarted("RemoveWork");
-        ctx.SetGauge(100);
-        ctx.Progress("Prozessabschluss");
-        if (!options.keepWork) RemoveWork(ctx.folders());
-        SyncFileSystem(ctx.folders().xml);
-        step = "MarkDataFromGame";
-        if (ctx.Failures().empty()) dataset::WriteGameOrigin(ctx.folders().xml, {});
+        if (ctx.Failures().empty()) {
+            Publish(ctx, live, step);
+            result.replaced = true;
+        } else if (!options.keepWork) {
+            dataset::DiscardStaging(live.data);
+        }
         result.completed = true;
     } catch (const std::exception& e) {
         const ErrorParts parts = PartsOf(e);
         ctx.ReportRunBroken(step, parts.kind, parts.message);
+        if (!options.keepWork && lock.Held()) dataset::DiscardStaging(live.data);  // a swap under way keeps it
     }
+    ctx.UseSet({live.xml, live.icon});
+    ctx.DropItemStore();
     result.failures = ctx.Failures();
     result.missingTextures = ctx.MissingTextureList();
     result.unconverted = ctx.Unconverted();
     return result;
+}
+
+std::vector<std::string> RunSummary(const RunResult& result) {
+    std::vector<std::string> lines;
+    if (!result.Succeeded()) {
+        lines.push_back("Die Datenvorbereitung ist fehlgeschlagen; die bisherigen Daten bleiben unverändert.");
+        for (const Failure& failure : result.failures) lines.push_back(failure.Report());
+    }
+    if (!result.unconverted.empty()) {
+        lines.push_back("Diese Icons konnten nicht umgewandelt werden; ihre Gegenstände zeigen kein Bild:");
+        lines.insert(lines.end(), result.unconverted.begin(), result.unconverted.end());
+    }
+    return lines;
 }
 
 }  // namespace orv::prep

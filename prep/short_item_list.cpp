@@ -119,7 +119,7 @@ std::string PlaceOfUse::Next(const xml::Node& asset) {
 bool CreateShortItemList(PrepContext& ctx) {
     const Folders& f = ctx.folders();
     return Guarded(ctx, "CreateShortItemList", [&] {
-        const xml::Document store = xml::Document::Load(In(f.xml, dataset::kItemStoreFile));
+        const xml::Document store = ctx.ItemStore();
         const xml::Document products = xml::Document::Load(In(f.xml, dataset::kProductPoolFile));
         const xml::Node storeRoot = RequireRoot(store);
         const ProductIcons productIcons(RequireRoot(products));

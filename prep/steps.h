@@ -22,6 +22,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/process.h"
 #include "prep/context.h"
 #include "prep/file_ops.h"  // CopyByMask, DeleteByMask
 
@@ -52,10 +53,14 @@ std::string ExtractorParameterText(const Folders& folders, const std::string& fi
                                    const std::string& archive);
 
 // Starts `program` hidden in `workingDir` and waits for it, letting pending events run every
-// 50 ms. A start that fails is reported with the system's text; the result says whether it ran.
-bool RunAndWait(PrepContext& ctx, const std::filesystem::path& program,
-                const std::vector<std::string>& args, const std::filesystem::path& workingDir);
+// 50 ms; how it went (started, exit code, its message) is the caller's to judge.
+platform::RunResult RunAndWait(PrepContext& ctx, const std::filesystem::path& program,
+                              const std::vector<std::string>& args, const std::filesystem::path& workingDir);
 
+// An extractor run that cannot start, ends with a code other than 0 or is killed fails the
+// step: the step failure report names the archive and the extractor's message ("Das Archiv
+// data27.rda konnte nicht gelesen werden: …"), once per archive in a run, and the pass goes
+// on. A missing archive is skipped without a word. False when the step failed.
 bool GetMainDataFromGame(PrepContext& ctx);
 bool CreateIconFiles(PrepContext& ctx);
 

@@ -101,9 +101,6 @@ public:
     void StepFailure(const std::string& kind, const std::string& message) override {
         std::cerr << "step failure: " << kind << message << "\n";
     }
-    void StartFailure(const std::string& program, const std::string& text) override {
-        std::cerr << "start failure: " << program << ": " << text << "\n";
-    }
     void RunBroken(const std::string& kind, const std::string& message) override {
         std::cerr << "run broken: " << kind << message << "\n";
     }

@@ -296,11 +296,15 @@ TEST_F(PreparationRunTest, ADamagedGameIsReportedAndTheWindowComesBack) {
     RunWatch watch(*form);
     form->ResetBtnClick();
 
-    // Every guarded step that needs assets.xml reported its failure and the run went on to
-    // the next; the error that no step handles ended the run and was shown once.
+    // The damaged archive and every guarded step that needs assets.xml reported its failure
+    // and the run went on to the next; the error that no step handles ended the run and was
+    // shown once; the run's summary came last.
     EXPECT_GE(Count(messages_, kStepFailureCaption), 2) << ::testing::PrintToString(MessageTexts());
-    EXPECT_EQ(Count(messages_, QString::fromUtf8(kProgramTitle)), 1) << ::testing::PrintToString(MessageTexts());
+    EXPECT_TRUE(messages_.front().text.startsWith("EArchiveErrorDas Archiv data27.rda konnte nicht gelesen werden: "))
+        << ::testing::PrintToString(MessageTexts());
+    EXPECT_EQ(Count(messages_, QString::fromUtf8(kProgramTitle)), 2) << ::testing::PrintToString(MessageTexts());
     EXPECT_EQ(messages_.back().caption, QString::fromUtf8(kProgramTitle));
+    EXPECT_TRUE(messages_.back().text.startsWith("Die Datenvorbereitung ist fehlgeschlagen;"));
     EXPECT_GT(watch.turns, 0);
     EXPECT_TRUE(watch.faults.empty()) << ::testing::PrintToString(watch.faults);
     ExpectUnlocked(*form);
@@ -310,23 +314,27 @@ TEST_F(PreparationRunTest, ADamagedGameIsReportedAndTheWindowComesBack) {
     EXPECT_TRUE(form->close());
 }
 
-TEST_F(PreparationRunTest, AnExtractorThatCannotStartIsReportedWithTheSystemsText) {
+// Each archive is named once with the system's reason, and the run ends failed.
+TEST_F(PreparationRunTest, AnExtractorThatCannotStartFailsTheRunWithTheSystemsText) {
     auto form = StartOver(kSampleGame);
     const fs::path bin = form->Folders().BinFolder;
     fs::remove_all(bin);
     test::WriteBytes(bin / "cb7.bms", "script without its program");
     Activate(*form);
+    const Files before = Snapshot(form->Folders().DataRoot / dataset::kXmlFolder);
     Answerer answer(*form, "OKBtn");
     form->ResetBtnClick();
 
-    int startFailures = 0;
+    QStringList archives;
     for (const SystemMessage& m : messages_) {
-        if (m.symbol != MessageSymbol::None) continue;
-        ++startFailures;
-        EXPECT_EQ(m.caption, QString::fromUtf8(kProgramTitle));
-        EXPECT_EQ(m.text, QString::fromLocal8Bit(std::strerror(ENOENT)));
+        if (m.caption != kStepFailureCaption || !m.text.startsWith("EArchiveErrorDas Archiv ")) continue;
+        archives << m.text.section(' ', 2, 2);
+        EXPECT_TRUE(m.text.endsWith(": " + QString::fromLocal8Bit(std::strerror(ENOENT)))) << m.text.toStdString();
     }
-    EXPECT_GT(startFailures, 0) << ::testing::PrintToString(MessageTexts());
+    EXPECT_EQ(archives, QStringList({"data24.rda", "data25.rda", "data26.rda", "data27.rda", "data2.rda", "data10.rda"}))
+        << ::testing::PrintToString(MessageTexts());
+    EXPECT_TRUE(messages_.back().text.startsWith("Die Datenvorbereitung ist fehlgeschlagen;"));
+    EXPECT_TRUE(Snapshot(form->Folders().DataRoot / dataset::kXmlFolder) == before);
     ExpectUnlocked(*form);
 }
 

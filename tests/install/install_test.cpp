@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "dataset/names.h"
+#include "dataset/origin.h"
 #include "platform/tools_install.h"
 
 namespace {
@@ -153,7 +154,7 @@ TEST_F(InstallTest, TheInstalledCommandLinePreparesTheSampleGame) {
                             PlayerEnvironment(), home_);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectDataRoot(root);
-    EXPECT_EQ(ReadText(root / "XMLN" / "XML" / "ORIGIN.txt"), "game\r\n");
+    EXPECT_EQ(orv::dataset::ReadDataOrigin(root / "XMLN" / "XML"), orv::dataset::DataOrigin::Game);
 }
 
 }  // namespace

@@ -3,7 +3,13 @@
 // more with both folders given as a player may type them, relative to the current folder.
 #include <gtest/gtest.h>
 
+#include <regex>
+
+#include "base/text.h"
+#include "dataset/names.h"
+#include "dataset/origin.h"
 #include "platform/folders.h"
+#include "platform/game_version.h"
 #include "prepared_data.h"
 #include "run_program.h"
 
@@ -41,13 +47,13 @@ protected:
 PrepareTwice::Run PrepareTwice::runs_[2];
 PrepareTwice::Run PrepareTwice::relative_;
 
-// Both folders hold the same files with the same bytes.
+// Both folders hold the same files with the same bytes; ORIGIN.txt only says when each set was made.
 void ExpectSameFiles(const fs::path& a, const fs::path& b) {
     const std::vector<fs::path> files = FilesBelow(a);
     EXPECT_FALSE(files.empty()) << a;
     EXPECT_EQ(files, FilesBelow(b)) << a << " and " << b;
     for (const fs::path& file : files) {
-        if (!fs::exists(b / file)) continue;
+        if (!fs::exists(b / file) || file == dataset::kOriginFile) continue;
         EXPECT_TRUE(ReadBytes(a / file) == ReadBytes(b / file)) << file << " differs between " << a << " and " << b;
     }
 }
@@ -82,7 +88,26 @@ TEST_F(PrepareTwice, LeaveNoWorkFiles) {
         EXPECT_FALSE(fs::exists(f.OrgFolder));
         EXPECT_FALSE(fs::exists(f.TempFolder));
         for (const fs::path& file : FilesBelow(f.IconFolder)) EXPECT_NE(file.extension(), ".dds") << file;
-        EXPECT_EQ(ReadBytes(f.XmlFolder / "ORIGIN.txt"), "game\r\n");
+        EXPECT_FALSE(fs::exists(f.DataRoot / dataset::kStagingFolder));
+        EXPECT_FALSE(fs::exists(f.DataRoot / dataset::kJournalFile));
+    }
+}
+
+// The set records that it came from the game, when it was made and from which game version.
+TEST_F(PrepareTwice, RecordWhenAndFromWhichVersion) {
+    const std::optional<std::string> version = platform::ReadGameVersion(SampleGameDir());
+    ASSERT_TRUE(version);
+    const std::regex made("made \\d{4}-\\d\\d-\\d\\dT\\d\\d:\\d\\d:\\d\\dZ");
+    for (const Run& run : runs_) {
+        const std::string origin = ReadBytes(run.Folders().XmlFolder / dataset::kOriginFile);
+        const std::vector<std::string> lines = SplitLines(origin);
+        ASSERT_EQ(lines.size(), 3u) << origin;
+        EXPECT_EQ(lines[0], "game");
+        EXPECT_TRUE(std::regex_match(lines[1], made)) << lines[1];
+        EXPECT_EQ(lines[2], "version " + *version);
+        const dataset::DataSetStamp stamp = dataset::ReadDataSetStamp(run.Folders().XmlFolder);
+        EXPECT_EQ(stamp.made, lines[1].substr(5));
+        EXPECT_EQ(stamp.version, version);
     }
 }
 

@@ -64,10 +64,14 @@ TEST_F(StartUpTest, FreshStartLaysOutTheFoldersAndUnpacksTheDefaults) {
     EXPECT_EQ(folders->IconStagingFolder, roots_.workingRoot / "DATA" / "TMP" / "IMG");
 }
 
-TEST_F(StartUpTest, ForeignIconSurvivesTheUnpacking) {
+// The default data comes as one set: what the folders held before is replaced whole.
+TEST_F(StartUpTest, TheUnpackingReplacesTheWholeSet) {
     WriteText(Xmln("ICO/my_own.png"), "mine");
+    WriteText(Xmln("XML/GermanPool.xml"), "half a file of a killed start");
     ASSERT_TRUE(Start());
-    EXPECT_EQ(ReadText(Xmln("ICO/my_own.png")), "mine");
+    EXPECT_FALSE(fs::exists(Xmln("ICO/my_own.png")));
+    EXPECT_EQ(ReadText(Xmln("XML/GermanPool.xml")), "<TextExport/>");
+    for (const char* left : {"NEW", "OLD", "PREV", "SWAP.txt"}) EXPECT_FALSE(fs::exists(Xmln(left))) << left;
 }
 
 TEST_F(StartUpTest, DefaultsOfAnotherBuildReplaceAChangedFile) {

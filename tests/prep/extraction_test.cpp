@@ -54,7 +54,6 @@ TEST_F(Extraction, OnlyData26RunsTheExtractorTwice) {
     EXPECT_EQ(ReadText(folders_.org / "texts_german.xml"), "<TextExport/>");
     EXPECT_GE(recorder_.pumps, 2);
     EXPECT_TRUE(recorder_.stepFailures.empty());
-    EXPECT_TRUE(recorder_.startFailures.empty());
 }
 
 TEST_F(Extraction, TheLastArchiveHoldingTheFileWins) {
@@ -79,16 +78,43 @@ TEST_F(Extraction, MissingBinFolderFailsOnceAndStillTakesEarlierOutput) {
     EXPECT_EQ(Ctx().Gauge(), 0);
 }
 
-TEST_F(Extraction, MissingExtractorIsReportedPerArchiveAndPass) {
+TEST_F(Extraction, AMissingExtractorFailsTheStepOncePerArchive) {
     fs::create_directories(folders_.bin);
     WriteArchive("data24.rda", {{kAssetsPath, "x"}});
     WriteArchive("data25.rda", {{kAssetsPath, "y"}});
-    EXPECT_TRUE(GetMainDataFromGame(Ctx()));
-    EXPECT_EQ(recorder_.startFailures,
-              (std::vector<std::string>(4, "No such file or directory")));
-    EXPECT_TRUE(recorder_.stepFailures.empty());
+    EXPECT_FALSE(GetMainDataFromGame(Ctx()));
+    const std::string program = (folders_.bin / "extract").string();
+    EXPECT_EQ(recorder_.stepFailures,
+              (std::vector<std::string>{
+                  "EArchiveErrorDas Archiv data24.rda konnte nicht gelesen werden: Das Programm \"" + program +
+                      "\" kann nicht gestartet werden: No such file or directory",
+                  "EArchiveErrorDas Archiv data25.rda konnte nicht gelesen werden: Das Programm \"" + program +
+                      "\" kann nicht gestartet werden: No such file or directory"}));
     EXPECT_FALSE(fs::exists(folders_.org / "assets.xml"));
-    EXPECT_EQ(Ctx().Failures().size(), 4u);
+    EXPECT_EQ(Ctx().Gauge(), 12);  // the passes went on
+    ASSERT_EQ(Ctx().Failures().size(), 2u);
+    EXPECT_EQ(Ctx().Failures()[0].step, "GetMainDataFromGame");
+    // The icon step over the same archives reports nothing new, and fails all the same.
+    EXPECT_FALSE(CreateIconFiles(Ctx()));
+    EXPECT_EQ(recorder_.stepFailures.size(), 2u);
+}
+
+// What the extractor says about a damaged archive fails the step, named after the archive;
+// the other archives are read all the same, and a missing one is no failure.
+TEST_F(Extraction, ADamagedArchiveFailsTheStepWithTheExtractorsMessage) {
+    InstallExtractor();
+    WriteArchive("data25.rda", {{kAssetsPath, "older"}});
+    WriteArchive("data26.rda", {{kTextsPath, "texts"}});
+    WriteText(folders_.mainData / "data27.rda", "Resource File V2.2 but nothing after it");
+    EXPECT_FALSE(GetMainDataFromGame(Ctx()));
+    ASSERT_EQ(recorder_.stepFailures.size(), 1u);
+    const std::string& report = recorder_.stepFailures[0];
+    EXPECT_EQ(report.rfind("EArchiveErrorDas Archiv data27.rda konnte nicht gelesen werden: Das Archiv \"", 0), 0u)
+        << report;
+    EXPECT_NE(report.find("beschädigt"), std::string::npos) << report;
+    EXPECT_EQ(report.find("extract: "), std::string::npos) << report;
+    EXPECT_EQ(ReadText(folders_.org / "assets.xml"), "older");
+    EXPECT_EQ(ReadText(folders_.org / "texts_german.xml"), "texts");
 }
 
 TEST_F(Extraction, IconTexturesOneFolderDownAreCollectedTwoDownAreNot) {

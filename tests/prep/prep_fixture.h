@@ -20,7 +20,6 @@ struct Recorder : Observer {
     std::vector<int> gauges;
     std::vector<std::string> texts;
     std::vector<std::string> stepFailures;   // kind + message
-    std::vector<std::string> startFailures;  // the system's text
     std::vector<std::string> missing;
     std::vector<std::string> broken;         // kind + message
     int pumps = 0;
@@ -30,7 +29,6 @@ struct Recorder : Observer {
     void StepFailure(const std::string& kind, const std::string& message) override {
         stepFailures.push_back(kind + message);
     }
-    void StartFailure(const std::string&, const std::string& text) override { startFailures.push_back(text); }
     void MissingTextures(const std::vector<std::string>& names) override {
         missing.insert(missing.end(), names.begin(), names.end());
     }

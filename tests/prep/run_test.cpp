@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "dataset/origin.h"
 #include "game_data.h"
 #include "platform/process.h"
 #include "prep/run.h"
@@ -43,7 +46,11 @@ TEST_F(Run, BuildsEveryDataFileAndCleansUp) {
     EXPECT_TRUE(result.Succeeded());
     EXPECT_TRUE(recorder_.broken.empty());
     for (const char* file : kDataFiles) EXPECT_TRUE(fs::exists(folders_.xml / file)) << file;
-    EXPECT_EQ(ReadText(folders_.xml / "ORIGIN.txt"), "game\r\n");
+    // No game program in this game: the set says when it was made, but names no version.
+    EXPECT_EQ(dataset::ReadDataOrigin(folders_.xml), dataset::DataOrigin::Game);
+    EXPECT_TRUE(dataset::ReadDataSetStamp(folders_.xml).made);
+    EXPECT_FALSE(dataset::ReadDataSetStamp(folders_.xml).version);
+    EXPECT_FALSE(fs::exists(folders_.data / "NEW"));
     EXPECT_FALSE(fs::exists(folders_.org));
     EXPECT_FALSE(fs::exists(folders_.temp));
     EXPECT_EQ(FileNames(folders_.icon),
@@ -86,19 +93,35 @@ TEST_F(Run, KeepWorkLeavesTheWorkFolders) {
     EXPECT_TRUE(fs::exists(folders_.icon / "icon_scrap.dds"));
 }
 
-TEST_F(Run, FailedStepsLetTheRunFinishWithoutTheOriginMark) {
-    // No extractor: both extraction steps fail; the earlier run's output is taken all the same.
+// The current set as it was before a run, file by file.
+std::map<std::string, std::string> SetFiles(const Folders& f) {
+    std::map<std::string, std::string> files;
+    for (const fs::path& folder : {f.xml, f.icon})
+        for (const std::string& name : FileNames(folder)) files[(folder.filename() / name).string()] = ReadText(folder / name);
+    return files;
+}
+
+TEST_F(Run, FailedStepsLetTheRunFinishAndKeepTheCurrentSet) {
+    WriteText(folders_.xml / "GermanPool.xml", "previous pool");
+    WriteText(folders_.icon / "icon_old.png", "previous icon");
+    const auto before = SetFiles(folders_);
+    // No extractor: both extraction steps fail; the earlier run's output is taken all the same
+    // and the run goes on to its end.
     WriteText(folders_.temp / kAssetsPath, StandardAssets());
     WriteText(folders_.temp / kTextsPath, StandardTexts());
     const RunResult result = PreparationRun(Ctx());
     EXPECT_TRUE(result.completed);
+    EXPECT_FALSE(result.replaced);
     EXPECT_FALSE(result.Succeeded());
     ASSERT_EQ(result.failures.size(), 2u);
     EXPECT_EQ(result.failures[0].step, "GetMainDataFromGame");
     EXPECT_EQ(result.failures[1].step, "CreateIconFiles");
-    for (const char* file : kDataFiles) EXPECT_TRUE(fs::exists(folders_.xml / file)) << file;
-    EXPECT_FALSE(fs::exists(folders_.xml / "ORIGIN.txt"));
+    EXPECT_EQ(recorder_.texts.back(), "Prozessabschluss");
+    EXPECT_EQ(SetFiles(folders_), before);
+    EXPECT_FALSE(fs::exists(folders_.data / "NEW"));
     EXPECT_FALSE(fs::exists(folders_.temp));
+    EXPECT_EQ(RunSummary(result).front(), "Die Datenvorbereitung ist fehlgeschlagen; die bisherigen Daten bleiben unverändert.");
+    EXPECT_EQ(RunSummary(result).size(), 3u);
 }
 
 TEST_F(Run, AnEscapingErrorEndsTheRunOnceAndKeepsThePreviousFiles) {
@@ -109,16 +132,15 @@ TEST_F(Run, AnEscapingErrorEndsTheRunOnceAndKeepsThePreviousFiles) {
     WriteArchive("data27.rda", {{kAssetsPath, assets}, {kTextsPath, StandardTexts()}});
     WriteText(folders_.xml / "GermanPool.xml", "previous pool");
     WriteText(folders_.xml / "NPCFullItemAssets.xml", "previous store");
+    const auto before = SetFiles(folders_);
     const RunResult result = PreparationRun(Ctx());
     EXPECT_FALSE(result.completed);
     ASSERT_EQ(recorder_.broken.size(), 1u);
     EXPECT_NE(recorder_.broken[0].find("113412"), std::string::npos);
     ASSERT_EQ(result.failures.size(), 1u);
     EXPECT_EQ(result.failures[0].step, "CreateBuffList");
-    EXPECT_EQ(ReadText(folders_.xml / "GermanPool.xml"), "previous pool");
-    // The store is the one the item step wrote just before, not a half-written one.
-    EXPECT_EQ(ReadText(folders_.xml / "NPCFullItemAssets.xml").rfind("\xEF\xBB\xBF<?xml", 0), 0u);
-    EXPECT_FALSE(fs::exists(folders_.xml / "ORIGIN.txt"));
+    EXPECT_EQ(SetFiles(folders_), before);
+    EXPECT_FALSE(fs::exists(folders_.data / "NEW"));
     EXPECT_EQ(recorder_.texts.back(), "Extrahiere Buffelements to NPCFullItemAssets.xml");
 }
 
@@ -178,7 +200,7 @@ TEST_F(Cli, PrepareFillsTheBinFolderAndSucceeds) {
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_TRUE(fs::exists(folders_.bin / "extract"));
     EXPECT_TRUE(fs::exists(folders_.bin / "cb7.bms"));
-    EXPECT_EQ(ReadText(folders_.xml / "ORIGIN.txt"), "game\r\n");
+    EXPECT_EQ(dataset::ReadDataOrigin(folders_.xml), dataset::DataOrigin::Game);
     EXPECT_FALSE(fs::exists(folders_.org));
 }
 

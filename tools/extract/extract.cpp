@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/error.h"
+#include "base/pause_point.h"
 #include "base/save_file.h"
 #include "rda/archive.h"
 #include "rda/filter.h"
@@ -55,6 +56,7 @@ bool WriteEntry(rda::Archive& archive, const rda::Entry& entry, const Options& o
 }
 
 int ExtractMatching(const Options& options, std::ostream& err) {
+    PausePoint("extract:" + options.archive.filename().string());
     rda::Archive archive(options.archive);
     std::error_code ec;
     std::filesystem::create_directories(options.outdir, ec);

@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/data_set_lock.h"
 #include "platform/folders.h"
 #include "platform/roots.h"
 #include "base/text.h"
@@ -95,6 +96,9 @@ struct Session {
 
     explicit Session(const fs::path& root) {
         const platform::Folders folders = platform::MakeFolders(root, {});
+        // A run killed while it swapped the data in is finished first, so that what is read
+        // is one whole data set.
+        platform::RepairWorkingRoot(folders);
         // The icons the window would find, with their real sizes: the header is laid out
         // around the item's icon.
         browser::AddIconFolder(images, folders.IconFolder);

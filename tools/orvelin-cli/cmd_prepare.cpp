@@ -66,9 +66,6 @@ public:
     void StepFailure(const std::string& kind, const std::string& message) override {
         Line(kind + message);
     }
-    void StartFailure(const std::string& program, const std::string& systemText) override {
-        Line(program + ": " + systemText);
-    }
     void MissingTextures(const std::vector<std::string>& names) override {
         if (quiet_) return;
         for (const auto& name : names) Line(name);
@@ -122,8 +119,9 @@ int Prepare(const Args& args) {
     TerminalObserver observer(options->quiet);
     prep::PrepContext ctx(folders, &observer);
     const prep::RunResult result = prep::PreparationRun(ctx, {options->keepWork});
-    if (!options->quiet)
-        for (const auto& report : result.unconverted) observer.Line(report);
+    // What failed, and the pictures that could not be made, once more at the end, also when
+    // quiet: the reports during the run may have scrolled by.
+    for (const std::string& line : prep::RunSummary(result)) observer.Line(line);
     return result.Succeeded() ? 0 : 1;
 }
 
