@@ -105,6 +105,28 @@ ProgramOutput RunProgram(const std::filesystem::path& program, const std::vector
     return result;
 }
 
+int StartProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                 const std::vector<std::string>& env) {
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    std::string path = program.string();
+    std::vector<std::string> owned(args);
+    std::vector<char*> argv{path.data()};
+    for (std::string& a : owned) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> environment = Environment(env);
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    return rc == 0 ? pid : -1;
+}
+
 ProgramOutput RunCli(const std::vector<std::string>& args, const std::vector<std::string>& env) {
     return RunProgram(ORVELIN_CLI, args, env);
 }

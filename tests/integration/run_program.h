@@ -16,6 +16,11 @@ struct ProgramOutput {
 ProgramOutput RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& env = {});
 
+// Starts a built program without waiting for it, its output thrown away; the caller waits for
+// it (waitpid). The process ID, or -1 when it cannot be started.
+int StartProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                 const std::vector<std::string>& env = {});
+
 // The built orvelin-cli.
 ProgramOutput RunCli(const std::vector<std::string>& args, const std::vector<std::string>& env = {});
 

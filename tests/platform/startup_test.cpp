@@ -198,6 +198,33 @@ TEST_F(StartUpTest, TemporaryFilesOfAKilledRunAreRemoved) {
     EXPECT_EQ(ReadText(roots_.workingRoot / "DATA/TMP/IMG/icon_scrap_0.dds"), "kept");
 }
 
+// What a killed run or start left is put right before anything reads the data: an
+// interrupted swap is finished, an unfinished staging set removed.
+TEST_F(StartUpTest, AKilledRunIsRepairedAtTheNextStart) {
+    ASSERT_TRUE(Start());
+    dataset::WriteGameOrigin(Xmln("XML"), {});
+    for (const char* name : dataset::kDataFiles) WriteText(Xmln("NEW/XML") / name, std::string("new ") + name);
+    dataset::WriteGameOrigin(Xmln("NEW/XML"), {"2026-12-16T21:05:00Z", std::nullopt});
+    WriteText(Xmln("NEW/ICO/icon_new.png"), "new");
+    WriteText(Xmln("SWAP.txt"), "swap\r\nprevious keep\r\n");
+    fs::create_directories(Xmln("OLD"));
+    fs::rename(Xmln("XML"), Xmln("OLD/XML"));  // as far as the kill let the swap come
+
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(ReadText(Xmln("XML/GermanPool.xml")), "new GermanPool.xml");
+    EXPECT_EQ(ReadText(Xmln("ICO/icon_new.png")), "new");
+    EXPECT_EQ(ReadText(Xmln("PREV/XML/GermanPool.xml")), "<TextExport/>");
+    EXPECT_TRUE(fs::exists(Xmln("PREV/ICO/icon_dlc_passage_128.png")));
+    for (const char* left : {"NEW", "OLD", "SWAP.txt"}) EXPECT_FALSE(fs::exists(Xmln(left))) << left;
+
+    // A run killed before its swap: its staging set goes, the data stays.
+    WriteText(Xmln("NEW/XML/GermanPool.xml"), "half");
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(fs::exists(Xmln("NEW")));
+    EXPECT_EQ(ReadText(Xmln("XML/GermanPool.xml")), "new GermanPool.xml");
+    EXPECT_TRUE(ui_.messages.empty());
+}
+
 TEST_F(StartUpTest, EndedLookupCreatesNothing) {
     game_ = dir_ / "no game";
     EXPECT_FALSE(Start());
