@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <system_error>
+#include <vector>
 
 #include "base/error.h"
 #include "base/files.h"
@@ -17,16 +18,53 @@ namespace {
 constexpr std::string_view kDefaultsTag = "default";
 constexpr std::string_view kGameTag = "game";
 
-std::string OriginLine(const fs::path& xmlFolder) {
+std::vector<std::string> OriginLines(const fs::path& xmlFolder) {
     std::error_code ec;
     const fs::path file = xmlFolder / kOriginFile;
     if (!fs::is_regular_file(file, ec)) return {};
     try {
-        const auto lines = ReadLines(file);
-        return lines.empty() ? std::string() : Trim(lines.front());
+        return ReadLines(file);
     } catch (const Error&) {
         return {};
     }
+}
+
+std::string OriginLine(const fs::path& xmlFolder) {
+    const auto lines = OriginLines(xmlFolder);
+    return lines.empty() ? std::string() : Trim(lines.front());
+}
+
+// `text` has the form of `pattern`, where '9' stands for a digit and every other character for itself.
+bool Fits(std::string_view text, std::string_view pattern) {
+    if (text.size() != pattern.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (pattern[i] == '9' ? !digit : text[i] != pattern[i]) return false;
+    }
+    return true;
+}
+
+// "a.b.c.d": four numbers of one to five digits (a file version holds four 16-bit words).
+bool IsVersion(std::string_view text) {
+    int numbers = 0, digits = 0;
+    for (char c : text) {
+        if (c == '.') {
+            if (digits == 0) return false;
+            ++numbers;
+            digits = 0;
+        } else if (c >= '0' && c <= '9' && digits < 5) {
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0 && numbers == 3;
+}
+
+// The rest of `line` after `tag` and a blank, when it is there.
+std::optional<std::string> Tagged(std::string_view line, std::string_view tag) {
+    if (line.size() <= tag.size() || line.substr(0, tag.size()) != tag || line[tag.size()] != ' ') return std::nullopt;
+    return Trim(line.substr(tag.size() + 1));
 }
 
 void WriteOrigin(const fs::path& xmlFolder, const std::string& line) {
@@ -78,6 +116,17 @@ std::string ReadDefaultsHash(const fs::path& xmlFolder) {
 }
 
 bool DataFromDefaults(const fs::path& xmlFolder) { return ReadDataOrigin(xmlFolder) == DataOrigin::Defaults; }
+
+DataSetStamp ReadDataSetStamp(const fs::path& xmlFolder) {
+    DataSetStamp stamp;
+    const auto lines = OriginLines(xmlFolder);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        const std::string line = Trim(lines[i]);
+        if (auto made = Tagged(line, "made"); made && Fits(*made, "9999-99-99T99:99:99Z")) stamp.made = made;
+        if (auto version = Tagged(line, "version"); version && IsVersion(*version)) stamp.version = version;
+    }
+    return stamp;
+}
 
 void MarkDataFromGame(const fs::path& xmlFolder) { WriteOrigin(xmlFolder, std::string(kGameTag)); }
 

@@ -7,6 +7,7 @@
 // defaults are unpacked when a data file is missing or when the data came from the
 // defaults of another build; data that a preparation run wrote is never overwritten.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -31,6 +32,14 @@ DataOrigin ReadDataOrigin(const fs::path& xmlFolder);
 std::string ReadDefaultsHash(const fs::path& xmlFolder);
 // True when the current data came from the defaults the program carries.
 bool DataFromDefaults(const fs::path& xmlFolder);
+// When and from which game version a data set was made: a set read from the game carries the
+// lines "made YYYY-MM-DDTHH:MM:SSZ" (UTC) and "version a.b.c.d" after its origin line. Either is
+// nothing when the line is missing or not of that form (the defaults, an older set).
+struct DataSetStamp {
+    std::optional<std::string> made;
+    std::optional<std::string> version;
+};
+DataSetStamp ReadDataSetStamp(const fs::path& xmlFolder);
 // For the preparation run: the data in `xmlFolder` is now the game's own.
 void MarkDataFromGame(const fs::path& xmlFolder);
 
