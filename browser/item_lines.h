@@ -36,8 +36,8 @@ struct ItemLine {
     bool operator==(const ItemLine&) const = default;
 };
 
-// The lines of the panel as it stands, in the panel's order (header, then top to bottom, then
-// the crafting costs); no two share a key.
+// The lines of the panel as it stands, from top to bottom (the crafting costs where their box
+// stands); no two share a key.
 std::vector<ItemLine> LinesOfPanel(const PanelModel& panel);
 
 struct ItemLines {
