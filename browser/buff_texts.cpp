@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "base/utf.h"
 #include "browser/buff_lines.h"
 #include "browser/item_action_state.h"
 #include "browser/line_shapes.h"
 #include "browser/tables.h"
 #include "browser/text_rules.h"
-#include "browser/utf8.h"
 
 namespace orv::browser {
 

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "base/utf.h"
 #include "browser/item_value_lines.h"
 #include "browser/line_shapes.h"
 #include "browser/renderers.h"
 #include "browser/text_rules.h"
-#include "browser/utf8.h"
 
 namespace orv::browser {
 

@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/utf.h"
 #include "browser/line_shapes.h"
 #include "browser/renderers.h"
 #include "browser/tables.h"
 #include "browser/text_rules.h"
-#include "browser/utf8.h"
 
 namespace orv::browser {
 
