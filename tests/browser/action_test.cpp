@@ -125,10 +125,10 @@ TEST_F(BrowserItemAction, UnknownBuffLeavesMarksUndeterminedAndReleasesTheBuff) 
 // The item and its buff are read side by side: the buff's lines come from the buff, and every
 // line of the item, before and after them, from the item, whatever the buff carries of its kind.
 TEST_F(BrowserItemAction, ItemAndBuffAreReadSideBySide) {
-    const std::string buff = test::Asset("900",
-                                         "<Item><TradePrice>4000</TradePrice></Item>"
-                                         "<ItemAction><ActionDuration>5000</ActionDuration></ItemAction>"
-                                         "<ResidenceUpgrade><AdditionalHappiness>3</AdditionalHappiness></ResidenceUpgrade>");
+    const std::string buff =
+        test::Asset("900", "<Item><TradePrice>4000</TradePrice></Item>"
+                           "<ItemAction><ActionDuration>5000</ActionDuration></ItemAction>"
+                           "<ResidenceUpgrade><AdditionalHappiness>3</AdditionalHappiness></ResidenceUpgrade>");
     Show("<Item><HasAction>1</HasAction><TradePrice>80000</TradePrice></Item>" +
              Action("<ActiveBuff>900</ActiveBuff><ActionDuration>1000</ActionDuration>"),
          {buff});

@@ -40,9 +40,12 @@ TEST(CliOptions, ALineThatDoesNotFitGivesTheCommandsUsage) {
     constexpr const char* kList =
         "list [--root DIR] [--region Moderate|Arctic|all] [--search TEXT] [--rarity WORD] [--place WORD] "
         "[--effect CAPTION] [--favourites] [--sort list|name|rarity|price] [--json]";
-    const std::string kAll = std::string("COMMAND [ARGS]\n  describe GUID [--root DIR] [--json]\n") +
-                             "  export [--root DIR] --format markdown|json\n  filters [--root DIR] [--json]\n  " + kList +
-                             "\n  prepare --game DIR --root DIR [--keep-work] [--quiet]\n"
+    const std::string kAll = std::string("COMMAND [ARGS]\n") +
+                             "  describe GUID [--root DIR] [--json]\n"
+                             "  export [--root DIR] --format markdown|json\n"
+                             "  filters [--root DIR] [--json]\n"
+                             "  " + kList + "\n"
+                             "  prepare --game DIR --root DIR [--keep-work] [--quiet]\n"
                              "  texture IN.dds OUT.png [--size WIDTHxHEIGHT]\n";
     struct Case {
         std::vector<std::string> args;

@@ -1,5 +1,5 @@
-// orvelin-cli describe, list, filters, export: the item browser without a window. The panel is laid
-// out with the fixed text measurer, so that the output is the same on every machine.
+// orvelin-cli describe, list, filters, export: the item browser without a window. The panel is
+// laid out with the fixed text measurer, so that the output is the same on every machine.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -30,9 +30,9 @@ using browser::Browser;
 
 // --root: the program root whose data the command reads.
 void AddRoot(CLI::App& command, std::optional<fs::path>& root) {
-    command.add_option_function<std::string>("--root", [&root](const std::string& dir) { root = fs::path(dir); },
-                                             "The working root whose XMLN folder holds the data (default: the "
-                                             "window's)")
+    const auto set = [&root](const std::string& dir) { root = fs::path(dir); };
+    command.add_option_function<std::string>("--root", set, "The working root whose XMLN folder holds the data "
+                                                            "(default: the window's)")
         ->type_name("DIR");
 }
 

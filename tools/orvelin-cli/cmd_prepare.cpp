@@ -21,10 +21,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The folders as typed; CLI11 would take a path for a list of characters.
+// A folder given as "" would put the data into the current folder.
+const CLI::Validator kNotEmpty([](const std::string& value) { return value.empty() ? "must not be empty" : ""; },
+                               "");
+
 struct PrepareOptions {
-    std::string game;
-    std::string root;
+    fs::path game;
+    fs::path root;
     bool keepWork = false;
     bool quiet = false;
 };
@@ -86,11 +89,10 @@ private:
 int Prepare(const PrepareOptions& options) {
     // The same folders and the same tool search as the window's, whatever form the two
     // folders were given in.
-    const prep::Folders folders =
-        prep::Folders::Of(platform::MakeFolders(fs::path(options.root), fs::path(options.game)));
+    const prep::Folders folders = prep::Folders::Of(platform::MakeFolders(options.root, options.game));
     std::error_code ec;
     if (!fs::is_directory(folders.game, ec)) {
-        std::fprintf(stderr, "orvelin-cli prepare: %s is not a folder\n", options.game.c_str());
+        std::fprintf(stderr, "orvelin-cli prepare: %s is not a folder\n", options.game.string().c_str());
         return 2;
     }
     if (!platform::InstallTools(folders.bin, platform::RootsOfThisProgram().toolDirs))

@@ -17,9 +17,6 @@ struct Registrar {
     Registrar(std::string name, std::string description, CommandSetup setup);
 };
 
-// Refuses an empty value (a folder given as "").
-extern const CLI::Validator kNotEmpty;
-
 // An option whose value must be one of `words`; the help and the usage line show them as its
 // value ("Moderate|Arctic|all").
 CLI::Option* OneOf(CLI::Option* option, const std::vector<std::string>& words);

@@ -52,9 +52,6 @@ Registrar::Registrar(std::string name, std::string description, CommandSetup set
     Commands()[std::move(name)] = Entry{std::move(description), std::move(setup)};
 }
 
-const CLI::Validator kNotEmpty([](const std::string& value) { return value.empty() ? "must not be empty" : ""; },
-                               "");
-
 CLI::Option* OneOf(CLI::Option* option, const std::vector<std::string>& words) {
     std::string shown;
     for (const std::string& word : words) shown += (shown.empty() ? "" : "|") + word;
@@ -68,7 +65,8 @@ int main(int argc, char** argv) {
     CLI::App app("The item browser and the preparation run of Orvelin without a window.", "orvelin-cli");
     app.set_version_flag("--version", orv::platform::FileVersionText(), "Print the program's version and exit");
     app.require_subcommand(1);
-    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);  // a repeated option: the last counts
+    // A repeated option counts with its last value.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     std::map<const CLI::App*, CommandRun> runs;
     for (const auto& [name, entry] : Commands()) {
         CLI::App* command = app.add_subcommand(name, entry.description);

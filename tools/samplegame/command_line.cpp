@@ -19,18 +19,13 @@ std::optional<uint64_t> Seed(const std::string& text) {
 }
 
 void Describe(CLI::App& app, Options& o) {
-    // Folders are read as text: CLI11 would take a path for a list of characters.
-    app.add_option_function<std::string>("OUTDIR", [&o](const std::string& dir) { o.outDir = dir; },
-                                         "The game folder to write")
-        ->required();
+    app.add_option("OUTDIR", o.outDir, "The game folder to write")->required();
     app.add_flag("--full-size", o.fullSize, "Grow it with filler to the real game's sizes");
     app.add_option_function<std::string>("--seed", [&o](const std::string& text) { o.seed = *Seed(text); },
                                          "Seed of the filler (default 1800); a seed always gives the same bytes")
         ->type_name("N")
         ->check(CLI::Validator([](const std::string& text) { return Seed(text) ? "" : "needs a whole number"; }, ""));
-    app.add_option_function<std::string>("--data", [&o](const std::string& dir) { o.dataDir = dir; },
-                                         "The sources (default: data/samplegame of the source tree)")
-        ->type_name("DIR");
+    app.add_option("--data", o.dataDir, "The sources (default: data/samplegame of the source tree)")->type_name("DIR");
 }
 
 }  // namespace
@@ -43,7 +38,8 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const std::fi
         "game's sources.",
         "orvelin-samplegame");
     app.set_version_flag("--version", platform::FileVersionText(), "Print the program's version and exit");
-    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);  // a repeated option: the last counts
+    // A repeated option counts with its last value.
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     Describe(app, line.options);
     try {
         app.parse(std::vector<std::string>(args.rbegin(), args.rend()));  // CLI11 takes them last first
