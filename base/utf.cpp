@@ -38,7 +38,7 @@ std::size_t ByteOffset(std::string_view text, std::size_t index) {
 
 }  // namespace
 
-Utf8Char DecodeUtf8(std::string_view text, std::size_t at) {
+Utf8Char detail::DecodeUtf8Sequence(std::string_view text, std::size_t at) {
     const auto first = static_cast<unsigned char>(text[at]);
     const Lead lead = LeadOf(first);
     if (lead.extra <= 0) return {first, 1, lead.extra == 0};

@@ -20,11 +20,19 @@ struct Utf8Char {
     bool valid = false;
 };
 
+namespace detail {
+Utf8Char DecodeUtf8Sequence(std::string_view text, std::size_t at);
+}
+
 // The character that starts at byte `at` of `text` (at < text.size()). Overlong forms,
 // surrogates, values above U+10FFFF, stray continuation bytes and cut sequences are invalid;
 // an invalid sequence spans the longest start of a valid one, at least its first byte (the
 // Unicode rule for where to put one U+FFFD).
-Utf8Char DecodeUtf8(std::string_view text, std::size_t at);
+inline Utf8Char DecodeUtf8(std::string_view text, std::size_t at) {
+    const auto first = static_cast<unsigned char>(text[at]);
+    if (first < 0x80) return {first, 1, true};  // most of every text: decided here, without a call
+    return detail::DecodeUtf8Sequence(text, at);
+}
 // Appends the UTF-8 form of `code`; a surrogate or a value above U+10FFFF appends U+FFFD.
 void AppendUtf8(std::string& out, char32_t code);
 bool IsValidUtf8(std::string_view text);

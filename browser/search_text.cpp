@@ -41,6 +41,11 @@ bool IsLatin1Capital(char32_t code) { return code >= 0xC0 && code <= 0xDE && cod
 
 // One character, `bytes` its UTF-8 form.
 void Fold(char32_t code, std::string_view bytes, SearchText& out) {
+    if (code < 0x80) {  // ASCII, most of every text: only the capitals change
+        const char c = static_cast<char>(code >= 'A' && code <= 'Z' ? code + 32 : code);
+        Append(out, c, c);
+        return;
+    }
     for (const Umlaut& u : kUmlauts) {
         if (code != u.upper && code != u.lower) continue;
         Append(out, u.base, u.mark);
@@ -48,9 +53,6 @@ void Fold(char32_t code, std::string_view bytes, SearchText& out) {
     }
     if (code == U'\u00DF' || code == U'\u1E9E') {  // ß and its capital
         Append(out, "ss");
-    } else if (code >= 'A' && code <= 'Z') {
-        const char lower = static_cast<char>(code + 32);
-        Append(out, lower, lower);
     } else if (IsLatin1Capital(code)) {
         std::string lower;
         AppendUtf8(lower, code + 0x20);
