@@ -26,7 +26,7 @@ constexpr std::array<Renderer, 27> kEffectRenderers{
     ShowBaseDamage,        ShowAttackSpeed,         ShowItemAction,
 };
 
-// After the item action has looked at the buff, these read the item itself again.
+// The expedition, description, cost and price blocks close the panel, below the buff's lines.
 constexpr std::array<Renderer, 4> kClosingRenderers{ShowExpeditionAttributes, ShowDescription, ShowCraftingCosts,
                                                     ShowSellPrice};
 
@@ -35,6 +35,11 @@ constexpr std::array<const char*, 8> kHeaderControls{"AllocationImage", "ItemNam
 
 std::string Attribute(const xml::Node& node, std::size_t index) {
     return node ? node.AttributeValue(index) : std::string();
+}
+
+// An item without a rarity is common.
+std::string RarityCaption(const AssetReader& item) {
+    return item.Has("Values/Item/Rarity") ? RarityText(item.Text("Values/Item/Rarity")) : "Gewöhnlich";
 }
 
 // A picture that shows the entry's source picture chosen for 128 × 128 unscaled and takes its
@@ -104,7 +109,7 @@ void ShowHeader(RenderContext& c, std::string_view guid) {
     SetCaption(c, "SelectedGUIDLabel", guid);
     SetCaption(c, "ItemName", Attribute(item, 1));
     SetSourcePicture(c, "ItemImage", Attribute(item, 2));
-    SetCaption(c, "Rarity", c.Has("Values/Item/Rarity") ? RarityText(c.Text("Values/Item/Rarity")) : "Gewöhnlich");
+    SetCaption(c, "Rarity", RarityCaption(c.Item()));
     const std::string place = Attribute(item, 3);
     SetCaption(c, "Allocation", place);
     SetSourcePicture(c, "AllocationImage", PlaceOfUseIconFor(place));
@@ -119,7 +124,6 @@ RefreshResult RefreshDetailPanel(RenderContext& c) {
     try {
         ShowHeader(c, c.selection.guid);
         for (Renderer render : kEffectRenderers) render(c);
-        ResolveSelection(c.docs, c.selection);
         for (Renderer render : kClosingRenderers) render(c);
     } catch (const std::exception& e) {
         return {false, "Der Gegenstand " + c.selection.guid + " kann nicht vollständig angezeigt werden: " + e.what()};

@@ -3,12 +3,12 @@
 #include <fstream>
 
 #include "base/error.h"
+#include "base/utf.h"
 #include "rda/bytes.h"
 #include "rda/encoder.h"
 #include "rda/format.h"
 #include "rda/output_file.h"
 #include "rda/temporary_file.h"
-#include "rda/utf16.h"
 
 namespace orv::rda {
 

@@ -9,14 +9,6 @@
 namespace orv::browser {
 namespace {
 
-TEST(BrowserJson, EscapesQuotesBackslashesAndControlCharacters) {
-    EXPECT_EQ(JsonEscape("Hier ausgerüstet :"), "Hier ausgerüstet :");
-    EXPECT_EQ(JsonEscape("a\"b\\c"), "a\\\"b\\\\c");
-    EXPECT_EQ(JsonEscape("Zeile\nZeile\r\t"), "Zeile\\nZeile\\r\\t");
-    EXPECT_EQ(JsonEscape(std::string("\x01", 1)), "\\u0001");
-    EXPECT_EQ(JsonString("x"), "\"x\"");
-}
-
 class BrowserPanelText : public test::PanelTest {};
 
 TEST_F(BrowserPanelText, LinesReadHeaderFirstThenRowByRow) {
@@ -43,28 +35,6 @@ TEST_F(BrowserPanelText, LinesReadHeaderFirstThenRowByRow) {
                                             "Holz 10",
                                             "Verkaufspreis 20.000"};
     EXPECT_EQ(PanelLines(browser.Panel()), expected);
-}
-
-TEST_F(BrowserPanelText, JsonListsVisibleControlsSortedByPlace) {
-    test::ShortItem item;
-    item.products = {{"Holz\\Eiche", "10", "icon_wood"}};
-    Load(test::ShortList({item}), test::AssetList({test::Asset(test::kItem, "")}), test::GermanPool({}));
-    Select(test::kItem);
-    const std::string json = PanelJson(test::kItem, browser.Panel());
-    EXPECT_EQ(json.rfind("{\"guid\": \"112548\", \"controls\": [\n", 0), 0u) << json;
-    EXPECT_NE(json.find("{\"name\": \"ItemImage\", \"parent\": \"ItemPanel\", \"caption\": \"\", \"picture\": "
-                        "\"icon_diving_bell_3\", \"left\": 14, \"top\": 14, \"width\": 128, \"height\": 128}"),
-              std::string::npos);
-    EXPECT_NE(json.find("{\"name\": \"ProductLAB_0\", \"parent\": \"ProductListBox\", \"caption\": "
-                        "\"Holz\\\\Eiche\", \"picture\": null, \"left\": 68, \"top\": 45"),
-              std::string::npos);
-    EXPECT_NE(json.find("\"name\": \"Delimiter0\", \"parent\": \"ItemPanel\", \"caption\": \"\", \"picture\": null"),
-              std::string::npos);
-    EXPECT_EQ(json.find("Productivity"), std::string::npos);  // hidden controls are left out
-    // Sorted by top: the image (14) before the name (24) before the cost row (45).
-    EXPECT_LT(json.find("\"ItemImage\""), json.find("\"ItemName\""));
-    EXPECT_LT(json.find("\"ItemName\""), json.find("\"ProductLAB_0\""));
-    EXPECT_EQ(json.substr(json.size() - 3), "\n]}");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 // German text, one item more and one less at the crafter), each prepared into a working root
 // of its own; then `orvelin-cli changes` and the library compare the two roots.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <fstream>
 #include <optional>
@@ -12,7 +13,6 @@
 #include "browser/data_set_changes.h"
 #include "browser/documents.h"
 #include "edited_game.h"
-#include "json_value.h"
 #include "platform/default_data.h"
 #include "platform/folders.h"
 #include "prepared_data.h"
@@ -20,6 +20,8 @@
 
 namespace orv::integration {
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 constexpr const char* kOldText = "Nates einfacher Prototyp ist der Standard für das Erkundungstauchen.";
 constexpr const char* kNewText = "Nates einfacher Prototyp taucht jetzt tiefer als je zuvor.";
@@ -71,13 +73,13 @@ protected:
         args.insert(args.begin(), "changes");
         return RunCli(args);
     }
-    static JsonValue ChangesJson(const std::vector<std::string>& args) {
+    static Json ChangesJson(const std::vector<std::string>& args) {
         const ProgramOutput run = Changes(args);
         EXPECT_EQ(run.exitCode, 0) << run.err;
         EXPECT_EQ(run.err, "");
-        const JsonResult parsed = ParseJson(run.out);
-        EXPECT_TRUE(parsed.value) << parsed.error << "\n" << run.out;
-        return parsed.value.value_or(JsonValue{});
+        const Json parsed = Json::parse(run.out, nullptr, false);
+        EXPECT_FALSE(parsed.is_discarded()) << run.out;
+        return parsed;
     }
 
     static ScratchFolder* scratch_;
@@ -125,8 +127,8 @@ TEST_F(ChangesAfterAnUpdate, ASecondRunOnTheSameGameChangesNothing) {
     EXPECT_TRUE(browser::CompareDataSets(defaults.docs, a.docs).Empty());
     EXPECT_TRUE(browser::CompareDataSets(a.docs, a.docs).Empty());
 
-    const JsonValue json = ChangesJson({"--root", Root("A").string(), "--old", DefaultsRoot().string(), "--json"});
-    for (const char* list : {"added", "removed", "changed"}) EXPECT_TRUE(json[list].items.empty()) << list;
+    const Json json = ChangesJson({"--root", Root("A").string(), "--old", DefaultsRoot().string(), "--json"});
+    for (const char* list : {"added", "removed", "changed"}) EXPECT_TRUE(json[list].empty()) << list;
 
     const ProgramOutput text = Changes({"--root", Root("A").string(), "--old", DefaultsRoot().string()});
     EXPECT_EQ(text.exitCode, 0) << text.err;
@@ -137,27 +139,23 @@ TEST_F(ChangesAfterAnUpdate, ASecondRunOnTheSameGameChangesNothing) {
 }
 
 std::string Optional(const std::optional<std::string>& text) { return text.value_or("null"); }
-std::string Optional(const JsonValue& value) {
-    return value.type == JsonValue::Type::Null ? "null" : value.type == JsonValue::Type::String ? value.text : "?";
+std::string Optional(const Json& value) {
+    return value.is_null() ? "null" : value.is_string() ? value.get<std::string>() : "?";
 }
 
-void ExpectSameStamp(const JsonValue& json, const fs::path& xml) {
+void ExpectSameStamp(const Json& json, const fs::path& xml) {
     const platform::DataSetStamp stamp = platform::ReadDataSetStamp(xml);
     EXPECT_EQ(Optional(json["date"]), Optional(stamp.made)) << xml;
     EXPECT_EQ(Optional(json["version"]), Optional(stamp.version)) << xml;
 }
 
-std::vector<std::string> Texts(const JsonValue& list) {
-    std::vector<std::string> texts;
-    for (const JsonValue& v : list.items) texts.push_back(v.text);
-    return texts;
-}
+std::vector<std::string> Texts(const Json& list) { return list.get<std::vector<std::string>>(); }
 
 // Every field of the command's JSON is the library's answer.
 TEST_F(ChangesAfterAnUpdate, JsonIsTheLibrarysResult) {
-    const JsonValue json = ChangesJson({"--root", Root("B").string(), "--old", Root("A").string(), "--json"});
+    const Json json = ChangesJson({"--root", Root("B").string(), "--old", Root("A").string(), "--json"});
     std::vector<std::string> keys;
-    for (const auto& [key, value] : json.members) keys.push_back(key);
+    for (const auto& [key, value] : json.items()) keys.push_back(key);
     EXPECT_EQ(keys, (std::vector<std::string>{"old", "new", "added", "removed", "changed"}));
     ExpectSameStamp(json["old"], Xml("A"));
     ExpectSameStamp(json["new"], Xml("B"));
@@ -168,14 +166,15 @@ TEST_F(ChangesAfterAnUpdate, JsonIsTheLibrarysResult) {
     const browser::DataSetChanges changes = browser::CompareDataSets(before.docs, now.docs);
     EXPECT_EQ(Texts(json["added"]), Guids(changes.added));
     EXPECT_EQ(Texts(json["removed"]), Guids(changes.removed));
-    ASSERT_EQ(json["changed"].items.size(), changes.changed.size());
+    ASSERT_EQ(json["changed"].size(), changes.changed.size());
     for (std::size_t i = 0; i < changes.changed.size(); ++i) {
-        const JsonValue& item = json["changed"].items[i];
-        EXPECT_EQ(item["guid"].text, changes.changed[i].item.guid);
-        EXPECT_EQ(item["name"].text, changes.changed[i].item.name);
+        const Json& item = json["changed"][i];
+        EXPECT_EQ(item["guid"], changes.changed[i].item.guid);
+        EXPECT_EQ(item["name"], changes.changed[i].item.name);
         std::vector<std::string> lines;
-        for (const JsonValue& l : item["lines"].items)
-            lines.push_back(l["control"].text + " | " + l["caption"].text + " | " + l["old"].text + " | " + l["new"].text);
+        for (const Json& l : item["lines"])
+            lines.push_back(l["control"].get<std::string>() + " | " + l["caption"].get<std::string>() + " | " +
+                            l["old"].get<std::string>() + " | " + l["new"].get<std::string>());
         EXPECT_EQ(lines, Lines(changes.changed[i]));
     }
 }

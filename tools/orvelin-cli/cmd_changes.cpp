@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -25,7 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using browser::DataSetChanges;
 
-constexpr const char* kChangesUsage = "changes [--root DIR] [--old DIR] [--json]";
 constexpr const char* kUnknown = "unbekannt";
 constexpr const char* kNothing = "—";
 constexpr const char* kNoPreviousSet = "Keine vorherigen Daten vorhanden: es gibt nichts zu vergleichen.\n";
@@ -34,21 +34,6 @@ struct ChangesOptions {
     std::optional<fs::path> root, old;
     bool json = false;
 };
-
-std::optional<ChangesOptions> ParseChangesOptions(const Args& args) {
-    ChangesOptions o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--json") {
-            o.json = true;
-        } else if ((args[i] == "--root" || args[i] == "--old") && i + 1 < args.size()) {
-            std::optional<fs::path>& folder = args[i] == "--root" ? o.root : o.old;
-            folder = fs::path(args[++i]);
-        } else {
-            return std::nullopt;
-        }
-    }
-    return o;
-}
 
 // The previous data set a preparation run keeps beside the current one.
 fs::path PreviousXmlFolder(const platform::Folders& folders) { return folders.DataRoot / "PREV" / "XML"; }
@@ -166,31 +151,38 @@ std::string Json(const DataSetChanges& changes, const DataSet& before, const Dat
 
 void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
 
-int Changes(const Args& args) {
-    const auto o = ParseChangesOptions(args);
-    if (!o) {
-        std::fprintf(stderr, "usage: orvelin-cli %s\n", kChangesUsage);
-        return 2;
-    }
-    const fs::path root = o->root ? *o->root : platform::RootsOfThisProgram().workingRoot;
+int Changes(const ChangesOptions& o) {
+    const fs::path root = ProgramRoot(o.root);
     const platform::Folders folders = platform::MakeFolders(root, {});
     DataSet now{folders.XmlFolder, {}, {}};
-    DataSet before{o->old ? platform::MakeFolders(*o->old, {}).XmlFolder : PreviousXmlFolder(folders), {}, {}};
-    if (o->old && !HoldsDataSet(before.xmlFolder)) return NoDataAt(*o->old);
+    DataSet before{o.old ? platform::MakeFolders(*o.old, {}).XmlFolder : PreviousXmlFolder(folders), {}, {}};
+    if (o.old && !HoldsDataSet(before.xmlFolder)) return NoDataAt(*o.old);
     if (!HoldsDataSet(now.xmlFolder)) return NoDataAt(root);
     if (!HoldsDataSet(before.xmlFolder)) {
         // A script that reads the JSON gets no output rather than a sentence.
-        std::fputs(kNoPreviousSet, o->json ? stderr : stdout);
+        std::fputs(kNoPreviousSet, o.json ? stderr : stdout);
         return 0;
     }
     if (!Load(before) || !Load(now)) return 1;
     const DataSetChanges changes = browser::CompareDataSets(before.docs, now.docs);
-    Print(o->json ? Json(changes, before, now) : Text(changes, before, now));
+    Print(o.json ? Json(changes, before, now) : Text(changes, before, now));
     return 0;
+}
+
+CommandRun ChangesCommand(CLI::App& command) {
+    auto o = std::make_shared<ChangesOptions>();
+    AddRoot(command, o->root);
+    command
+        .add_option_function<std::string>(
+            "--old", [o](const std::string& dir) { o->old = fs::path(dir); },
+            "Another working root to compare with, such as a backup (default: the data the last preparation run replaced)")
+        ->type_name("DIR");
+    command.add_flag("--json", o->json, "As JSON: the two data sets' dates and versions, added, removed and changed items");
+    return [o] { return Changes(*o); };
 }
 
 }  // namespace
 
-const Registrar kChanges("changes", kChangesUsage, Changes);
+const Registrar kChanges("changes", "What changed for the items since the previous data set", ChangesCommand);
 
 }  // namespace orv::cli
