@@ -72,6 +72,9 @@ QLabel* ColumnLabel(const QString& name, const QString& text, QWidget* parent) {
     return label;
 }
 
+// The whole chosen entry, for a box too narrow to show it.
+void ShowChoiceTip(QComboBox* box) { box->setToolTip(box->currentIndex() > 0 ? box->currentText() : QString()); }
+
 QString EntryText(const browser::FilterChoice& choice) {
     return QString("%1 (%2)").arg(QString::fromStdString(choice.word)).arg(choice.count);
 }
@@ -129,7 +132,7 @@ QComboBox* FilterColumn::AddDropDown(const QString& name, const QString& caption
         // The player's own choice replaces a kept word that waited for the data.
         for (Filter* f : {&rarity_, &place_, &effect_})
             if (f->box == box) f->pending.clear();
-        box->setToolTip(box->currentText());
+        ShowChoiceTip(box);
         emit Changed();
     });
     return box;
@@ -169,7 +172,7 @@ void FilterColumn::Fill(Filter& filter, const std::vector<browser::FilterChoice>
         box->addItem(EntryText(choice), QString::fromStdString(choice.word));
     }
     box->setCurrentIndex(index);
-    box->setToolTip(box->currentText());
+    ShowChoiceTip(box);
     filter.pending = index == 0 ? wanted : std::string();
 }
 
@@ -188,7 +191,7 @@ void FilterColumn::Count(QComboBox* box, const std::vector<browser::FilterChoice
         const QString text = EntryText(choices[i]);
         if (box->itemText(index) != text) box->setItemText(index, text);
     }
-    box->setToolTip(box->currentText());
+    ShowChoiceTip(box);
 }
 
 std::string FilterColumn::ChosenWord(const QComboBox* box) { return box->currentData().toString().toStdString(); }

@@ -261,6 +261,39 @@ TEST_F(FindTest, FiltersStayAcrossARegionSwitchAndARestart) {
     EXPECT_EQ(kept.search, "glocke");
 }
 
+// Of a long list only the rows in and near the visible part stand shown; scrolling and the
+// keys bring the others, each at the place the tile rule gives it.
+TEST_F(FindTest, ALongListShowsTheTilesNearItsVisiblePart) {
+    std::vector<Item> many;
+    for (int i = 0; i < 300; ++i) many.push_back({std::to_string(200000 + i), "Ding " + std::to_string(i)});
+    form_ = Start(many);
+    Activate(*form_);
+    const std::vector<QLabel*> tiles = form_->Tiles().ShownTiles();
+    ASSERT_EQ(tiles.size(), 300u);
+    const auto* box = form_->Control<QScrollArea>("ItemScrollBox");
+    QScrollBar* bar = box->verticalScrollBar();
+    const auto expectBand = [&] {
+        const int top = bar->value(), bottom = top + box->viewport()->height(), margin = TileGrid::kBandMargin;
+        for (std::size_t n = 0; n < tiles.size(); ++n) {
+            const browser::TilePlace place = browser::PlaceOfTile(n);
+            EXPECT_EQ(tiles[n]->pos(), QPoint(place.left, place.top)) << n;
+            if (place.top + 70 > top && place.top < bottom) EXPECT_TRUE(tiles[n]->isVisibleTo(form_.get())) << n;
+            if (place.top + 70 <= top - margin || place.top >= bottom + margin) EXPECT_TRUE(tiles[n]->isHidden()) << n;
+        }
+    };
+    expectBand();
+    for (const int value : {bar->maximum() / 2, bar->maximum(), 24}) {
+        bar->setValue(value);
+        expectBand();
+    }
+    QTest::keyClick(List(), Qt::Key_End);
+    EXPECT_EQ(form_->Browser().SelectedGuid(), "200299");
+    EXPECT_TRUE(tiles.back()->isVisibleTo(form_.get()));
+    expectBand();
+    test::Click(tiles[290], QPoint(30, 30));
+    EXPECT_EQ(form_->Browser().SelectedGuid(), "200290");
+}
+
 // A word the data no longer offers leaves its filter at "alle" and waits in the record until
 // the player chooses another.
 TEST_F(FindTest, AKeptWordTheDataDoesNotOfferFiltersNothing) {
@@ -306,6 +339,18 @@ TEST_F(FindTest, AFavouriteIsMarkedOnItsTileAndSurvivesARestart) {
     EXPECT_FALSE(Marked("112548"));
     EXPECT_EQ(platform::ReadFavourites(Record()), std::vector<std::string>{"112552"});
     EXPECT_EQ(Caption(*form_, "SelectedGUIDLabel"), "112548");
+}
+
+// A mark the record file cannot keep is told, and stands for this run.
+TEST_F(FindTest, AFavouriteTheRecordCannotKeepIsTold) {
+    Open();
+    fs::remove(Record());
+    fs::create_directories(Record());  // a folder where the file belongs: neither read nor written
+    Button("FavouriteBtn")->click();
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].text.startsWith("Der Favorit konnte nicht gespeichert werden: ")) << messages_[0].text.toStdString();
+    EXPECT_TRUE(Button("FavouriteBtn")->isChecked());
+    EXPECT_TRUE(Marked("112548"));
 }
 
 // What `orvelin-cli` prints from the same data folder.
@@ -485,16 +530,24 @@ TEST_F(FindAfterPreparationTest, FavouritesAndFiltersSurviveAPreparationRun) {
     Button("FavouritesOnlyBtn")->click();
     ASSERT_EQ(Shown(), Names({"112548"}));
 
-    // Answers the confirmation with "Start" whenever it stands.
+    // Answers the confirmation with "Start" whenever it stands, and looks at the column while
+    // the run works: it goes with the list, which the progress panel replaces.
     QTimer answer;
-    QObject::connect(&answer, &QTimer::timeout, [this] {
+    int looks = 0, columnShown = 0;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
         TMessageForm& box = form_->MessageForm();
         if (box.isVisible()) box.Control<QPushButton>("OKBtn")->click();
+        if (!form_->PreparationRunning()) return;
+        ++looks;
+        columnShown += form_->Control("FilterColumn")->isVisible() ? 1 : 0;
     });
-    answer.start(5);
+    answer.start(0);
     form_->ResetBtnClick();
     answer.stop();
     ASSERT_FALSE(form_->SampleDataShown()) << "the run did not bring the game's data";
+    EXPECT_GT(looks, 0);
+    EXPECT_EQ(columnShown, 0);
+    EXPECT_TRUE(form_->Control("FilterColumn")->isVisible());
 
     EXPECT_TRUE(form_->FavouriteItems().Contains("112548"));
     EXPECT_TRUE(Button("FavouriteBtn")->isChecked());
