@@ -59,7 +59,7 @@ TEST_F(BrowserPanelText, AnItemIsDescribedAsTheCommandLineDescribesAndExportsIt)
     EXPECT_EQ(d->text, PanelText(browser.Panel()));
     EXPECT_EQ(d->markdown, "## Geballastete Taucherglocke (112548)\n\n"
                            "- Selten\n- Hier ausgerüstet : Bergungsschiff\n- Produktivität +25%\n"
-                           "- Verkaufspreis 20.000\n");
+                           "- Umwandlungskosten\n- Verkaufspreis 20.000\n");
     EXPECT_EQ(DescribeItem(browser.Docs(), images, "999999"), std::nullopt);
 }
 
