@@ -39,8 +39,8 @@ constexpr std::array<SortChoice, 4> kSortChoices{{
     {browser::SortOrder::Price, "price", "Verkaufspreis"},
 }};
 
-// A drop-down whose closed box shortens a long entry with "…" instead of cutting it off; its
-// open list is as wide as its widest entry, so that every word reads whole there.
+// A drop-down whose closed box shortens a long entry with "…" instead of cutting it off. Its
+// open list grows as wide as its widest entry, so that every word reads whole there.
 class DropDown : public QComboBox {
 public:
     using QComboBox::QComboBox;

@@ -32,7 +32,7 @@ public:
     explicit FilterColumn(QWidget* parent);
 
     // The words the data offers. A chosen word that is still offered stays chosen; any other
-    // filter returns to "alle".
+    // filter shows "alle", its word waiting for data that offers it again.
     void Offer(const browser::FilterChoices& choices);
     // What the last query found: each word's count and the line "N von M Items".
     void ShowResult(const browser::QueryResult& result);

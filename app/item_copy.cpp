@@ -32,7 +32,7 @@ bool CopyItem(const browser::Documents& docs, const browser::ImageSource& images
     return true;
 }
 
-QMenu* PopUpCopyMenu(QWidget* parent, const QPoint& globalPos, const std::function<void(CopyForm)>& copy) {
+void PopUpCopyMenu(QWidget* parent, const QPoint& globalPos, const std::function<void(CopyForm)>& copy) {
     auto* menu = new QMenu(parent);
     menu->setObjectName("CopyMenu");
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -43,7 +43,6 @@ QMenu* PopUpCopyMenu(QWidget* parent, const QPoint& globalPos, const std::functi
         QObject::connect(action, &QAction::triggered, menu, [copy, form] { copy(form); });
     }
     menu->popup(globalPos);
-    return menu;
 }
 
 }  // namespace orv::app

@@ -10,7 +10,6 @@
 #include "browser/documents.h"
 #include "browser/image_source.h"
 
-class QMenu;
 class QWidget;
 
 namespace orv::app {
@@ -23,6 +22,6 @@ bool CopyItem(const browser::Documents& docs, const browser::ImageSource& images
 
 // Opens the menu "Als Text kopieren", "Als Markdown kopieren" at `globalPos` without waiting
 // for it; a chosen entry calls `copy` with its form. The menu deletes itself when it closes.
-QMenu* PopUpCopyMenu(QWidget* parent, const QPoint& globalPos, const std::function<void(CopyForm)>& copy);
+void PopUpCopyMenu(QWidget* parent, const QPoint& globalPos, const std::function<void(CopyForm)>& copy);
 
 }  // namespace orv::app

@@ -43,8 +43,8 @@ inline constexpr const char* kFieldStyle =
     "QComboBox::down-arrow { image: url(:/icons/drop_down_arrow.svg); width: 10px; height: 10px; }"
     "QComboBox QAbstractItemView { background: rgb(250, 250, 250); color: black;"
     " selection-background-color: rgb(235, 213, 167); selection-color: black; }";
-// The captions and lines of the filter column on the window's grey (dark, as the grey is
-// too light for the panel's cream to read at this size).
+// Texts on the window's grey: the filter column and the empty list's line (dark, as the grey
+// is too light for the panel's cream to read at this size).
 inline const QColor kColumnText{20, 20, 20};
 
 // A colour as style sheets write it: "rgb(r, g, b)".

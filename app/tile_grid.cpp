@@ -119,6 +119,9 @@ void TileGrid::CreateEmptyLabel() {
     empty_->setObjectName("NoItemsLabel");
     empty_->setGeometry(kEmptyTextPlace);
     empty_->setAlignment(Qt::AlignCenter);
+    QPalette palette = empty_->palette();
+    palette.setColor(QPalette::WindowText, kColumnText);
+    empty_->setPalette(palette);
     empty_->setAttribute(Qt::WA_TransparentForMouseEvents);
     empty_->hide();
 }
@@ -193,9 +196,8 @@ void TileGrid::FitContent() {
 
 void TileGrid::MarkSelected(const QString& guid) {
     selected_ = guid;
-    const QString name = "Item" + guid;
-    const auto it = std::find_if(shown_.begin(), shown_.end(),
-                                 [&](std::size_t i) { return tiles_[i].label->objectName() == name; });
+    const auto tile = byGuid_.find(guid.toStdString());
+    const auto it = tile == byGuid_.end() ? shown_.end() : std::find(shown_.begin(), shown_.end(), tile->second);
     current_ = it == shown_.end() ? -1 : static_cast<int>(it - shown_.begin());
     if (current_ < 0) {
         frame_->hide();
