@@ -103,8 +103,8 @@ public:
     void LocationOldWorldBtnClick();
     void LocationArcticBtnClick();
     void ItemScrollBoxClick(const QPoint& globalPos);
-    // Shows the items of the pressed region that the search and the filters let through, in
-    // the chosen order (item_finding.cpp, as what follows up to the preparation run).
+    // Finding items (item_finding.cpp). BuildItemList shows the items of the pressed region
+    // that the search and the filters let through, in the chosen order.
     void BuildItemList();
     void RefreshDetailPanel();
     // The star on the panel: marks or unmarks the panel's item as a favourite.

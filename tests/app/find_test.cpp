@@ -1,129 +1,29 @@
-// Finding items in the window: the search column narrows and orders the list, the panel's star
-// marks favourites, and an item's panel goes to the clipboard as `orvelin-cli` gives it.
-#include <QAbstractItemView>
+// Finding items in the window: the search column narrows and orders the list, its choices
+// are kept between runs, and the panel's star marks favourites.
 #include <QApplication>
-#include <QClipboard>
-#include <QComboBox>
-#include <QContextMenuEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QMenu>
-#include <QProcess>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QRegularExpression>
 #include <QTest>
 #include <QTimer>
 
-#include <map>
-
 #include "app/filter_column.h"
 #include "app/message_form.h"
-#include "app/panel_view.h"
 #include "app/tile_grid.h"
 #include "browser/item_list.h"
+#include "find_fixture.h"
 #include "platform/filter_record.h"
 #include "platform/guid_list.h"
-#include "platform/program_record.h"
 #include "platform/tools_install.h"
-#include "window_fixture.h"
 
 namespace orv::app {
 namespace {
 
 namespace fs = std::filesystem;
+using test::IconSquare;
 using test::Item;
+using test::Names;
 
-constexpr const char* kProductivity =
-    "<FactoryUpgrade><ProductivityUpgrade><Value>20</Value><Percental>1</Percental></ProductivityUpgrade>"
-    "</FactoryUpgrade>";
-
-// Eight Old World items, three of them diving gear, and two Arctic ones.
-std::vector<Item> DataSet() {
-    return {
-        {"112548", "Bergungskompass", "Moderate", "Rare", kProductivity},
-        {"112550", "Werkmeisters Zollstock", "Moderate", "Uncommon"},
-        {"112552", "Taucherglocke", "Moderate", "Rare"},
-        {"112553", "Glücksbringer", "Moderate", "Epic", "", "icon_test", "Hafenmeisterei"},
-        {"112554", "Große Taucherglocke", "Moderate", "Legendary"},
-        {"112555", "Zollbuch", "Moderate"},
-        {"112556", "Taucheranzug", "Moderate", "Rare"},
-        {"112559", "Kapitänsmütze", "Moderate", "Epic", "", "icon_test", "Hafenmeisterei"},
-        {"112551", "Polarlaterne", "Arctic", "Legendary"},
-        {"112557", "Taucherlampe", "Arctic"},
-    };
-}
-
-QStringList Names(std::initializer_list<const char*> guids) {
-    QStringList names;
-    for (const char* guid : guids) names << QString("Item%1").arg(guid);
-    return names;
-}
-
-// The square a tile draws its 64-pixel icon in: its top left corner.
-QRect IconSquare(const QWidget* tile) { return QRect(tile->pos(), QSize(64, 64)); }
-
-QString ClipboardText() { return QGuiApplication::clipboard()->text(); }
-
-class FindTest : public test::WindowTest {
-protected:
-    // The window over the small data set, or over the default data with `defaults`.
-    void Open(bool defaults = false) {
-        form_ = defaults ? Start() : Start(DataSet());
-        Activate(*form_);
-    }
-    // Ends the window as the player does and starts the next run over the same folders (this
-    // process still holds the last run's single-instance lock).
-    void Restart() {
-        ASSERT_TRUE(form_->close());
-        form_.reset();
-        MainFormOptions next = Options();
-        next.roots.runtimeDir = sandbox_ / ("run" + std::to_string(++restarts_));
-        form_ = std::make_unique<TMainForm>(next);
-        ASSERT_TRUE(form_->Started());
-        Activate(*form_);
-    }
-
-    QLineEdit* Search() const { return form_->Filters().SearchField(); }
-    QComboBox* Box(const char* name) const { return form_->Control<QComboBox>(name); }
-    QPushButton* Button(const char* name) const { return form_->Control<QPushButton>(name); }
-    QWidget* List() const { return form_->Control("ItemScrollBox"); }
-    void Choose(const char* box, const QString& word) const {
-        const int index = Box(box)->findData(word);
-        ASSERT_GE(index, 0) << box << " offers no " << word.toStdString();
-        Box(box)->setCurrentIndex(index);
-    }
-    QString Chosen(const char* box) const { return Box(box)->currentData().toString(); }
-    QStringList Shown() const {
-        QStringList names;
-        for (const QLabel* tile : form_->Tiles().ShownTiles()) names << tile->objectName();
-        return names;
-    }
-    // The shown tiles stand where the tile rule puts the n-th tile of a list; every other
-    // tile is hidden.
-    void ExpectTileRule() const {
-        const std::vector<QLabel*> shown = form_->Tiles().ShownTiles();
-        for (std::size_t n = 0; n < shown.size(); ++n) {
-            const browser::TilePlace place = browser::PlaceOfTile(n);
-            EXPECT_EQ(shown[n]->geometry(), QRect(place.left, place.top, 70, 70)) << shown[n]->objectName().toStdString();
-            EXPECT_TRUE(shown[n]->isVisibleTo(form_.get())) << shown[n]->objectName().toStdString();
-        }
-        int visible = 0;
-        for (const QLabel* tile : form_->Tiles().Content()->findChildren<QLabel*>(QRegularExpression("^Item")))
-            visible += tile->isVisibleTo(form_.get()) ? 1 : 0;
-        EXPECT_EQ(visible, static_cast<int>(shown.size()));
-    }
-    fs::path Record() const { return platform::ProgramRecord::ForUser(sandbox_.Roots()).File(); }
-    bool Marked(const char* guid) const {
-        const QWidget* mark = form_->Tiles().Content()->findChild<QWidget*>(QString("Item%1").arg(guid))->findChild<QWidget*>(
-            "FavouriteMark");
-        return mark && !mark->isHidden();
-    }
-
-    std::unique_ptr<TMainForm> form_;
-    int restarts_ = 0;
-};
+using FindTest = test::FindTest;
 
 TEST_F(FindTest, TypingNarrowsTheListLetterByLetterAndEscShowsAllAgain) {
     Open();
@@ -353,170 +253,9 @@ TEST_F(FindTest, AFavouriteTheRecordCannotKeepIsTold) {
     EXPECT_TRUE(Marked("112548"));
 }
 
-// What `orvelin-cli` prints from the same data folder.
-std::string RunCli(const QStringList& arguments) {
-    QProcess cli;
-    cli.start(ORVELIN_CLI, arguments);
-    EXPECT_TRUE(cli.waitForFinished(60000));
-    return cli.readAllStandardOutput().toStdString();
-}
-
-// The export's Markdown, one section per item ("## name (GUID)" up to the blank line before
-// the next heading), by GUID.
-std::map<std::string, std::string> ExportSections(const std::string& markdown) {
-    std::map<std::string, std::string> sections;
-    for (std::size_t at = markdown.find("## "); at != std::string::npos;) {
-        const std::size_t end = std::min(markdown.find("\n## ", at), markdown.find("\n# ", at));
-        const std::string section = markdown.substr(at, end == std::string::npos ? end : end - at);
-        const std::size_t close = section.find(")\n");
-        const std::size_t open = section.rfind('(', close);
-        sections[section.substr(open + 1, close - open - 1)] = section;
-        at = markdown.find("\n## ", at);
-        if (at != std::string::npos) ++at;
-    }
-    return sections;
-}
-
-class CopyTest : public FindTest {
-protected:
-    void SetUp() override { Open(true); }
-    QStringList Root() const { return {"--root", QString::fromStdString(form_->Folders().ProgramFolder.string())}; }
-    std::vector<std::string> Guids() const {
-        std::vector<std::string> guids;
-        for (const char* region : {browser::kModerate, browser::kArctic})
-            for (const browser::ItemTile& tile : form_->Browser().BuildItemList(region)) guids.push_back(tile.guid);
-        return guids;
-    }
-    // Opens the context menu at `widget` and chooses an entry.
-    static void ChooseFromMenu(QWidget* widget, const char* action) {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(5, 5), widget->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(widget, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr) << "no menu at " << widget->objectName().toStdString();
-        QAction* entry = menu->findChild<QAction*>(action);
-        ASSERT_NE(entry, nullptr) << action;
-        entry->trigger();
-        menu->close();
-        test::Settle();
-    }
-};
-
-TEST_F(CopyTest, CtrlCPutsWhatDescribePrintsOnTheClipboard) {
-    std::vector<std::string> differ;
-    for (const std::string& guid : Guids()) {
-        ASSERT_TRUE(form_->ShowItem(guid));
-        QGuiApplication::clipboard()->clear();
-        QTest::keyClick(List(), Qt::Key_C, Qt::ControlModifier);
-        const std::string described = RunCli(QStringList{"describe", QString::fromStdString(guid)} + Root());
-        ASSERT_FALSE(described.empty()) << guid;
-        if (ClipboardText().toStdString() != described) differ.push_back(guid);
-    }
-    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
-}
-
-TEST_F(CopyTest, ContextMenusCopyTheirOwnItemAsTextOrMarkdown) {
-    const std::map<std::string, std::string> sections =
-        ExportSections(RunCli(QStringList{"export", "--format", "markdown"} + Root()));
-    const std::vector<std::string> guids = Guids();
-    ASSERT_EQ(sections.size(), guids.size());
-    ASSERT_EQ(form_->Browser().SelectedGuid(), "112548");
-    std::vector<std::string> differ;
-    for (const std::string& guid : guids) {
-        QWidget* tile = Tile(*form_, QString::fromStdString(guid));
-        if (!tile) {  // an Arctic item
-            Button("LocationArcticBtn")->click();
-            tile = Tile(*form_, QString::fromStdString(guid));
-        }
-        ASSERT_NE(tile, nullptr) << guid;
-        ChooseFromMenu(tile, "CopyMarkdownAction");
-        if (ClipboardText().toStdString() != sections.at(guid)) differ.push_back(guid);
-    }
-    EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
-    EXPECT_EQ(form_->Browser().SelectedGuid(), "112548");  // a tile's menu copies, it does not select
-
-    const std::string other = guids.back();
-    ChooseFromMenu(Tile(*form_, QString::fromStdString(other)), "CopyTextAction");
-    EXPECT_EQ(ClipboardText().toStdString(), RunCli(QStringList{"describe", QString::fromStdString(other)} + Root()));
-    // Anywhere on the panel, its own item.
-    ChooseFromMenu(form_->Panel().Widget("ItemName"), "CopyMarkdownAction");
-    EXPECT_EQ(ClipboardText().toStdString(), sections.at("112548"));
-    ChooseFromMenu(form_->Control("ItemPanel"), "CopyTextAction");
-    EXPECT_EQ(ClipboardText().toStdString(), RunCli(QStringList{"describe", "112548"} + Root()));
-}
-
-// In the search field Ctrl+C copies what is selected there; with nothing selected, the item.
-TEST_F(CopyTest, InTheSearchFieldCtrlCCopiesItsSelection) {
-    Search()->setText("kompass");
-    Search()->setFocus();
-    Search()->selectAll();
-    QTest::keyClick(Search(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(ClipboardText(), "kompass");
-    Search()->deselect();
-    QTest::keyClick(Search(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(ClipboardText().toStdString(), RunCli(QStringList{"describe", "112548"} + Root()));
-}
-
-// The star stands at the panel's top right over every item and covers none of its texts, also
-// while the panel scrolls beneath it.
-TEST_F(CopyTest, TheStarStaysAtThePanelsTopRightAndCoversNothing) {
-    QWidget* panel = form_->Control("ItemPanel");
-    QPushButton* star = Button("FavouriteBtn");
-    ASSERT_EQ(star->parentWidget(), panel);
-    const QRect place = star->geometry();
-    EXPECT_EQ(place.right(), panel->width() - 7);  // clear of the panel's 6-pixel scroll bar
-    std::vector<std::string> covered;
-    for (const std::string& guid : Guids()) {
-        ASSERT_TRUE(form_->ShowItem(guid));
-        QApplication::processEvents();
-        QScrollBar* bar = form_->Panel().ScrollBox()->verticalScrollBar();
-        for (const int value : {0, bar->maximum()}) {
-            bar->setValue(value);
-            EXPECT_EQ(star->geometry(), place);
-            EXPECT_EQ(panel->childAt(place.center()), star) << guid;
-            for (const QWidget* w : form_->Panel().Content()->findChildren<QWidget*>()) {
-                if (!w->isVisibleTo(panel)) continue;
-                const QRect on(w->mapTo(panel, QPoint(0, 0)), w->size());
-                if (on.intersects(place)) covered.push_back(guid + " " + w->objectName().toStdString());
-            }
-        }
-    }
-    EXPECT_TRUE(covered.empty()) << ::testing::PrintToString(covered);
-}
-
-// The column fits between the region picture and the buttons' row, and every word in it reads
-// whole: a drop-down may shorten its entry in the closed box, but its list shows it in full.
-TEST_F(CopyTest, TheSearchColumnFitsAndCutsNoWord) {
-    const QWidget* column = form_->Control("FilterColumn");
-    EXPECT_EQ(column->geometry(), QRect(24, 470, 176, 340));
-    EXPECT_LT(column->geometry().bottom(), form_->Control("ResetBtn")->y());
-    EXPECT_GE(column->y(), form_->Control("LocationImage")->geometry().bottom());
-    form_->Filters().ShowResult({std::vector<std::string>(2000), 2000, {}});  // the longest count line
-    for (const QWidget* w : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        SCOPED_TRACE(w->objectName().toStdString());
-        EXPECT_TRUE(QRect(QPoint(0, 0), column->size()).contains(w->geometry()));
-        const QFontMetrics metrics(w->font());
-        if (const auto* label = qobject_cast<const QLabel*>(w)) EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
-        if (const auto* button = qobject_cast<const QPushButton*>(w))
-            EXPECT_LE(metrics.horizontalAdvance(button->text()) + 8, button->width());
-        if (const auto* field = qobject_cast<const QLineEdit*>(w))
-            EXPECT_LE(metrics.horizontalAdvance(field->placeholderText()) + 8, field->width());
-    }
-    for (const char* name : {"RarityFilter", "PlaceFilter", "EffectFilter", "SortOrder"}) {
-        SCOPED_TRACE(name);
-        QComboBox* box = Box(name);
-        const QFontMetrics metrics(box->view()->font());
-        int widest = 0;
-        for (int i = 0; i < box->count(); ++i) widest = std::max(widest, metrics.horizontalAdvance(box->itemText(i)));
-        box->showPopup();
-        test::Settle();
-        EXPECT_GE(box->view()->viewport()->width(), widest + 8);
-        box->hidePopup();
-    }
-}
-
 // Favourites are kept by GUID: a preparation run that brings a new data set keeps them, and
 // keeps the search column as the player left it.
-class FindAfterPreparationTest : public FindTest {};
+class FindAfterPreparationTest : public test::FindTest {};
 
 TEST_F(FindAfterPreparationTest, FavouritesAndFiltersSurviveAPreparationRun) {
     MainFormOptions o = Options();
