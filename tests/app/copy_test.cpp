@@ -9,7 +9,6 @@
 
 #include <map>
 
-#include "app/filter_column.h"
 #include "app/panel_view.h"
 #include "find_fixture.h"
 
