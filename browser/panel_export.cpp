@@ -4,6 +4,8 @@
 #include <array>
 #include <tuple>
 
+#include "base/text.h"
+
 namespace orv::browser {
 
 namespace {
@@ -74,6 +76,16 @@ std::string PanelText(const PanelModel& panel) {
     std::string text;
     for (const std::string& line : PanelLines(panel)) text += line + "\n";
     return text;
+}
+
+std::vector<std::string> ExportLines(const PanelModel& panel) { return PanelLines(panel, {"ItemName", "SelectedGUIDLabel"}); }
+
+std::string ItemMarkdown(std::string_view name, std::string_view guid, const std::vector<std::string>& lines,
+                         std::string_view error) {
+    std::string md = "## " + ReplaceAll(name, "\n", "<br>") + " (" + std::string(guid) + ")\n\n";
+    for (const std::string& line : lines) md += "- " + ReplaceAll(line, "\n", "<br>") + "\n";
+    if (!error.empty()) md += "- **Fehler:** " + std::string(error) + "\n";
+    return md;
 }
 
 }  // namespace orv::browser

@@ -15,4 +15,13 @@ std::vector<std::string> PanelLines(const PanelModel& panel, const std::vector<s
 // The panel as one text: its lines, each followed by a line feed (what `describe` prints).
 std::string PanelText(const PanelModel& panel);
 
+// The lines the export writes for an item: the panel's lines without the name and the GUID,
+// which the item's heading names.
+std::vector<std::string> ExportLines(const PanelModel& panel);
+// One item's section of the Markdown export: "## name (GUID)", a blank line, then one list row
+// per line; a refresh that stopped early adds a row with its message. A text of several lines
+// stays one row, its breaks written "<br>".
+std::string ItemMarkdown(std::string_view name, std::string_view guid, const std::vector<std::string>& lines,
+                         std::string_view error);
+
 }  // namespace orv::browser

@@ -13,7 +13,6 @@
 
 #include "platform/folders.h"
 #include "platform/roots.h"
-#include "base/text.h"
 #include "browser/browser.h"
 #include "browser/item_facts.h"
 #include "browser/panel_export.h"
@@ -150,8 +149,7 @@ std::vector<ExportedItem> ExportAll(Session& s) {
         for (const browser::ItemTile& tile : s.browser.BuildItemList(region.keyword)) {
             s.browser.SetSelectedGuid(tile.guid);
             const browser::RefreshResult result = s.browser.RefreshDetailPanel();
-            items.push_back({&region, tile, browser::PanelLines(s.browser.Panel(), {"ItemName", "SelectedGUIDLabel"}),
-                             result.message});
+            items.push_back({&region, tile, browser::ExportLines(s.browser.Panel()), result.message});
         }
     }
     return items;
@@ -165,9 +163,7 @@ std::string Markdown(const std::vector<ExportedItem>& items) {
             region = item.region;
             md += std::string(md.empty() ? "" : "\n") + "# " + region->german + "\n";
         }
-        md += "\n## " + ReplaceAll(item.tile.tooltip, "\n", "<br>") + " (" + item.tile.guid + ")\n\n";
-        for (const std::string& line : item.lines) md += "- " + ReplaceAll(line, "\n", "<br>") + "\n";
-        if (!item.error.empty()) md += "- **Fehler:** " + item.error + "\n";
+        md += "\n" + browser::ItemMarkdown(item.tile.tooltip, item.tile.guid, item.lines, item.error);
     }
     return md;
 }
