@@ -29,7 +29,8 @@ namespace orv::app {
 TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       options_(std::move(options)),
-      showMessage_(options_.showMessage ? options_.showMessage : DefaultMessageSink(options_.headless)) {
+      showMessage_(options_.showMessage ? options_.showMessage : DefaultMessageSink(options_.headless)),
+      favourites_(platform::ProgramRecord::ForUser(options_.roots).File()) {
     setObjectName("MainForm");
     setWindowTitle("Orvelin");
     setWindowIcon(QIcon(LayoutPixmap("TMainForm", QSize(64, 64), 1.0)));
@@ -44,6 +45,7 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     tiles_ = new TileGrid(Control<QScrollArea>("ItemScrollBox"));
     panel_ = std::make_unique<PanelView>(Control("ItemPanel"), imageCollection_);
     panel_->Create(browser_.Panel());
+    CreateFinder();
     FillHelpImageCollection(helpImageCollection_);
     ConnectHandlers();
     FormCreate();
@@ -71,6 +73,7 @@ void TMainForm::ConnectHandlers() {
     connect(Control<QPushButton>("ResetBtn"), &QPushButton::clicked, this, &TMainForm::ResetBtnClick);
     connect(tiles_, &TileGrid::Clicked, this, &TMainForm::ItemScrollBoxClick);
     connect(tiles_, &TileGrid::Chosen, this, &TMainForm::ItemTileClick);
+    connect(tiles_, &TileGrid::MenuRequested, this, &TMainForm::TileMenuRequested);
 }
 
 void TMainForm::SetMessageForm(TMessageForm* form) {
@@ -104,6 +107,7 @@ void TMainForm::FormActivate() {
 void TMainForm::Reload(int locationSize) {
     AddIconFolderPictures(imageCollection_, folders_.IconFolder);
     ReportDocumentProblems(browser_.LoadDocuments(folders_.XmlFolder));
+    LoadQuery();
     BuildItemList();
     SetLocationImage(kOldWorldPicture, locationSize);
     browser_.SetSelectedGuid(browser::kStartItem);
@@ -120,14 +124,6 @@ void TMainForm::LocationArcticBtnClick() {
     SetLocationImage(kArcticPicture);
 }
 
-void TMainForm::BuildItemList() {
-    std::vector<browser::ItemTile> tiles;
-    if (Control<QPushButton>("LocationOldWorldBtn")->isChecked()) tiles = browser_.BuildItemList(browser::kModerate);
-    if (Control<QPushButton>("LocationArcticBtn")->isChecked()) tiles = browser_.BuildItemList(browser::kArctic);
-    tiles_->Build(tiles, imageCollection_, devicePixelRatioF());
-    tiles_->MarkSelected(QString::fromStdString(browser_.SelectedGuid()));
-}
-
 // The control under the pointer decides: the list's background does nothing, a tile shows
 // its item.
 void TMainForm::ItemScrollBoxClick(const QPoint& globalPos) { ItemTileClick(tiles_->ControlNameAt(globalPos)); }
@@ -137,6 +133,7 @@ void TMainForm::ItemTileClick(const QString& controlName) {
     if (!result) return;
     panel_->Mirror(browser_.Panel());
     tiles_->MarkSelected(QString::fromStdString(browser_.SelectedGuid()));
+    ShowFavouriteState();
     if (!result->complete) ShowMessage(DataProblemMessage(result->message));
 }
 
@@ -145,6 +142,7 @@ void TMainForm::RefreshDetailPanel() {
     panel_->Mirror(browser_.Panel());
     Control("larchmere")->show();
     tiles_->MarkSelected(QString::fromStdString(browser_.SelectedGuid()));
+    ShowFavouriteState();
     if (!result.complete) ShowMessage(DataProblemMessage(result.message));
 }
 
@@ -193,6 +191,7 @@ void TMainForm::closeEvent(QCloseEvent* event) {
         return;
     }
     if (options_.rememberPlace && placed_) SaveWindowPlace(PlaceFile(), normalGeometry());
+    SaveFilters();
     event->accept();
 }
 

@@ -19,15 +19,21 @@
 #include <string>
 
 #include "app/collection_image_source.h"
+#include "app/favourites.h"
 #include "app/image_collection.h"
+#include "app/item_copy.h"
 #include "app/qt_measurer.h"
 #include "app/system_messages.h"
 #include "browser/browser.h"
+#include "browser/item_query.h"
 #include "platform/folders.h"
 #include "platform/roots.h"
 
+class QPushButton;
+
 namespace orv::app {
 
+class FilterColumn;
 class PanelView;
 class TileGrid;
 class TMessageForm;
@@ -81,6 +87,10 @@ public:
     browser::Browser& Browser() { return browser_; }
     TileGrid& Tiles() { return *tiles_; }
     PanelView& Panel() { return *panel_; }
+    FilterColumn& Filters() { return *filters_; }
+    const Favourites& FavouriteItems() const { return favourites_; }
+    // The searchable facts of the loaded items, made once per load.
+    const browser::ItemQuery& Query() const { return query_; }
 
     // The message box window; its closing hands the focus back, which counts as activation.
     void SetMessageForm(TMessageForm* form);
@@ -93,8 +103,14 @@ public:
     void LocationOldWorldBtnClick();
     void LocationArcticBtnClick();
     void ItemScrollBoxClick(const QPoint& globalPos);
+    // Finding items (item_finding.cpp). BuildItemList shows the items of the pressed region
+    // that the search and the filters let through, in the chosen order.
     void BuildItemList();
     void RefreshDetailPanel();
+    // The star on the panel: marks or unmarks the panel's item as a favourite.
+    void FavouriteBtnClick();
+    // Puts the item on the clipboard (nothing for a GUID that is no item of the list).
+    void CopyItem(const std::string& guid, CopyForm form);
     // Shows an item as a click on its tile does, first pressing the region button whose list
     // holds it. False, with nothing changed, for a GUID the data does not hold.
     bool ShowItem(const std::string& guid);
@@ -115,6 +131,7 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
@@ -123,6 +140,18 @@ private:
     void ConnectHandlers();
     void ItemTileClick(const QString& controlName);
     void SetLocationImage(const char* entry, int size = kLocationPictureSize);
+    // The search column, the panel's star, the keys and menus of finding and copying items.
+    void CreateFinder();
+    void CreateFavouriteButton();
+    void CreateShortcuts();
+    // The facts of the loaded items, one tile per item, the words the filters offer.
+    void LoadQuery();
+    void FiltersChanged();
+    void SaveFilters();
+    void ShowFavouriteState();
+    void ShowCopyMenu(const std::string& guid, const QPoint& globalPos);
+    void TileMenuRequested(const QString& tileName, const QPoint& globalPos);
+    const char* PressedRegion() const;
     // What an activation and the end of a preparation run show: pictures, documents, the
     // list of the pressed region, the region picture at `locationSize`, the start item.
     void Reload(int locationSize);
@@ -140,6 +169,7 @@ private:
 
     MainFormOptions options_;
     MessageSink showMessage_;
+    Favourites favourites_;
     platform::Folders folders_;
     ImageCollection imageCollection_;
     ImageCollection helpImageCollection_;
@@ -150,6 +180,10 @@ private:
     browser::Browser browser_{measurer_, imageSource_};
     TileGrid* tiles_ = nullptr;
     std::unique_ptr<PanelView> panel_;
+    FilterColumn* filters_ = nullptr;
+    QPushButton* favouriteBtn_ = nullptr;
+    browser::ItemQuery query_;
+    bool filtersChanged_ = false;  // by the player since the start: kept when the window closes
     std::set<std::string> reportedProblems_;  // each broken data file is told once
     bool started_ = false;
     bool closeAllowed_ = false;

@@ -15,14 +15,6 @@ namespace orv::app {
 
 namespace {
 
-// The pressed region button stands out in the list's colour, so that the chosen region is
-// plain at a glance.
-constexpr const char* kToggleStyle =
-    "QPushButton { background: rgb(240, 240, 240); border: 1px solid rgb(160, 160, 160); border-radius: 2px; }"
-    "QPushButton:hover { border-color: rgb(80, 80, 80); }"
-    "QPushButton:pressed { background: rgb(215, 215, 215); }"
-    "QPushButton:checked { background: rgb(235, 213, 167); border-color: rgb(120, 95, 55); }";
-
 void Fill(QWidget* control, const QColor& colour) {
     QPalette palette = control->palette();
     palette.setColor(QPalette::Window, colour);

@@ -111,6 +111,7 @@ void TMainForm::LockForPreparation(bool locked) {
     if (locked) panel->raise();
     Control("ItemPanel")->setVisible(!locked);
     Control("ItemScrollBox")->setVisible(!locked);
+    Control("FilterColumn")->setVisible(!locked);
     for (const char* name : kLockedButtons) Control(QLatin1String(name))->setEnabled(!locked);
     if (locked) {
         closeAllowed_ = false;

@@ -56,4 +56,8 @@ SystemMessage DataProblemMessage(const std::string& text) {
     return {MessageSymbol::Warning, kProgramTitle, Q(text)};
 }
 
+SystemMessage RecordProblemMessage(const std::string& text) {
+    return {MessageSymbol::Warning, kProgramTitle, Q(text)};
+}
+
 }  // namespace orv::app

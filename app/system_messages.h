@@ -43,5 +43,7 @@ SystemMessage RunSummaryMessage(const std::vector<std::string>& lines, bool succ
 SystemMessage UnhandledErrorMessage(const std::string& message);
 // A data file that is missing or broken, or an item that could not be shown completely.
 SystemMessage DataProblemMessage(const std::string& text);
+// A choice of the player that the program's record file could not keep.
+SystemMessage RecordProblemMessage(const std::string& text);
 
 }  // namespace orv::app

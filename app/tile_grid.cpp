@@ -1,7 +1,9 @@
 #include "app/tile_grid.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QFrame>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
@@ -11,11 +13,40 @@
 #include <algorithm>
 
 #include "app/image_collection.h"
+#include "app/layout_pictures.h"
 #include "app/list_scrolling.h"
 #include "app/look.h"
 #include "app/picture_label.h"
 
 namespace orv::app {
+
+namespace {
+
+// Where each mark stands on the tile's icon, and the drawing it shows.
+struct MarkLook {
+    TileMark mark;
+    const char* name;  // the mark's control name and its drawing
+    Qt::Corner corner;
+};
+constexpr std::array<MarkLook, kTileMarkCount> kMarkLooks{{
+    {TileMark::Favourite, "FavouriteMark", Qt::TopRightCorner},
+}};
+
+QPoint CornerOf(Qt::Corner corner, int size) {
+    const int far = TileGrid::kPictureSize - size;
+    switch (corner) {
+    case Qt::TopLeftCorner: return {0, 0};
+    case Qt::TopRightCorner: return {far, 0};
+    case Qt::BottomLeftCorner: return {0, far};
+    case Qt::BottomRightCorner: return {far, far};
+    }
+    return {};
+}
+
+// Room the message of an empty list takes at the list's top.
+constexpr QRect kEmptyTextPlace{0, 24, 438, 24};
+
+}  // namespace
 
 TileGrid::TileGrid(QScrollArea* box) : QObject(box), box_(box) {
     StyleBox();
@@ -25,6 +56,7 @@ TileGrid::TileGrid(QScrollArea* box) : QObject(box), box_(box) {
     box_->viewport()->installEventFilter(this);
     content_->installEventFilter(this);
     box_->installEventFilter(this);
+    connect(box_->verticalScrollBar(), &QScrollBar::valueChanged, this, &TileGrid::ShowBand);
 }
 
 void TileGrid::StyleBox() {
@@ -50,33 +82,123 @@ void TileGrid::Build(const std::vector<browser::ItemTile>& tiles, const ImageCol
     const QList<QWidget*> old = content_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (auto it = old.rbegin(); it != old.rend(); ++it) delete *it;
     tiles_.clear();
+    byGuid_.clear();
+    shown_.clear();
+    onScreen_.clear();
     current_ = -1;
     pressed_ = nullptr;
-    QSize extent(0, 0);
+    QHash<QString, QPixmap> pictures;  // many items share an icon: each is scaled once
     for (const browser::ItemTile& t : tiles) {
+        if (!byGuid_.emplace(t.guid, tiles_.size()).second) continue;
         auto* tile = new QLabel(content_);
         tile->setObjectName(QString::fromStdString(t.name));
-        tile->setGeometry(t.left, t.top, t.width, t.height);
+        tile->resize(t.width, t.height);
         tile->setToolTip(QString::fromStdString(t.tooltip));
-        const int index = images.IndexOf(QString::fromStdString(t.icon));
-        SetPicture(tile, ScaledCollectionPixmap(images, index, kPictureSize, kPictureSize, dpr), false);
+        const QString icon = QString::fromStdString(t.icon);
+        if (!pictures.contains(icon))
+            pictures.insert(icon, ScaledCollectionPixmap(images, images.IndexOf(icon), kPictureSize, kPictureSize, dpr));
+        SetPicture(tile, pictures.value(icon), false);
         tile->installEventFilter(this);
-        tile->show();
-        tiles_.push_back(tile);
-        extent = extent.expandedTo(QSize(t.left + t.width, t.top + t.height));
+        tile->hide();
+        tiles_.push_back({t.guid, tile, {}});
     }
+    for (const MarkLook& look : kMarkLooks)
+        markPictures_[static_cast<std::size_t>(look.mark)] = LayoutPixmap(look.name, QSize(kMarkSize, kMarkSize), dpr);
     frame_ = new QFrame(content_);
     frame_->setObjectName("SelectionFrame");
     frame_->setAttribute(Qt::WA_TransparentForMouseEvents);
     frame_->setStyleSheet(QString("QFrame { border: 2px solid %1; background: transparent; }").arg(CssRgb(kCream)));
     frame_->hide();
+    CreateEmptyLabel();
+    FitContent();
+}
+
+// Lies where the first row would; a click on it is a click on the list's background.
+void TileGrid::CreateEmptyLabel() {
+    empty_ = new QLabel(content_);
+    empty_->setObjectName("NoItemsLabel");
+    empty_->setGeometry(kEmptyTextPlace);
+    empty_->setAlignment(Qt::AlignCenter);
+    QPalette palette = empty_->palette();
+    palette.setColor(QPalette::WindowText, kColumnText);
+    empty_->setPalette(palette);
+    empty_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    empty_->hide();
+}
+
+void TileGrid::Show(const std::vector<std::string>& guids, const QString& emptyText) {
+    std::vector<std::size_t> next;
+    next.reserve(guids.size());
+    std::vector<char> wanted(tiles_.size(), 0);
+    for (const std::string& guid : guids) {
+        const auto it = byGuid_.find(guid);
+        if (it == byGuid_.end() || wanted[it->second]) continue;
+        wanted[it->second] = 1;
+        next.push_back(it->second);
+    }
+    const bool changed = next != shown_;
+    for (const std::size_t i : onScreen_)
+        if (!wanted[i]) tiles_[i].label->hide();
+    std::erase_if(onScreen_, [&](std::size_t i) { return !wanted[i]; });
+    shown_ = std::move(next);
+    // Every tile takes its place in the list; only those near the visible part show.
+    for (std::size_t n = 0; n < shown_.size(); ++n) {
+        QLabel* tile = tiles_[shown_[n]].label;
+        const browser::TilePlace place = browser::PlaceOfTile(n);
+        if (tile->pos() != QPoint(place.left, place.top)) tile->move(place.left, place.top);
+    }
+    empty_->setText(emptyText);
+    empty_->setVisible(shown_.empty() && !emptyText.isEmpty());
+    placing_ = true;
+    FitContent();
+    // A new list is read from its first row.
+    if (changed) box_->verticalScrollBar()->setValue(0);
+    placing_ = false;
+    ShowBand();
+    MarkSelected(selected_);
+}
+
+// Showing a tile, like moving a shown one, weighs it against all its siblings: with
+// thousands of tiles in the list that is more than a frame allows. So only the tiles of the
+// rows in view, and of a few rows around them, stand shown; scrolling shows the next ones.
+void TileGrid::ShowBand() {
+    if (placing_) return;
+    const int top = box_->verticalScrollBar()->value() - kBandMargin;
+    const int bottom = box_->verticalScrollBar()->value() + box_->viewport()->height() + kBandMargin;
+    std::vector<std::size_t> band;
+    std::vector<char> inBand(tiles_.size(), 0);
+    for (std::size_t n = 0; n < shown_.size(); ++n) {
+        const int tileTop = browser::PlaceOfTile(n).top;
+        if (tileTop >= bottom) break;
+        if (tileTop + tiles_[shown_[n]].label->height() <= top) continue;
+        band.push_back(shown_[n]);
+        inBand[shown_[n]] = 1;
+    }
+    for (const std::size_t i : onScreen_)
+        if (!inBand[i]) tiles_[i].label->hide();
+    for (const std::size_t i : band)
+        if (tiles_[i].label->isHidden()) tiles_[i].label->show();
+    onScreen_ = std::move(band);
+}
+
+// The content reaches to the shown tiles' right and bottom edges, so that the box scrolls
+// exactly as far as the list goes.
+void TileGrid::FitContent() {
+    QSize extent(0, 0);
+    if (!shown_.empty()) {
+        const QLabel* last = tiles_[shown_.back()].label;
+        const browser::TilePlace rowEnd = browser::PlaceOfTile(std::min<std::size_t>(shown_.size(), kColumns) - 1);
+        extent = QSize(rowEnd.left + last->width(), last->y() + last->height());
+    }
+    if (!empty_->isHidden()) extent = extent.expandedTo(QSize(empty_->geometry().right() + 1, empty_->geometry().bottom() + 1));
     content_->resize(extent);
 }
 
 void TileGrid::MarkSelected(const QString& guid) {
-    const QString name = "Item" + guid;
-    const auto it = std::find_if(tiles_.begin(), tiles_.end(), [&](QLabel* t) { return t->objectName() == name; });
-    current_ = it == tiles_.end() ? -1 : static_cast<int>(it - tiles_.begin());
+    selected_ = guid;
+    const auto tile = byGuid_.find(guid.toStdString());
+    const auto it = tile == byGuid_.end() ? shown_.end() : std::find(shown_.begin(), shown_.end(), tile->second);
+    current_ = it == shown_.end() ? -1 : static_cast<int>(it - shown_.begin());
     if (current_ < 0) {
         frame_->hide();
         return;
@@ -84,9 +206,33 @@ void TileGrid::MarkSelected(const QString& guid) {
     // The frame lies on the icon's own square, which a tile draws at its top left corner: the
     // tile's margin lies only to the right and below, and a frame standing out around the
     // icon would lose its top edge on the first row, where the list's edge cuts it off.
-    frame_->setGeometry(QRect((*it)->pos(), QSize(kPictureSize, kPictureSize)));
+    frame_->setGeometry(QRect(tiles_[*it].label->pos(), QSize(kPictureSize, kPictureSize)));
     frame_->raise();
     frame_->show();
+}
+
+void TileGrid::SetMark(TileMark mark, const std::set<std::string>& guids) {
+    for (Tile& tile : tiles_) ShowMark(tile, mark, guids.count(tile.guid) != 0);
+}
+
+void TileGrid::ShowMark(Tile& tile, TileMark mark, bool shown) {
+    const auto m = static_cast<std::size_t>(mark);
+    QLabel*& sign = tile.marks[m];
+    if (!sign) {
+        if (!shown) return;
+        sign = new QLabel(tile.label);
+        sign->setObjectName(QLatin1String(kMarkLooks[m].name));
+        sign->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click on it is a click on its tile
+        sign->setGeometry(QRect(CornerOf(kMarkLooks[m].corner, kMarkSize), QSize(kMarkSize, kMarkSize)));
+        sign->setPixmap(markPictures_[m]);
+    }
+    sign->setVisible(shown);
+}
+
+std::vector<QLabel*> TileGrid::ShownTiles() const {
+    std::vector<QLabel*> shown;
+    for (const std::size_t i : shown_) shown.push_back(tiles_[i].label);
+    return shown;
 }
 
 QString TileGrid::ControlNameAt(const QPoint& globalPos) const {
@@ -101,6 +247,13 @@ bool TileGrid::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonRelease: return HandleMouse(watched, event);
     case QEvent::KeyPress: return watched == box_ && HandleKey(event);
+    case QEvent::Resize:
+        if (watched == box_->viewport()) ShowBand();
+        return false;
+    case QEvent::ContextMenu:
+        if (watched->parent() != content_) return false;
+        emit MenuRequested(watched->objectName(), static_cast<QContextMenuEvent*>(event)->globalPos());
+        return true;
     default: return false;
     }
 }
@@ -121,8 +274,9 @@ bool TileGrid::HandleMouse(QObject* watched, QEvent* event) {
     return true;
 }
 
+// The keys move over the shown tiles, in the order shown.
 bool TileGrid::HandleKey(QEvent* event) {
-    const int count = static_cast<int>(tiles_.size());
+    const int count = static_cast<int>(shown_.size());
     if (count == 0) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     const int at = current_;
@@ -135,7 +289,7 @@ bool TileGrid::HandleKey(QEvent* event) {
     case Qt::Key_End: Select(count - 1); return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        if (at >= 0) emit Chosen(tiles_[static_cast<std::size_t>(at)]->objectName());
+        if (at >= 0) emit Chosen(tiles_[shown_[static_cast<std::size_t>(at)]].label->objectName());
         return true;
     default: return false;
     }
@@ -143,7 +297,7 @@ bool TileGrid::HandleKey(QEvent* event) {
 
 // Moving the frame shows the item at once, as a list's selection does.
 void TileGrid::Select(int index) {
-    QLabel* tile = tiles_[static_cast<std::size_t>(index)];
+    QLabel* tile = tiles_[shown_[static_cast<std::size_t>(index)]].label;
     box_->ensureWidgetVisible(tile, 0, 0);
     emit Chosen(tile->objectName());
 }

@@ -1,5 +1,7 @@
 #include "base/text.h"
 
+#include "base/utf.h"
+
 namespace orv {
 
 namespace {
@@ -47,11 +49,17 @@ namespace {
 // ASCII letters and the German umlauts in lower case; every fold keeps the byte length, so
 // positions in the folded text are positions in the original.
 std::string FoldForSearch(std::string_view s) {
-    std::string r(s);
-    for (size_t i = 0; i < r.size(); ++i) {
-        r[i] = LowerAscii(r[i]);
-        if (r[i] == '\xC3' && i + 1 < r.size() && (r[i + 1] == '\x84' || r[i + 1] == '\x96' || r[i + 1] == '\x9C'))
-            r[i + 1] = char(r[i + 1] + 0x20);  // Ä Ö Ü → ä ö ü
+    std::string r;
+    r.reserve(s.size());
+    for (size_t i = 0; i < s.size();) {
+        const Utf8Char c = DecodeUtf8(s, i);
+        const bool umlaut = c.code == U'\u00C4' || c.code == U'\u00D6' || c.code == U'\u00DC';
+        if (c.valid && umlaut) {
+            AppendUtf8(r, c.code + 0x20);  // Ä Ö Ü → ä ö ü
+        } else {
+            for (char b : s.substr(i, c.size)) r += LowerAscii(b);
+        }
+        i += c.size;
     }
     return r;
 }

@@ -1,6 +1,6 @@
 #pragma once
 // The lines of the buff renderer, drawn in the fixed order of `ShowBuffEffects` from the buff's
-// Asset (`CurrentAssetNode`) and the state the item action prepared.
+// Asset (`RenderContext::Buff`) and the state the item action prepared.
 #include <string_view>
 
 #include "browser/render_context.h"

@@ -4,12 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "base/utf.h"
 #include "browser/buff_lines.h"
 #include "browser/item_action_state.h"
 #include "browser/line_shapes.h"
 #include "browser/tables.h"
 #include "browser/text_rules.h"
-#include "browser/utf8.h"
 
 namespace orv::browser {
 
@@ -62,7 +62,7 @@ void DrawBuffExtraProducts(RenderContext& c) {
         HideAll(c, {"AdditionalProductsImage", "AdditionalProductsLabel", "AdditionalProducts"});
         return;
     }
-    const std::string list = c.NamesAt("Values/FactoryUpgrade/AdditionalOutput/Item/Product");
+    const std::string list = c.NamesAt(c.Buff(), "Values/FactoryUpgrade/AdditionalOutput/Item/Product");
     DrawHeadedText(c, {"AdditionalProductsImage", "AdditionalProductsLabel", "AdditionalProducts", {}},
                    "Produziert gelegentlich extra " + list, {24, 4, true});
 }
@@ -70,7 +70,9 @@ void DrawBuffExtraProducts(RenderContext& c) {
 void DrawBuffRarityChances(RenderContext& c) {
     if (!c.action.Present(BuffLine::BuffRarityWeight)) return;
     const std::string base = "Values/DivingBellUpgrade/RarityWeightUpgrade";
-    const bool rare = c.Has(base + "/Rare"), epic = c.Has(base + "/Epic"), legendary = c.Has(base + "/Legendary");
+    const AssetReader buff = c.Buff();
+    const bool rare = buff.Has(base + "/Rare"), epic = buff.Has(base + "/Epic");
+    const bool legendary = buff.Has(base + "/Legendary");
     // A weight without any tier has nothing to say (and nothing of an earlier item is kept).
     if (!rare && !epic && !legendary) return;
     DrawHeadedText(c, Headed("BuffRarityWeight"), RarityChanceSentence(rare, epic, legendary), {24, 4, true});
@@ -78,7 +80,7 @@ void DrawBuffRarityChances(RenderContext& c) {
 
 void DrawBuffFindChances(RenderContext& c) {
     if (!c.action.Present(BuffLine::BuffAllocationTyp)) return;
-    const xml::NodeList kinds = c.All("Values/DivingBellUpgrade/AllocationWeightUpgrade/*");
+    const xml::NodeList kinds = c.Buff().All("Values/DivingBellUpgrade/AllocationWeightUpgrade/*");
     if (kinds.empty()) return;
     const FindKind& kind = FindKindFor(kinds.back().Name());
     SetCollectionPicture(c, "BuffAllocationTypImage", kind.icon, 24, 24);
@@ -107,10 +109,10 @@ void DrawHappinessIgnoresMorale(RenderContext& c) {
 void DrawTreasureMap(RenderContext& c) {
     if (!c.action.Present(BuffLine::TreasureRegionLabel)) return;
     DrawTreasureText(c, "TreasureLabel", "Eine Schatzkarte");
-    DrawTreasureText(c, "TreasureTypeLabel", c.TextLookup(c.Text("Values/Standard/InfoDescription")));
+    DrawTreasureText(c, "TreasureTypeLabel", c.TextLookup(c.Buff().Text("Values/Standard/InfoDescription")));
     Control& image = c["TreasureRegionImage"];
     Control& label = c["TreasureRegionLabel"];
-    label.caption = c.Shown(c.TextLookup(c.Text("Values/Buff/PossibleFluffTexts/Item/FluffText")));
+    label.caption = c.Shown(c.TextLookup(c.Buff().Text("Values/Buff/PossibleFluffTexts/Item/FluffText")));
     image.visible = label.visible = true;
     image.top = label.top = c.lineTop;
     image.left = c.lineLeft;
@@ -143,7 +145,7 @@ void DrawCharges(RenderContext& c) {
 
 void DrawBuffConsumption(RenderContext& c) {
     if (!c.action.Present(BuffLine::BuffGoodConsumption)) return;
-    const xml::NodeList items = c.All(kConsumptionItems);
+    const xml::NodeList items = c.Buff().All(kConsumptionItems);
     // Without items there is no amount; nothing of an earlier item is shown instead.
     if (items.empty()) return;
     std::vector<std::string> needs;

@@ -119,13 +119,14 @@ ValueLineControls ControlsOf(const BuffValueLine& line) {
 // The stored value of a line that is drawn; nothing when it is not.
 std::optional<std::string> RawValue(const RenderContext& c, const BuffValueLine& line) {
     const ActionState& a = c.action;
+    const AssetReader buff = c.Buff();
     const std::string* prepared = nullptr;
     switch (line.source) {
     case Source::Element:
         if (!a.Present(line.mark)) return std::nullopt;
-        if (!line.needs.empty() && !c.Has(line.needs)) return std::nullopt;
-        if (!c.Has(line.element)) return std::nullopt;
-        return c.ValueOf(line.element);
+        if (!line.needs.empty() && !buff.Has(line.needs)) return std::nullopt;
+        if (!buff.Has(line.element)) return std::nullopt;
+        return buff.ValueOf(line.element);
     case Source::MoralePower: prepared = &a.buffMoralePower; break;
     case Source::BaseDamage: prepared = &a.buffBaseDamage; break;
     case Source::ReloadTime: prepared = &a.buffReloadTime; break;
@@ -154,7 +155,8 @@ void DrawBuffValueLine(RenderContext& c, std::string_view valueLabel) {
     }
     std::string value;
     if (line.attractiveness) {
-        const auto text = AttractivenessText(*raw, c.Has("Values/CultureUpgrade/AttractivenessUpgrade/Percental"));
+        const bool percental = c.Buff().Has("Values/CultureUpgrade/AttractivenessUpgrade/Percental");
+        const auto text = AttractivenessText(*raw, percental);
         c[controls.caption].caption = text.caption;
         value = text.value;
     } else {

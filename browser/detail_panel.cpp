@@ -27,12 +27,17 @@ constexpr std::array<Renderer, 27> kEffectRenderers{
     ShowBaseDamage,        ShowAttackSpeed,         ShowItemAction,
 };
 
-// After the item action has looked at the buff, these read the item itself again.
+// The expedition, description, cost and price blocks close the panel, below the buff's lines.
 constexpr std::array<Renderer, 4> kClosingRenderers{ShowExpeditionAttributes, ShowDescription, ShowCraftingCosts,
                                                     ShowSellPrice};
 
 constexpr std::array<const char*, 8> kHeaderControls{"AllocationImage", "ItemName", "ItemImage", "Rarity",
                                                      "Allocation", "Delimiter0", "Delimiter1", "SelectedGUIDLabel"};
+
+// An item without a rarity is common.
+std::string RarityCaption(const AssetReader& item) {
+    return item.Has("Values/Item/Rarity") ? RarityText(item.Text("Values/Item/Rarity")) : "Gewöhnlich";
+}
 
 // A picture that shows the entry's source picture chosen for 128 × 128 unscaled and takes its
 // size; a name the collection lacks leaves it empty (and its size as it was).
@@ -101,7 +106,7 @@ void ShowHeader(RenderContext& c, std::string_view guid) {
     SetCaption(c, "SelectedGUIDLabel", guid);
     SetCaption(c, "ItemName", item.name);
     SetSourcePicture(c, "ItemImage", item.icon);
-    SetCaption(c, "Rarity", c.Has("Values/Item/Rarity") ? RarityText(c.Text("Values/Item/Rarity")) : "Gewöhnlich");
+    SetCaption(c, "Rarity", RarityCaption(c.Item()));
     SetCaption(c, "Allocation", item.allocation);
     SetSourcePicture(c, "AllocationImage", dataset::PlaceOfUseIcon(item.allocation));
     c.panel.Show("AllocationImage");
@@ -115,7 +120,6 @@ RefreshResult RefreshDetailPanel(RenderContext& c) {
     try {
         ShowHeader(c, c.selection.guid);
         for (Renderer render : kEffectRenderers) render(c);
-        ResolveSelection(c.docs, c.selection);
         for (Renderer render : kClosingRenderers) render(c);
     } catch (const std::exception& e) {
         return {false, "Der Gegenstand " + c.selection.guid + " kann nicht vollständig angezeigt werden: " + e.what()};

@@ -70,62 +70,64 @@ constexpr std::array<const char*, 13> kActionControls{
 constexpr const char* kActionDuration = "Values/ItemAction/ActionDuration";
 constexpr const char* kActionCooldown = "Values/ItemAction/ActionCooldown";
 
-bool DecideHasItemAction(const RenderContext& c) {
-    if (c.Text("Values/Item/HasAction") == "1") return true;
-    const std::string kind = c.Text("Values/ItemAction/ItemAction");
+bool DecideHasItemAction(const AssetReader& item) {
+    if (item.Text("Values/Item/HasAction") == "1") return true;
+    const std::string kind = item.Text("Values/ItemAction/ItemAction");
     const auto kinds = ActionKinds();
     if (std::find(kinds.begin(), kinds.end(), kind) != kinds.end()) return true;
-    return c.Has("Values/SpecialAction");
+    return item.Has("Values/SpecialAction");
 }
 
 void ReadActionValues(RenderContext& c) {
     ActionState& a = c.action;
+    const AssetReader item = c.Item();
     for (const EchoSounder& echo : EchoSounders()) {
         if (echo.guid != c.selection.guid) continue;
         a.actionHeadline = std::string(kEchoHeadline);
         a.actionText = std::string(echo.text);
     }
-    a.destroyedAfterUse = c.Text("Values/ItemAction/IsDestroyedAfterCooldown") == "1";
-    if (c.Has(kActionCooldown)) a.actionCooldownText = MillisecondsToTime(c.Text(kActionCooldown), kActionCooldown);
-    if (c.Has(kActionDuration)) a.actionDurationText = MillisecondsToTime(c.Text(kActionDuration), kActionDuration);
+    a.destroyedAfterUse = item.Text("Values/ItemAction/IsDestroyedAfterCooldown") == "1";
+    if (item.Has(kActionCooldown))
+        a.actionCooldownText = MillisecondsToTime(item.Text(kActionCooldown), kActionCooldown);
+    if (item.Has(kActionDuration))
+        a.actionDurationText = MillisecondsToTime(item.Text(kActionDuration), kActionDuration);
 }
 
 // The value with "%" when its element is there, "" otherwise.
-std::string PercentOf(const RenderContext& c, const char* path) {
-    return c.Has(path) ? c.Text(path) + "%" : std::string();
+std::string PercentOf(const AssetReader& buff, const char* path) {
+    return buff.Has(path) ? buff.Text(path) + "%" : std::string();
 }
 
 void ReadBuff(RenderContext& c) {
     ActionState& a = c.action;
+    const AssetReader buff = c.Buff();
     a.buffRead = true;
-    a.buffIsSeedBed = c.Text("Values/Text/LocaText/English/Text") == "New Seed Bed";
-    a.buffCharges = c.Text("Values/ItemAction/Charges");
-    if (c.Has("Values/AttackableUpgrade/MoralePowerUpgrade"))
-        a.buffMoralePower = PercentOf(c, "Values/AttackableUpgrade/MoralePowerUpgrade/Value");
-    a.buffBaseDamage = PercentOf(c, "Values/AttackerUpgrade/BaseDamageUpgrade/Value");
-    a.buffReloadTime = PercentOf(c, "Values/AttackerUpgrade/ReloadTimeUpgrade/Value");
-    if (c.Has("Values/AttackerUpgrade/AttackSpeedUpgrade"))
-        a.buffAttackSpeed = c.ValueOf("Values/AttackerUpgrade/AttackSpeedUpgrade") + "%";
+    a.buffIsSeedBed = buff.Text("Values/Text/LocaText/English/Text") == "New Seed Bed";
+    a.buffCharges = buff.Text("Values/ItemAction/Charges");
+    if (buff.Has("Values/AttackableUpgrade/MoralePowerUpgrade"))
+        a.buffMoralePower = PercentOf(buff, "Values/AttackableUpgrade/MoralePowerUpgrade/Value");
+    a.buffBaseDamage = PercentOf(buff, "Values/AttackerUpgrade/BaseDamageUpgrade/Value");
+    a.buffReloadTime = PercentOf(buff, "Values/AttackerUpgrade/ReloadTimeUpgrade/Value");
+    if (buff.Has("Values/AttackerUpgrade/AttackSpeedUpgrade"))
+        a.buffAttackSpeed = buff.ValueOf("Values/AttackerUpgrade/AttackSpeedUpgrade") + "%";
     for (const BuffMarkRule& rule : kBuffMarkRules) {
         BuffMark mark = BuffMark::Absent;
-        if (c.Has(rule.element)) {
+        if (buff.Has(rule.element)) {
             mark = BuffMark::Present;
-        } else if (!rule.absentOnlyWithout.empty() && c.Has(rule.absentOnlyWithout)) {
+        } else if (!rule.absentOnlyWithout.empty() && buff.Has(rule.absentOnlyWithout)) {
             mark = BuffMark::Undetermined;
         }
         a.SetMark(rule.line, mark);
     }
 }
 
-// Points `CurrentAssetNode` at the granted buff and reads it; without a buff the node stays
-// on the item and every mark stays Undetermined.
+// Finds the granted buff beside the item and reads it; without a buff every mark stays
+// Undetermined, so the buff renderer reads nothing.
 void LookUpBuff(RenderContext& c) {
-    c.action.buffGuid = c.Text("Values/ItemAction/ActiveBuff");
+    c.action.buffGuid = c.Item().Text("Values/ItemAction/ActiveBuff");
     if (c.action.buffGuid.empty()) return;
-    const xml::Node buff = c.docs.FindAsset(c.action.buffGuid);
-    if (!buff) return;
-    c.selection.asset = buff;
-    ReadBuff(c);
+    c.buff = c.docs.FindAsset(c.action.buffGuid);
+    if (c.buff) ReadBuff(c);
 }
 
 // A time line: icon and caption at LineTop, the value 4 pixels lower, a step of 28.
@@ -156,8 +158,9 @@ std::span<const BuffMarkRule> BuffMarkRules() { return kBuffMarkRules; }
 
 void ShowItemAction(RenderContext& c) {
     c.action.Reset();
+    c.buff = xml::Node();
     for (const char* name : kDivingBellBuffControls) c.panel.Hide(name);
-    c.action.hasItemAction = DecideHasItemAction(c);
+    c.action.hasItemAction = DecideHasItemAction(c.Item());
     c["ActiondescriptionSingleStrHeadLineLabel"].caption.clear();
     for (const char* name : kActionControls) c.panel.Hide(name);
     if (!c.action.hasItemAction) return;
@@ -205,7 +208,6 @@ void ShowActionTimes(RenderContext& c) {
         destroyed.left = c.lineLeft + image.width + 10;
         c.lineTop = destroyed.top + 24 + FitToText(c, destroyed);
     }
-    c.selection.asset = xml::Node();
 }
 
 }  // namespace orv::browser

@@ -8,26 +8,28 @@ namespace orv::browser {
 namespace {
 constexpr int kColumnStep = 72;
 constexpr int kRowStep = 72;
+constexpr int kFirstColumnOrigin = 4;
 constexpr int kLastColumnOrigin = 432;  // a column origin beyond this starts the next row
+constexpr std::size_t kColumns = (kLastColumnOrigin - kFirstColumnOrigin) / kColumnStep + 1;
 }  // namespace
+
+TilePlace PlaceOfTile(std::size_t index) {
+    const int column = kFirstColumnOrigin + static_cast<int>(index % kColumns) * kColumnStep;
+    return {column + 4, static_cast<int>(index / kColumns) * kRowStep};
+}
 
 std::vector<ItemTile> BuildItemList(const Documents& docs, std::string_view region) {
     std::vector<ItemTile> tiles;
-    int column = 4, row = 0;
     for (const dataset::ShortItem* item : docs.ShortItems(region)) {
         ItemTile tile;
         tile.guid = item->guid;
         tile.name = "Item" + tile.guid;
         tile.tooltip = ShownText(docs, item->name);
         tile.icon = item->icon;
-        tile.left = column + 4;
-        tile.top = row;
+        const TilePlace place = PlaceOfTile(tiles.size());
+        tile.left = place.left;
+        tile.top = place.top;
         tiles.push_back(std::move(tile));
-        column += kColumnStep;
-        if (column > kLastColumnOrigin) {
-            column = 4;
-            row += kRowStep;
-        }
     }
     return tiles;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The item list: one 70 × 70 tile per item of a region, six to a row, named "Item" + GUID so
 // that a click on a tile tells which item was chosen.
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,14 @@ struct ItemTile {
 };
 
 inline constexpr const char* kItemScrollBox = "ItemScrollBox";
+
+struct TilePlace {
+    int left = 0, top = 0;
+};
+// Where the list puts its tile number `index` (0 the first): six to a row, 72 pixels apart,
+// the first at left 8, top 0. A list that shows only some items places them by their number
+// among the shown ones.
+TilePlace PlaceOfTile(std::size_t index);
 
 // The tiles for a region keyword ("Moderate" or "Arctic"), in the short list's order.
 std::vector<ItemTile> BuildItemList(const Documents& docs, std::string_view region);

@@ -70,11 +70,12 @@ const ItemValueLine& ItemValueLineOf(std::string_view control) {
 
 void DrawItemValueLine(RenderContext& c, const ItemValueLine& line) {
     const ValueLineControls controls = ValueLineControls::Of(line.control);
-    if (!c.Has(line.presence) || !c.Has(line.value)) {
+    const AssetReader item = c.Item();
+    if (!item.Has(line.presence) || !item.Has(line.value)) {
         HideLine(c, controls);
         return;
     }
-    const std::string value = FormatValue(line.format, c.ValueOf(line.value), line.value);
+    const std::string value = FormatValue(line.format, item.ValueOf(line.value), line.value);
     DrawValueLine(c, controls, value, line.step);
 }
 

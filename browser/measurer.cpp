@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "browser/utf8.h"
+#include "base/utf.h"
 
 namespace orv::browser {
 

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 #include <tuple>
+
+#include "base/text.h"
 
 namespace orv::browser {
 
@@ -64,33 +65,6 @@ void AppendRows(std::vector<std::string>& lines, const std::vector<Placed>& plac
 
 }  // namespace
 
-std::string JsonEscape(std::string_view text) {
-    std::string out;
-    out.reserve(text.size());
-    for (char ch : text) {
-        switch (ch) {
-        case '"': out += "\\\""; break;
-        case '\\': out += "\\\\"; break;
-        case '\n': out += "\\n"; break;
-        case '\r': out += "\\r"; break;
-        case '\t': out += "\\t"; break;
-        case '\b': out += "\\b"; break;
-        case '\f': out += "\\f"; break;
-        default:
-            if (static_cast<unsigned char>(ch) < 0x20) {
-                char buf[8];
-                std::snprintf(buf, sizeof buf, "\\u%04x", static_cast<unsigned>(static_cast<unsigned char>(ch)));
-                out += buf;
-            } else {
-                out += ch;
-            }
-        }
-    }
-    return out;
-}
-
-std::string JsonString(std::string_view text) { return "\"" + JsonEscape(text) + "\""; }
-
 std::vector<std::string> PanelLines(const PanelModel& panel, const std::vector<std::string>& leaveOut) {
     std::vector<std::string> lines;
     AppendRows(lines, TextControls(panel, true, leaveOut));
@@ -104,21 +78,14 @@ std::string PanelText(const PanelModel& panel) {
     return text;
 }
 
-std::string PanelJson(std::string_view guid, const PanelModel& panel) {
-    std::string json = "{\"guid\": " + JsonString(guid) + ", \"controls\": [";
-    bool first = true;
-    for (const Control* c : panel.VisibleControls()) {
-        json += first ? "\n  " : ",\n  ";
-        first = false;
-        const bool fromCollection = c->kind == ControlKind::Picture && c->pictureSource == PictureSource::Collection;
-        json += "{\"name\": " + JsonString(c->name) + ", \"parent\": " + JsonString(c->parent) +
-                ", \"caption\": " + JsonString(c->kind == ControlKind::Picture ? "" : c->ShownText()) +
-                ", \"picture\": " + (fromCollection ? JsonString(c->picture) : "null") +
-                ", \"left\": " + std::to_string(c->left) + ", \"top\": " + std::to_string(c->top) +
-                ", \"width\": " + std::to_string(c->width) + ", \"height\": " + std::to_string(c->height) + "}";
-    }
-    json += first ? "]}" : "\n]}";
-    return json;
+std::vector<std::string> ExportLines(const PanelModel& panel) { return PanelLines(panel, {"ItemName", "SelectedGUIDLabel"}); }
+
+std::string ItemMarkdown(std::string_view name, std::string_view guid, const std::vector<std::string>& lines,
+                         std::string_view error) {
+    std::string md = "## " + ReplaceAll(name, "\n", "<br>") + " (" + std::string(guid) + ")\n\n";
+    for (const std::string& line : lines) md += "- " + ReplaceAll(line, "\n", "<br>") + "\n";
+    if (!error.empty()) md += "- **Fehler:** " + std::string(error) + "\n";
+    return md;
 }
 
 }  // namespace orv::browser

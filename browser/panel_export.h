@@ -1,6 +1,5 @@
 #pragma once
-// The panel model as text: the lines a reader sees (for the command line and the wiki export)
-// and the model itself as JSON.
+// The panel model as text: the lines a reader sees (for the command line and the wiki export).
 #include <string>
 #include <string_view>
 #include <vector>
@@ -9,11 +8,6 @@
 
 namespace orv::browser {
 
-// The text of a JSON string value (without the quotes): quote, backslash and control
-// characters escaped, everything else (UTF-8 included) as it is.
-std::string JsonEscape(std::string_view text);
-std::string JsonString(std::string_view text);  // with the quotes
-
 // The visible texts as the panel shows them: the header first, then row by row from top to
 // bottom, the texts of one row from left to right joined by a blank; list rows one per line.
 // Controls named in `leaveOut` are not read (a heading may name the item already).
@@ -21,8 +15,13 @@ std::vector<std::string> PanelLines(const PanelModel& panel, const std::vector<s
 // The panel as one text: its lines, each followed by a line feed (what `describe` prints).
 std::string PanelText(const PanelModel& panel);
 
-// {"guid": …, "controls": [ … ]}: one object per visible control of the panel and of the
-// crafting costs box, ordered by top, then left, then name.
-std::string PanelJson(std::string_view guid, const PanelModel& panel);
+// The lines the export writes for an item: the panel's lines without the name and the GUID,
+// which the item's heading names.
+std::vector<std::string> ExportLines(const PanelModel& panel);
+// One item's section of the Markdown export: "## name (GUID)", a blank line, then one list row
+// per line; a refresh that stopped early adds a row with its message. A text of several lines
+// stays one row, its breaks written "<br>".
+std::string ItemMarkdown(std::string_view name, std::string_view guid, const std::vector<std::string>& lines,
+                         std::string_view error);
 
 }  // namespace orv::browser

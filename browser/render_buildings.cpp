@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "base/utf.h"
 #include "browser/item_value_lines.h"
 #include "browser/line_shapes.h"
 #include "browser/renderers.h"
 #include "browser/text_rules.h"
-#include "browser/utf8.h"
 
 namespace orv::browser {
 
@@ -40,29 +40,32 @@ void ShowServiceDistance(RenderContext& c) { DrawItemValueLine(c, ItemValueLineO
 
 void ShowAttractiveness(RenderContext& c) {
     constexpr const char* kValue = "Values/CultureUpgrade/AttractivenessUpgrade/Value";
-    if (!c.Has("Values/CultureUpgrade/AttractivenessUpgrade") || !c.Has(kValue)) {
+    const AssetReader item = c.Item();
+    if (!item.Has("Values/CultureUpgrade/AttractivenessUpgrade") || !item.Has(kValue)) {
         HideAll(c, {"Attractiveness", "AttractivenessLabel", "AttractivenessImage"});
         return;
     }
-    const auto text = AttractivenessText(c.Text(kValue), c.Has("Values/CultureUpgrade/AttractivenessUpgrade/Percental"));
+    const bool percental = item.Has("Values/CultureUpgrade/AttractivenessUpgrade/Percental");
+    const auto text = AttractivenessText(item.Text(kValue), percental);
     c["AttractivenessLabel"].caption = text.caption;
     DrawValueLine(c, ValueLineControls::Of("Attractiveness"), text.value, 26);
 }
 
 void ShowEffectTargets(RenderContext& c) {
-    if (!c.Has("Values/ItemEffect/EffectTargets")) {
+    if (!c.Item().Has("Values/ItemEffect/EffectTargets")) {
         c.panel.Hide("EffectedTargets");
         return;
     }
-    DrawTextLine(c, "EffectedTargets", "Beeinflußt " + c.NamesAt("Values/ItemEffect/EffectTargets/Item"), 0, 6);
+    const std::string targets = c.NamesAt(c.Item(), "Values/ItemEffect/EffectTargets/Item");
+    DrawTextLine(c, "EffectedTargets", "Beeinflußt " + targets, 0, 6);
 }
 
 void ShowAdditionalOutput(RenderContext& c) {
-    if (!c.Has("Values/FactoryUpgrade/AdditionalOutput")) {
+    if (!c.Item().Has("Values/FactoryUpgrade/AdditionalOutput")) {
         HideAll(c, {"AdditionalProductsImage", "AdditionalProductsLabel", "AdditionalProducts"});
         return;
     }
-    const std::string list = c.NamesAt("Values/FactoryUpgrade/AdditionalOutput/Item/Product");
+    const std::string list = c.NamesAt(c.Item(), "Values/FactoryUpgrade/AdditionalOutput/Item/Product");
     DrawHeadedText(c, {"AdditionalProductsImage", "AdditionalProductsLabel", "AdditionalProducts", {}},
                    "Produziert gelegentlich extra " + list, {24, 4, true});
 }
@@ -70,14 +73,15 @@ void ShowAdditionalOutput(RenderContext& c) {
 void ShowInputBenefits(RenderContext& c) {
     HideAll(c, {"BenefitSupplyText", "BenefitMoneyImage", "BenefitMoneyLabel", "BenefitMoneyVal", "BenefitMoneyText",
                 "BenefitHappinessImage", "BenefitHappinessLabel", "BenefitHappinessVal", "BenefitHappinessText"});
-    const std::size_t n = c.All(kBenefitItems).size();
+    const AssetReader item = c.Item();
+    const std::size_t n = item.All(kBenefitItems).size();
     if (n == 0) return;
     const std::string items(kBenefitItems);
-    const std::string money = c.Text(items + "/AdditionalMoney");
-    const std::string happiness = c.Text(items + "/AdditionalHappiness");
+    const std::string money = item.Text(items + "/AdditionalMoney");
+    const std::string happiness = item.Text(items + "/AdditionalHappiness");
     // Every item is expected to name its product; the names stand for money and happiness alike.
-    const std::string names = c.Has(items + "/Product") ? c.NameList(c.Texts(items + "/Product")) : "";
-    const std::string supplyNames = c.Has(items + "/AdditionalSupply") ? names : "";
+    const std::string names = item.Has(items + "/Product") ? c.NameList(item.Texts(items + "/Product")) : "";
+    const std::string supplyNames = item.Has(items + "/AdditionalSupply") ? names : "";
     auto sentence = [&](const char* prefix) {
         const std::string s = prefix + DropLastCodePoints(names, 2);
         return n > 1 ? UndJoin(s, 80) : s;
@@ -102,7 +106,7 @@ void ShowInputBenefits(RenderContext& c) {
 
 void ShowGoodConsumption(RenderContext& c) {
     HideAll(c, {"GoodConsumptionImage", "GoodConsumptionLabel", "GoodConsumption", "GoodConsumptionText"});
-    const xml::NodeList items = c.All(kConsumptionItems);
+    const xml::NodeList items = c.Item().All(kConsumptionItems);
     // An upgrade without items has no amount to tell.
     if (items.empty()) return;
     std::vector<std::string> needs;
@@ -125,7 +129,7 @@ void ShowGoodConsumption(RenderContext& c) {
 }
 
 void ShowElectricity(RenderContext& c) {
-    if (!c.Has("Values/IndustrializableUpgrade/ProvideIndustrialization")) {
+    if (!c.Item().Has("Values/IndustrializableUpgrade/ProvideIndustrialization")) {
         HideAll(c, {"Electric", "ElectricImage"});
         return;
     }

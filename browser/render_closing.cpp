@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "base/text.h"
+#include "base/utf.h"
 #include "browser/line_shapes.h"
 #include "browser/renderers.h"
 #include "browser/tables.h"
 #include "browser/text_rules.h"
-#include "browser/utf8.h"
 
 namespace orv::browser {
 
@@ -110,7 +110,7 @@ int AddCostRow(RenderContext& c, std::size_t i, const dataset::CostProduct& prod
 void ShowExpeditionAttributes(RenderContext& c) {
     Control& list = c["ExpeditionAttributes"];
     list.rows.clear();
-    const xml::NodeList items = c.All(kExpeditionItems);
+    const xml::NodeList items = c.Item().All(kExpeditionItems);
     if (items.empty()) {
         c.panel.Hide("ExpeditionAttributesLabel");
         c.panel.Hide("ExpeditionAttributes");
@@ -138,8 +138,8 @@ void ShowExpeditionAttributes(RenderContext& c) {
 }
 
 void ShowDescription(RenderContext& c) {
-    if (!c.Has("Values/Standard/InfoDescription")) return;
-    const DescriptionParts parts = SplitBoldHead(c.TextLookup(c.Text("Values/Standard/InfoDescription")));
+    if (!c.Item().Has("Values/Standard/InfoDescription")) return;
+    const DescriptionParts parts = SplitBoldHead(c.TextLookup(c.Item().Text("Values/Standard/InfoDescription")));
     Control& delimiter = c["Delimiter2"];
     delimiter.visible = true;
     delimiter.top = c.lineTop + 4;
@@ -188,8 +188,8 @@ void ShowCraftingCosts(RenderContext& c) {
 }
 
 void ShowSellPrice(RenderContext& c) {
-    if (!c.Has(kTradePrice)) return;
-    const std::int64_t price = ParseWholeNumber(c.Text(kTradePrice), kTradePrice) / 4;
+    if (!c.Item().Has(kTradePrice)) return;
+    const std::int64_t price = ParseWholeNumber(c.Item().Text(kTradePrice), kTradePrice) / 4;
     Control& label = c["SellPriceLabel"];
     Control& value = c["Sellprice"];
     value.caption = FormatThousands(price);

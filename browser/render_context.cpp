@@ -1,35 +1,33 @@
 #include "browser/render_context.h"
 
+#include "base/utf.h"
 #include "browser/shown_text.h"
 #include "browser/text_rules.h"
-#include "browser/utf8.h"
 
 namespace orv::browser {
 
-bool RenderContext::Has(std::string_view path) const {
-    return selection.asset && selection.asset.Has(path);
-}
+bool AssetReader::Has(std::string_view path) const { return *asset_ && asset_->Has(path); }
 
-std::string RenderContext::Text(std::string_view path) const {
-    if (!selection.asset) return {};
-    const xml::Node node = selection.asset.SelectSingle(path);
+std::string AssetReader::Text(std::string_view path) const {
+    if (!*asset_) return {};
+    const xml::Node node = asset_->SelectSingle(path);
     return node ? node.Text() : std::string();
 }
 
-std::string RenderContext::ValueOf(std::string_view path) const {
+std::string AssetReader::ValueOf(std::string_view path) const {
     const std::string wrapped = std::string(path) + "/Value";
     return Has(wrapped) ? Text(wrapped) : Text(path);
 }
 
-std::vector<std::string> RenderContext::Texts(std::string_view path) const {
+std::vector<std::string> AssetReader::Texts(std::string_view path) const {
     std::vector<std::string> texts;
     for (const xml::Node& node : All(path)) texts.push_back(node.Text());
     return texts;
 }
 
-xml::NodeList RenderContext::All(std::string_view path) const {
-    if (!selection.asset) return {};
-    return selection.asset.Select(path);
+xml::NodeList AssetReader::All(std::string_view path) const {
+    if (!*asset_) return {};
+    return asset_->Select(path);
 }
 
 std::string RenderContext::Shown(std::string_view text) const { return ShownText(docs, text); }
@@ -38,8 +36,8 @@ std::string RenderContext::NameList(const std::vector<std::string>& guids) const
     return browser::NameList(docs, guids);
 }
 
-std::string RenderContext::NamesAt(std::string_view path) const {
-    return DropLastCodePoints(NameList(Texts(path)), 2);
+std::string RenderContext::NamesAt(const AssetReader& asset, std::string_view path) const {
+    return DropLastCodePoints(NameList(asset.Texts(path)), 2);
 }
 
 }  // namespace orv::browser

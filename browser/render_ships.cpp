@@ -26,9 +26,11 @@ void ShowRarityWeight(RenderContext& c) {
     c.panel.Hide("RarityWeight");
     c.panel.Hide("RarityWeightLabel");
     c.panel.Hide("RarityWeightImage");
-    if (!c.Has(kRarityWeight)) return;
+    const AssetReader item = c.Item();
+    if (!item.Has(kRarityWeight)) return;
     const std::string base(kRarityWeight);
-    const bool rare = c.Has(base + "/Rare"), epic = c.Has(base + "/Epic"), legendary = c.Has(base + "/Legendary");
+    const bool rare = item.Has(base + "/Rare"), epic = item.Has(base + "/Epic");
+    const bool legendary = item.Has(base + "/Legendary");
     // A weight without any of the three tiers has nothing to say.
     if (!rare && !epic && !legendary) return;
     DrawHeadedText(c, {"RarityWeightImage", "RarityWeightLabel", "RarityWeight", {}},
@@ -38,8 +40,8 @@ void ShowRarityWeight(RenderContext& c) {
 void ShowAllocationWeight(RenderContext& c) {
     c.panel.Hide("AllocationTyp");
     c.panel.Hide("AllocationTypImage");
-    if (!c.Has(kAllocationWeight)) return;
-    const xml::NodeList kinds = c.All(std::string(kAllocationWeight) + "/*");
+    if (!c.Item().Has(kAllocationWeight)) return;
+    const xml::NodeList kinds = c.Item().All(std::string(kAllocationWeight) + "/*");
     // Without a find kind there is no word to show; nothing of an earlier item is kept.
     if (kinds.empty()) return;
     const FindKind& kind = FindKindFor(kinds.back().Name());

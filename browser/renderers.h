@@ -1,7 +1,7 @@
 #pragma once
-// The effect renderers of the detail panel. Each reads the selected item (or, inside the item
-// action, its buff) through `CurrentAssetNode`, draws its line at `LineTop` and advances it; a
-// renderer whose element is absent draws nothing and leaves `LineTop` unchanged.
+// The effect renderers of the detail panel. Each reads the asset it names, the selected item
+// or (the buff renderer) the buff the item's action grants, draws its line at `LineTop` and
+// advances it; a renderer whose element is absent draws nothing and leaves `LineTop` unchanged.
 #include "browser/render_context.h"
 
 namespace orv::browser {

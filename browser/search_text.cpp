@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "base/utf.h"
+
 namespace orv::browser {
 
 namespace {
@@ -17,34 +19,47 @@ constexpr char kMarkU = static_cast<char>(0xFA);
 constexpr std::size_t kMostUmlautPairs = 6;
 
 struct Umlaut {
-    unsigned char upper, lower;  // second byte of the two-byte UTF-8 forms (first byte 0xC3)
+    char32_t upper, lower;
     char base, mark;
 };
-constexpr std::array<Umlaut, 3> kUmlauts{{{0x84, 0xA4, 'a', kMarkA}, {0x96, 0xB6, 'o', kMarkO}, {0x9C, 0xBC, 'u', kMarkU}}};
+constexpr std::array<Umlaut, 3> kUmlauts{{{U'\u00C4', U'\u00E4', 'a', kMarkA},
+                                         {U'\u00D6', U'\u00F6', 'o', kMarkO},
+                                         {U'\u00DC', U'\u00FC', 'u', kMarkU}}};
 
 void Append(SearchText& out, char plain, char marked) {
     out.plain += plain;
     out.marked += marked;
 }
 
-// The character starting with 0xC3 (Latin-1 letters); returns the bytes it used.
-std::size_t FoldLatin1(unsigned char second, SearchText& out) {
+void Append(SearchText& out, std::string_view both) {
+    out.plain += both;
+    out.marked += both;
+}
+
+// Capital letters of Latin-1 (À to Þ, but not ×) have their small letter 0x20 further on.
+bool IsLatin1Capital(char32_t code) { return code >= 0xC0 && code <= 0xDE && code != 0xD7; }
+
+// One character, `bytes` its UTF-8 form.
+void Fold(char32_t code, std::string_view bytes, SearchText& out) {
+    if (code < 0x80) {  // ASCII, most of every text: only the capitals change
+        const char c = static_cast<char>(code >= 'A' && code <= 'Z' ? code + 32 : code);
+        Append(out, c, c);
+        return;
+    }
     for (const Umlaut& u : kUmlauts) {
-        if (second != u.upper && second != u.lower) continue;
+        if (code != u.upper && code != u.lower) continue;
         Append(out, u.base, u.mark);
-        return 2;
+        return;
     }
-    if (second == 0x9F) {  // ß
-        out.plain += "ss";
-        out.marked += "ss";
-        return 2;
+    if (code == U'\u00DF' || code == U'\u1E9E') {  // ß and its capital
+        Append(out, "ss");
+    } else if (IsLatin1Capital(code)) {
+        std::string lower;
+        AppendUtf8(lower, code + 0x20);
+        Append(out, lower);
+    } else {
+        Append(out, bytes);
     }
-    // À to Þ (but not ×) have their lower-case letter 0x20 further on.
-    const bool upper = second >= 0x80 && second <= 0x9E && second != 0x97;
-    const char lower = static_cast<char>(upper ? second + 0x20 : second);
-    Append(out, '\xC3', '\xC3');
-    Append(out, lower, lower);
-    return 2;
 }
 
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
@@ -94,18 +109,14 @@ SearchText FoldForSearch(std::string_view text) {
     out.plain.reserve(text.size());
     out.marked.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        if (c == 0xC3 && i + 1 < text.size()) {
-            i += FoldLatin1(static_cast<unsigned char>(text[i + 1]), out);
-        } else if (text.substr(i, 3) == "\xE1\xBA\x9E") {  // capital ẞ
-            out.plain += "ss";
-            out.marked += "ss";
-            i += 3;
+        const Utf8Char c = DecodeUtf8(text, i);
+        const std::string_view bytes = text.substr(i, c.size);
+        if (c.valid) {
+            Fold(c.code, bytes, out);
         } else {
-            const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : text[i];
-            Append(out, lower, lower);
-            ++i;
+            Append(out, bytes);  // broken bytes are kept as they are
         }
+        i += c.size;
     }
     return out;
 }

@@ -7,9 +7,9 @@
 
 #include "base/error.h"
 #include "base/text.h"
+#include "base/utf.h"
 #include "browser/documents.h"
 #include "browser/tables.h"
-#include "browser/utf8.h"
 
 namespace orv::browser {
 

@@ -39,12 +39,46 @@ std::string FirstLine(const fs::path& xmlFolder) {
     return lines.empty() ? std::string() : lines.front();
 }
 
-// The rest of the first line after line 1 that starts with `word`.
-std::optional<std::string> ValueOf(const std::vector<std::string>& lines, std::string_view word) {
+// `text` has the form of `pattern`, where '9' stands for a digit and every other character for itself.
+bool Fits(std::string_view text, std::string_view pattern) {
+    if (text.size() != pattern.size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const bool digit = text[i] >= '0' && text[i] <= '9';
+        if (pattern[i] == '9' ? !digit : text[i] != pattern[i]) return false;
+    }
+    return true;
+}
+
+// "a.b.c.d": four numbers of one to five digits (a file version holds four 16-bit words).
+bool IsVersion(std::string_view text) {
+    int numbers = 0, digits = 0;
+    for (char c : text) {
+        if (c == '.') {
+            if (digits == 0) return false;
+            ++numbers;
+            digits = 0;
+        } else if (c >= '0' && c <= '9' && digits < 5) {
+            ++digits;
+        } else {
+            return false;
+        }
+    }
+    return digits > 0 && numbers == 3;
+}
+
+// The rest of the first line after line 1 that starts with `word`, when it is of the expected
+// form: a record edited by hand or cut short shows nothing rather than anything.
+std::optional<std::string> ValueOf(const std::vector<std::string>& lines, std::string_view word,
+                                   bool (*wellFormed)(std::string_view)) {
     for (std::size_t i = 1; i < lines.size(); ++i)
-        if (lines[i].rfind(word, 0) == 0 && lines[i].size() > word.size()) return lines[i].substr(word.size());
+        if (lines[i].rfind(word, 0) == 0 && lines[i].size() > word.size()) {
+            std::string value = lines[i].substr(word.size());
+            return wellFormed(value) ? std::optional(value) : std::nullopt;
+        }
     return std::nullopt;
 }
+
+bool IsStampTime(std::string_view text) { return Fits(text, "9999-99-99T99:99:99Z"); }
 
 void Write(const fs::path& xmlFolder, const std::vector<std::string>& lines) {
     WriteFileAtomic(xmlFolder / kOriginFile, JoinCrLf(lines));
@@ -70,7 +104,7 @@ bool DataFromDefaults(const fs::path& xmlFolder) { return ReadDataOrigin(xmlFold
 DataSetStamp ReadDataSetStamp(const fs::path& xmlFolder) {
     const auto lines = OriginLines(xmlFolder);
     if (lines.empty() || lines.front() != kGameTag) return {};
-    return {ValueOf(lines, kMadeWord), ValueOf(lines, kVersionWord)};
+    return {ValueOf(lines, kMadeWord, IsStampTime), ValueOf(lines, kVersionWord, IsVersion)};
 }
 
 std::string StampTime(std::time_t time) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <system_error>
+#include <vector>
 
 #include "base/error.h"
 #include "base/files.h"

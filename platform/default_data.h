@@ -6,6 +6,7 @@
 // unpacked when a data file is missing or when the data came from the defaults of another
 // build; data that a preparation run wrote is never overwritten.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 

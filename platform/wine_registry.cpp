@@ -4,28 +4,11 @@
 
 #include "base/files.h"
 #include "base/text.h"
+#include "base/utf.h"
 
 namespace orv::platform {
 
 namespace {
-
-void AppendUtf8(std::string& out, unsigned cp) {
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-}
 
 int HexDigit(char c) {
     if (c >= '0' && c <= '9') return c - '0';
@@ -74,13 +57,13 @@ std::optional<std::string> DecodeUntil(std::string_view text, size_t& pos, char 
             continue;
         }
         const unsigned unit = ReadHexUnit(text, pos);
-        if (unit >= 0xD800 && unit < 0xDC00) {
+        if (IsHighSurrogate(unit)) {
             pendingHigh = unit;
-        } else if (unit >= 0xDC00 && unit < 0xE000 && pendingHigh) {
-            AppendUtf8(out, 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00));
+        } else if (IsLowSurrogate(unit) && pendingHigh) {
+            AppendUtf8(out, CombineSurrogates(pendingHigh, unit));
             pendingHigh = 0;
         } else {
-            AppendUtf8(out, unit);
+            AppendUtf8(out, unit);  // a lone low surrogate gives U+FFFD
         }
     }
     return std::nullopt;

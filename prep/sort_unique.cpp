@@ -28,6 +28,8 @@
 #include <utility>
 #include <vector>
 
+#include "base/utf.h"
+
 namespace orv::prep {
 
 namespace {
@@ -44,23 +46,11 @@ struct Weights {
 
 std::uint32_t Make(Class c, std::uint32_t value) { return (std::uint32_t(c) << 24) | value; }
 
-// Decodes one UTF-8 character at `i`; a broken byte stands for itself.
+// Decodes one UTF-8 character at `i`; each byte of a broken sequence stands for itself.
 char32_t Next(std::string_view s, std::size_t& i) {
-    const auto b = static_cast<unsigned char>(s[i]);
-    const int extra = b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC0 ? 1 : 0;
-    char32_t cp = b & (0x3F >> extra);
-    bool whole = extra > 0 && i + extra < s.size();
-    for (int k = 1; whole && k <= extra; ++k) {
-        const auto c = static_cast<unsigned char>(s[i + k]);
-        whole = (c & 0xC0) == 0x80;
-        cp = (cp << 6) | (c & 0x3F);
-    }
-    if (!whole) {
-        ++i;
-        return b;
-    }
-    i += 1 + extra;
-    return cp;
+    const Utf8Char c = DecodeUtf8(s, i);
+    i += c.valid ? c.size : 1;
+    return c.code;
 }
 
 // Base letter and accent of the Latin-1 letters from U+00C0 to U+00FF (lower and upper case

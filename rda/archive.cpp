@@ -3,11 +3,11 @@
 
 #include <unordered_set>
 
+#include "base/utf.h"
 #include "rda/bytes.h"
 #include "rda/damage.h"
 #include "rda/filter.h"
 #include "rda/format.h"
-#include "rda/utf16.h"
 
 namespace orv::rda {
 

@@ -4,10 +4,10 @@
 
 #include "base/error.h"
 #include "base/save_file.h"
+#include "base/utf.h"
 #include "rda/bytes.h"
 #include "rda/encoder.h"
 #include "rda/format.h"
-#include "rda/utf16.h"
 
 namespace orv::rda {
 

@@ -49,11 +49,13 @@ QColor MiddleColour(const QLabel* picture) {
 // The square a tile draws its 64-pixel icon in: its top left corner.
 QRect IconSquare(const QWidget* tile) { return QRect(tile->pos(), QSize(64, 64)); }
 
-QStringList TileNames(const TMainForm& form) {
+// The names of the tiles the list shows, in the order shown.
+QStringList TileNames(TMainForm& form) {
     QStringList names;
-    const QWidget* content = form.Control<QScrollArea>("ItemScrollBox")->widget();
-    for (const QObject* child : content->children())
-        if (child->objectName().startsWith("Item")) names << child->objectName();
+    for (const QLabel* tile : form.Tiles().ShownTiles()) {
+        EXPECT_FALSE(tile->isHidden()) << tile->objectName().toStdString();
+        names << tile->objectName();
+    }
     return names;
 }
 

@@ -40,7 +40,8 @@ void WindowTest::Activate(TMainForm& form) {
 }
 
 QWidget* WindowTest::Tile(const TMainForm& form, const QString& guid) {
-    return form.Control<QScrollArea>("ItemScrollBox")->findChild<QWidget*>("Item" + guid);
+    QWidget* tile = form.Control<QScrollArea>("ItemScrollBox")->findChild<QWidget*>("Item" + guid);
+    return tile && !tile->isHidden() ? tile : nullptr;
 }
 
 QString WindowTest::Caption(const TMainForm& form, const char* label) {

@@ -23,7 +23,8 @@ protected:
     static void Activate(TMainForm& form);
     void ReplaceData(const TMainForm& form, const std::vector<Item>& items);
 
-    // The list's tile of that GUID, or null.
+    // The tile of that GUID the list shows, or null (the tiles of the items the list does not
+    // show stand hidden).
     static QWidget* Tile(const TMainForm& form, const QString& guid);
     static QString Caption(const TMainForm& form, const char* label);
     static QPoint Place(const QWidget* widget) { return widget->pos(); }

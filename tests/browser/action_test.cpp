@@ -122,6 +122,25 @@ TEST_F(BrowserItemAction, UnknownBuffLeavesMarksUndeterminedAndReleasesTheBuff) 
     EXPECT_TRUE(Visible("ActionDuration"));
 }
 
+// The item and its buff are read side by side: the buff's lines come from the buff, and every
+// line of the item, before and after them, from the item, whatever the buff carries of its kind.
+TEST_F(BrowserItemAction, ItemAndBuffAreReadSideBySide) {
+    const std::string buff =
+        test::Asset("900", "<Item><TradePrice>4000</TradePrice></Item>"
+                           "<ItemAction><ActionDuration>5000</ActionDuration></ItemAction>"
+                           "<ResidenceUpgrade><AdditionalHappiness>3</AdditionalHappiness></ResidenceUpgrade>");
+    Show("<Item><HasAction>1</HasAction><TradePrice>80000</TradePrice></Item>" +
+             Action("<ActiveBuff>900</ActiveBuff><ActionDuration>1000</ActionDuration>"),
+         {buff});
+    EXPECT_TRUE(browser.Action().buffRead);
+    EXPECT_EQ(C("AddHappiness").caption, "+3");
+    EXPECT_EQ(C("ActionDuration").caption, "00:00:01");
+    EXPECT_EQ(C("Sellprice").caption, "20.000");
+    const xml::Node& item = browser.CurrentSelection().asset;
+    ASSERT_TRUE(item);
+    EXPECT_EQ(item.SelectSingle("Values/Standard/GUID").Text(), test::kItem);
+}
+
 TEST_F(BrowserItemAction, NonIntegerDurationStops) {
     const RefreshResult result = Show(kHasAction + Action("<ActionDuration>lang</ActionDuration>"));
     EXPECT_FALSE(result.complete);

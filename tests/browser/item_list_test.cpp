@@ -44,6 +44,18 @@ TEST(BrowserItemList, SevenItemsFillOneRowOfSixAndStartTheNext) {
     EXPECT_EQ(tiles[0].icon, "icon_0");
 }
 
+// A list of only some items places them by their number among the shown ones, by the same rule.
+TEST(BrowserItemList, PlaceOfTheNthTile) {
+    const struct {
+        std::size_t index;
+        int left, top;
+    } cases[] = {{0, 8, 0}, {1, 80, 0}, {5, 368, 0}, {6, 8, 72}, {13, 80, 144}, {1999, 80, 333 * 72}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(PlaceOfTile(c.index).left, c.left) << c.index;
+        EXPECT_EQ(PlaceOfTile(c.index).top, c.top) << c.index;
+    }
+}
+
 TEST(BrowserItemList, RegionsAreSeparateAndRebuildsAreIdentical) {
     const Documents docs = SevenAndOne();
     const auto arctic = BuildItemList(docs, kArctic);

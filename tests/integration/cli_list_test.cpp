@@ -1,18 +1,21 @@
 // The built orvelin-cli's list and filters over the default data.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/text.h"
-#include "json_value.h"
 #include "platform/guid_list.h"
 #include "prepared_data.h"
 #include "run_program.h"
 
 namespace orv::integration {
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 const std::string kRoot = DefaultsRoot().string();
 
@@ -103,32 +106,30 @@ TEST(CliList, FavouritesComeFromTheUsersRecord) {
 TEST(CliList, Json) {
     const ProgramOutput run = List({"--place", "Hafenmeisterei", "--sort", "price", "--json"});
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const JsonResult parsed = ParseJson(run.out);
-    ASSERT_TRUE(parsed.value) << parsed.error;
-    const JsonValue& items = (*parsed.value)["items"];
-    ASSERT_EQ(items.items.size(), 4u);
+    const Json parsed = Json::parse(run.out, nullptr, false);
+    ASSERT_FALSE(parsed.is_discarded()) << run.out;
+    const Json& items = parsed.at("items");
+    ASSERT_EQ(items.size(), 4u);
     int lastPrice = 0;
-    for (const JsonValue& item : items.items) {
-        SCOPED_TRACE(item["guid"].text);
-        EXPECT_EQ(item.members.size(), 7u);
-        EXPECT_EQ(item["region"].text, browser::kModerate);
-        EXPECT_EQ(item["place"].text, "Hafenmeisterei");
-        EXPECT_EQ(item["effects"].type, JsonValue::Type::Array);
-        ASSERT_EQ(item["price"].type, JsonValue::Type::Number);
-        EXPECT_GE(item["price"].Int(), lastPrice);
-        lastPrice = item["price"].Int();
+    for (const Json& item : items) {
+        SCOPED_TRACE(item.dump());
+        EXPECT_EQ(item.size(), 7u);
+        EXPECT_EQ(item.at("region"), browser::kModerate);
+        EXPECT_EQ(item.at("place"), "Hafenmeisterei");
+        EXPECT_TRUE(item.at("effects").is_array());
+        ASSERT_TRUE(item.at("price").is_number_integer());
+        EXPECT_GE(item.at("price").get<int>(), lastPrice);
+        lastPrice = item.at("price").get<int>();
     }
-    const JsonValue& first = items.items.front();
-    EXPECT_EQ(first["guid"].text, "112386");
-    EXPECT_EQ(first["name"].text, "TrepaNateur");
-    EXPECT_EQ(first["rarity"].text, "Selten");
-    EXPECT_EQ(first["price"].Int(), 13125);
-    ASSERT_EQ(first["effects"].items.size(), 3u);
-    EXPECT_EQ(first["effects"].items[0].text, "Schaden pro Schuss");
-    EXPECT_EQ(first["effects"].items[2].text, "Kampfkraft");
+    const Json& first = items.front();
+    EXPECT_EQ(first.at("guid"), "112386");
+    EXPECT_EQ(first.at("name"), "TrepaNateur");
+    EXPECT_EQ(first.at("rarity"), "Selten");
+    EXPECT_EQ(first.at("price"), 13125);
+    EXPECT_EQ(first.at("effects"), Json({"Schaden pro Schuss", "Angriffsgeschwindigkeit", "Kampfkraft"}));
 
     const ProgramOutput arctic = List({"--region", "Arctic", "--search", "116189", "--json"});
-    EXPECT_EQ((*ParseJson(arctic.out).value)["items"].items.at(0)["region"].text, browser::kArctic);
+    EXPECT_EQ(Json::parse(arctic.out).at("items").at(0).at("region"), browser::kArctic);
 
     const ProgramOutput empty = List({"--search", "fahrrad", "--json"});
     EXPECT_EQ(empty.exitCode, 0);
@@ -176,18 +177,19 @@ TEST(CliFilters, TextAndJson) {
 
     const ProgramOutput json = RunCli({"filters", "--root", kRoot, "--json"});
     ASSERT_EQ(json.exitCode, 0) << json.err;
-    const JsonResult parsed = ParseJson(json.out);
-    ASSERT_TRUE(parsed.value) << parsed.error;
+    const Json parsed = Json::parse(json.out, nullptr, false);
+    ASSERT_FALSE(parsed.is_discarded()) << json.out;
     std::size_t entries = 0;
-    for (const auto& [filter, choices] : parsed.value->members) {
-        for (const JsonValue& choice : choices.items) {
+    for (const auto& [filter, choices] : parsed.items()) {
+        for (const Json& choice : choices) {
             ++entries;
-            const std::string line = filter + "\t" + choice["word"].text + "\t" + choice["count"].text;
+            const std::string line = filter + "\t" + choice.at("word").get<std::string>() + "\t" +
+                                     std::to_string(choice.at("count").get<int>());
             EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
         }
     }
     EXPECT_EQ(entries, lines.size());
-    EXPECT_EQ(parsed.value->members.size(), 4u);
+    EXPECT_EQ(parsed.size(), 4u);
 }
 
 }  // namespace

@@ -1,19 +1,22 @@
 // The built orvelin-cli over the default data: describe, describe --json and export.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <map>
 #include <set>
 #include <tuple>
 
 #include "base/text.h"
 #include "expect_lines.h"
-#include "json_value.h"
 #include "prepared_data.h"
 #include "run_program.h"
 #include "texture/texture.h"
 
 namespace orv::integration {
 namespace {
+
+using Json = nlohmann::ordered_json;
 
 const std::string kRoot = DefaultsRoot().string();
 
@@ -45,25 +48,26 @@ TEST(CliDescribe, RefusesWhatIsNoCraftableItem) {
 
 class DescribeJson : public ::testing::Test {
 protected:
-    static JsonValue Describe(const char* guid) {
+    static Json Describe(const char* guid) {
         const ProgramOutput run = RunCli({"describe", guid, "--root", kRoot, "--json"});
         EXPECT_EQ(run.exitCode, 0) << run.err;
-        const JsonResult parsed = ParseJson(run.out);
-        EXPECT_TRUE(parsed.value) << parsed.error;
-        return parsed.value.value_or(JsonValue{});
+        const Json parsed = Json::parse(run.out, nullptr, false);
+        EXPECT_FALSE(parsed.is_discarded()) << run.out;
+        return parsed.is_discarded() ? Json::object() : parsed;
     }
 
-    // The controls by name, each with the geometry the fixed measurer gives.
-    static std::map<std::string, const JsonValue*> ByName(const JsonValue& panel) {
-        std::map<std::string, const JsonValue*> controls;
-        for (const JsonValue& c : panel["controls"].items) controls[c["name"].text] = &c;
+    // The controls by name, each with the geometry the fixed measurer gives; they point into
+    // `panel`, which must outlive them.
+    static std::map<std::string, const Json*> ByName(const Json& panel) {
+        std::map<std::string, const Json*> controls;
+        for (const Json& c : panel.at("controls")) controls[c.at("name")] = &c;
         return controls;
     }
 };
 
 // One field of a named control; throws when either is missing.
-const JsonValue& Field(const std::map<std::string, const JsonValue*>& controls, const char* name, const char* field) {
-    return (*controls.at(name))[field];
+const Json& Field(const std::map<std::string, const Json*>& controls, const char* name, const char* field) {
+    return controls.at(name)->at(field);
 }
 
 struct Box {
@@ -72,22 +76,22 @@ struct Box {
     int left, top, width, height;
 };
 
-void ExpectBoxes(const std::map<std::string, const JsonValue*>& controls, const std::vector<Box>& boxes) {
+void ExpectBoxes(const std::map<std::string, const Json*>& controls, const std::vector<Box>& boxes) {
     for (const Box& b : boxes) {
         SCOPED_TRACE(b.name);
         ASSERT_EQ(controls.count(b.name), 1u);
-        const JsonValue& c = *controls.at(b.name);
-        EXPECT_EQ(c["parent"].text, b.parent);
-        EXPECT_EQ(c["left"].Int(), b.left);
-        EXPECT_EQ(c["top"].Int(), b.top);
-        EXPECT_EQ(c["width"].Int(), b.width);
-        EXPECT_EQ(c["height"].Int(), b.height);
+        const Json& c = *controls.at(b.name);
+        EXPECT_EQ(c.at("parent"), b.parent);
+        EXPECT_EQ(c.at("left"), b.left);
+        EXPECT_EQ(c.at("top"), b.top);
+        EXPECT_EQ(c.at("width"), b.width);
+        EXPECT_EQ(c.at("height"), b.height);
     }
 }
 
 TEST_F(DescribeJson, BallastedDivingBellGeometry) {
-    const JsonValue panel = Describe("112548");
-    EXPECT_EQ(panel["guid"].text, "112548");
+    const Json panel = Describe("112548");
+    EXPECT_EQ(panel.at("guid"), "112548");
     const auto controls = ByName(panel);
     // Header, the first line at 120 / 156, the cost box and the price. The rarity sentence has
     // 49 characters: two lines of 17 pixels at 39 characters (275 / 7) per line. The caption
@@ -111,32 +115,44 @@ TEST_F(DescribeJson, BallastedDivingBellGeometry) {
                           });
     ASSERT_EQ(controls.count("ProductListBox"), 1u);
     ASSERT_EQ(controls.count("Sellprice"), 1u);
-    EXPECT_EQ(Field(controls, "ProductListBox", "left").Int(), 156);
-    EXPECT_EQ(Field(controls, "ProductListBox", "height").Int(), 149);
-    EXPECT_EQ(Field(controls, "Sellprice", "left").Int(), 266);
-    EXPECT_EQ(Field(controls, "Sellprice", "top").Int(), Field(controls, "ProductListBox", "top").Int() + 149 + 10);
-    EXPECT_EQ(Field(controls, "Sellprice", "caption").text, "20.000");
-    EXPECT_EQ(Field(controls, "AllocationImage", "picture").text, "icon_ship_diving_vessel");
-    EXPECT_EQ(Field(controls, "ExpeditionAttributes", "caption").text, "Navigation 10");
+    EXPECT_EQ(Field(controls, "ProductListBox", "left").get<int>(), 156);
+    EXPECT_EQ(Field(controls, "ProductListBox", "height").get<int>(), 149);
+    EXPECT_EQ(Field(controls, "Sellprice", "left").get<int>(), 266);
+    EXPECT_EQ(Field(controls, "Sellprice", "top"), Field(controls, "ProductListBox", "top").get<int>() + 149 + 10);
+    EXPECT_EQ(Field(controls, "Sellprice", "caption").get<std::string>(), "20.000");
+    EXPECT_EQ(Field(controls, "AllocationImage", "picture").get<std::string>(), "icon_ship_diving_vessel");
+    EXPECT_EQ(Field(controls, "ExpeditionAttributes", "caption").get<std::string>(), "Navigation 10");
     // Controls stand in the order top, left, name.
     int lastTop = -1;
-    for (const JsonValue& c : panel["controls"].items) {
-        if (c["parent"].text != "ItemPanel") continue;
-        EXPECT_GE(c["top"].Int(), lastTop) << c["name"].text;
-        lastTop = c["top"].Int();
+    for (const Json& c : panel.at("controls")) {
+        if (c.at("parent") != "ItemPanel") continue;
+        EXPECT_GE(c.at("top").get<int>(), lastTop) << c.at("name");
+        lastTop = c.at("top").get<int>();
     }
+}
+
+// One control per line, as scripts and diffs of earlier outputs read it.
+TEST_F(DescribeJson, OneControlPerLine) {
+    const ProgramOutput run = RunCli({"describe", "112548", "--root", kRoot, "--json"});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    const std::string head = "{\"guid\": \"112548\", \"controls\": [\n  {\"name\": \"ProductBoxLabel\", ";
+    EXPECT_EQ(run.out.rfind(head, 0), 0u) << run.out;
+    EXPECT_EQ(run.out.substr(run.out.size() - 5), "}\n]}\n");
+    const std::vector<std::string> lines = SplitLines(run.out);
+    EXPECT_EQ(lines.size(), Describe("112548").at("controls").size() + 2);
 }
 
 // A value line puts icon, caption and value at 156, 190 and 374.
 TEST_F(DescribeJson, ValueLineColumns) {
-    const auto controls = ByName(Describe("112365"));
+    const Json panel = Describe("112365");
+    const auto controls = ByName(panel);
     for (const auto& [name, left] :
          std::vector<std::pair<const char*, int>>{{"ProductivityImage", 156}, {"ProductivityLabel", 190}, {"Productivity", 374}}) {
         ASSERT_EQ(controls.count(name), 1u) << name;
-        EXPECT_EQ(Field(controls, name, "left").Int(), left) << name;
+        EXPECT_EQ(Field(controls, name, "left").get<int>(), left) << name;
     }
-    EXPECT_EQ(Field(controls, "Productivity", "caption").text, "+15%");
-    EXPECT_EQ(Field(controls, "Productivity", "top").Int(), Field(controls, "ProductivityLabel", "top").Int());
+    EXPECT_EQ(Field(controls, "Productivity", "caption").get<std::string>(), "+15%");
+    EXPECT_EQ(Field(controls, "Productivity", "top"), Field(controls, "ProductivityLabel", "top"));
 }
 
 // The header is laid out around the icon's real size, read from the PNG files of the root.
@@ -156,9 +172,9 @@ TEST_F(DescribeJson, HeaderFollowsTheRealIconSize) {
         SCOPED_TRACE(guid);
         const ProgramOutput run = RunCli({"describe", guid, "--root", root.Path().string(), "--json"});
         ASSERT_EQ(run.exitCode, 0) << run.err;
-        const JsonResult parsed = ParseJson(run.out);
-        ASSERT_TRUE(parsed.value) << parsed.error;
-        const auto controls = ByName(*parsed.value);
+        const Json parsed = Json::parse(run.out, nullptr, false);
+        ASSERT_FALSE(parsed.is_discarded()) << run.out;
+        const auto controls = ByName(parsed);
         ExpectBoxes(controls, {
                                   {"ItemImage", "ItemPanel", 14, 14, width, height},
                                   {"ItemName", "ItemPanel", width + 28, 24, 270, 46},
@@ -168,17 +184,18 @@ TEST_F(DescribeJson, HeaderFollowsTheRealIconSize) {
                                   {"Allocation", "ItemPanel", width + 126 + 28, 90, 150, 20},
                                   {"AllocationImage", "ItemPanel", 14, height + 34, 128, 128},
                               });
-        EXPECT_EQ(Field(controls, "ProductListBox", "left").Int(), width + 28);
+        EXPECT_EQ(Field(controls, "ProductListBox", "left").get<int>(), width + 28);
     }
 }
 
 // At 7 pixels a character "00:10:00" is 56 wide: the 50-pixel value label grows to the left.
 TEST_F(DescribeJson, TheDurationOfAnActionIsNotCut) {
-    const auto controls = ByName(Describe("112388"));
-    EXPECT_EQ(Field(controls, "ActionDuration", "caption").text, "00:10:00");
-    EXPECT_EQ(Field(controls, "ActionDuration", "width").Int(), 56);
-    EXPECT_EQ(Field(controls, "ActionDuration", "left").Int(), 156 + 24 + 180 + 4 - 6);
-    EXPECT_EQ(Field(controls, "ActionCoolDown", "width").Int(), 56);
+    const Json panel = Describe("112388");
+    const auto controls = ByName(panel);
+    EXPECT_EQ(Field(controls, "ActionDuration", "caption").get<std::string>(), "00:10:00");
+    EXPECT_EQ(Field(controls, "ActionDuration", "width").get<int>(), 56);
+    EXPECT_EQ(Field(controls, "ActionDuration", "left").get<int>(), 156 + 24 + 180 + 4 - 6);
+    EXPECT_EQ(Field(controls, "ActionCoolDown", "width").get<int>(), 56);
 }
 
 // The texts of the game's markup and references read the same in every command.
@@ -205,25 +222,26 @@ protected:
 TEST_F(Export, JsonHoldsEveryItemOfBothRegions) {
     const ProgramOutput run = Run("json");
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    const JsonResult parsed = ParseJson(run.out);
-    ASSERT_TRUE(parsed.value) << parsed.error;
-    const JsonValue& items = (*parsed.value)["items"];
-    ASSERT_EQ(items.type, JsonValue::Type::Array);
+    const Json parsed = Json::parse(run.out, nullptr, false);
+    ASSERT_FALSE(parsed.is_discarded()) << run.out;
+    const Json& items = parsed.at("items");
+    ASSERT_TRUE(items.is_array());
 
     std::map<std::string, std::vector<std::string>> byRegion;
-    for (const JsonValue& item : items.items) {
-        SCOPED_TRACE(item["guid"].text);
-        byRegion[item["region"].text].push_back(item["guid"].text);
-        EXPECT_FALSE(item["name"].text.empty());
-        EXPECT_EQ(item["error"].type, JsonValue::Type::Null);
-        ASSERT_EQ(item["lines"].type, JsonValue::Type::Array);
-        ASSERT_FALSE(item["lines"].items.empty());
-        EXPECT_EQ(item["lines"].items.back().text.rfind("Verkaufspreis ", 0), 0u);
+    for (const Json& item : items) {
+        const std::string guid = item.at("guid");
+        SCOPED_TRACE(guid);
+        byRegion[item.at("region")].push_back(guid);
+        EXPECT_FALSE(item.at("name").get<std::string>().empty());
+        EXPECT_TRUE(item.at("error").is_null());
+        ASSERT_TRUE(item.at("lines").is_array());
+        ASSERT_FALSE(item.at("lines").empty());
+        EXPECT_EQ(item.at("lines").back().get<std::string>().rfind("Verkaufspreis ", 0), 0u);
     }
     EXPECT_EQ(byRegion[browser::kModerate], ItemsOf(browser::kModerate));
     EXPECT_EQ(byRegion[browser::kArctic], ItemsOf(browser::kArctic));
     EXPECT_EQ(byRegion.size(), 2u);
-    EXPECT_EQ(items.items.size(), 93u);
+    EXPECT_EQ(items.size(), 93u);
 }
 
 TEST_F(Export, MarkdownHasASectionPerRegion) {

@@ -6,36 +6,19 @@
 
 #include <set>
 
+#include "base/utf.h"
+
 namespace orv::samplegame_test {
 namespace {
 
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsUtf8(const std::string& s) {
-    for (std::size_t i = 0; i < s.size();) {
-        const auto c = static_cast<unsigned char>(s[i]);
-        const std::size_t n = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
-        if (n == 0 || i + n > s.size()) return false;
-        char32_t cp = n == 1 ? c : c & (0x7F >> n);
-        for (std::size_t k = 1; k < n; ++k) {
-            const auto d = static_cast<unsigned char>(s[i + k]);
-            if ((d >> 6) != 2) return false;
-            cp = (cp << 6) | (d & 0x3F);
-        }
-        const char32_t least[] = {0, 0, 0x80, 0x800, 0x10000};
-        if (cp < least[n] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        i += n;
-    }
-    return true;
-}
-
 TEST(SampleGermanTexts, FileIsUtf8WithCrLfLineEnds) {
     const std::string& bytes = Sample().textsBytes;
-    EXPECT_TRUE(IsUtf8(bytes));
+    EXPECT_TRUE(IsValidUtf8(bytes));
     ASSERT_FALSE(bytes.empty());
     EXPECT_EQ(bytes.substr(bytes.size() - 2), "\r\n");
     for (std::size_t at = bytes.find('\n'); at != std::string::npos; at = bytes.find('\n', at + 1))
         ASSERT_TRUE(at > 0 && bytes[at - 1] == '\r') << "bare LF at byte " << at;
-    EXPECT_TRUE(IsUtf8(Sample().assetsBytes));
+    EXPECT_TRUE(IsValidUtf8(Sample().assetsBytes));
 }
 
 TEST(SampleGermanTexts, EveryRecordHasGuidAndText) {

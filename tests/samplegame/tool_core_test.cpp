@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "base/error.h"
+#include "platform/version.h"
 #include "tools/samplegame/command_line.h"
 #include "tools/samplegame/glyph_tint.h"
 #include "tools/samplegame/icon_table.h"
@@ -100,15 +101,27 @@ TEST(OlderCopy, BothStaleCopiesDifferFromTheSample) {
 }
 
 TEST(CommandLine, ParsesTheOptions) {
-    const Options o = ParseCommandLine({"--seed", "42", "out", "--full-size", "--data", "src"}, "default");
+    const CommandLine line = ParseCommandLine({"--seed", "42", "out", "--full-size", "--data", "src"}, "default");
+    EXPECT_FALSE(line.answer);
+    const Options& o = line.options;
     EXPECT_EQ(o.outDir, "out");
     EXPECT_EQ(o.dataDir, "src");
     EXPECT_TRUE(o.fullSize);
     EXPECT_EQ(o.seed, 42u);
-    const Options d = ParseCommandLine({"out"}, "default");
+    const Options d = ParseCommandLine({"out"}, "default").options;
     EXPECT_EQ(d.dataDir, "default");
     EXPECT_FALSE(d.fullSize);
     EXPECT_EQ(d.seed, kDefaultSeed);
+}
+
+// --help and --version answer instead of building, whatever else the line holds.
+TEST(CommandLine, HelpAndVersionAnswer) {
+    const CommandLine help = ParseCommandLine({"--help"}, "d");
+    ASSERT_TRUE(help.answer);
+    EXPECT_NE(help.answer->find("--full-size"), std::string::npos) << *help.answer;
+    EXPECT_NE(help.answer->find("OUTDIR"), std::string::npos) << *help.answer;
+    const CommandLine version = ParseCommandLine({"out", "--version"}, "d");
+    EXPECT_EQ(version.answer, platform::FileVersionText() + "\n");
 }
 
 TEST(CommandLine, RejectsWhatDoesNotFit) {

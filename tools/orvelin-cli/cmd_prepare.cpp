@@ -3,7 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <optional>
+#include <memory>
 #include <string>
 #include <system_error>
 #include <vector>
@@ -21,7 +21,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kUsage = "prepare --game DIR --root DIR [--keep-work] [--quiet]";
+// A folder given as "" would put the data into the current folder.
+const CLI::Validator kNotEmpty([](const std::string& value) { return value.empty() ? "must not be empty" : ""; },
+                               "");
 
 struct PrepareOptions {
     fs::path game;
@@ -29,24 +31,6 @@ struct PrepareOptions {
     bool keepWork = false;
     bool quiet = false;
 };
-
-std::optional<PrepareOptions> Parse(const Args& args) {
-    PrepareOptions o;
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        if ((a == "--game" || a == "--root") && i + 1 < args.size()) {
-            (a == "--game" ? o.game : o.root) = args[++i];
-        } else if (a == "--keep-work") {
-            o.keepWork = true;
-        } else if (a == "--quiet") {
-            o.quiet = true;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (o.game.empty() || o.root.empty()) return std::nullopt;
-    return o;
-}
 
 // A progress bar on standard error: redrawn in place on a terminal, one line per step text
 // otherwise (a log keeps the steps readable). Reports always get lines of their own.
@@ -99,33 +83,43 @@ private:
     std::string text_;
 };
 
-int Prepare(const Args& args) {
-    const auto options = Parse(args);
-    if (!options) {
-        std::fprintf(stderr, "usage: orvelin-cli %s\n", kUsage);
-        return 2;
-    }
+int Prepare(const PrepareOptions& options) {
     // The same folders and the same tool search as the window's, whatever form the two
     // folders were given in.
-    const prep::Folders folders = prep::Folders::Of(platform::MakeFolders(options->root, options->game));
+    const prep::Folders folders = prep::Folders::Of(platform::MakeFolders(options.root, options.game));
     std::error_code ec;
     if (!fs::is_directory(folders.game, ec)) {
-        std::fprintf(stderr, "orvelin-cli prepare: %s is not a folder\n", options->game.string().c_str());
+        std::fprintf(stderr, "orvelin-cli prepare: %s is not a folder\n", options.game.string().c_str());
         return 2;
     }
     if (!platform::InstallTools(folders.bin, platform::RootsOfThisProgram().toolDirs))
         std::fprintf(stderr, "orvelin-cli prepare: no extractor in %s\n", folders.bin.string().c_str());
 
-    TerminalObserver observer(options->quiet);
+    TerminalObserver observer(options.quiet);
     prep::PrepContext ctx(folders, &observer);
-    const prep::RunResult result = prep::PreparationRun(ctx, {options->keepWork});
+    const prep::RunResult result = prep::PreparationRun(ctx, {options.keepWork});
     // What failed, and the pictures that could not be made, once more at the end, also when
     // quiet: the reports during the run may have scrolled by.
     for (const std::string& line : prep::RunSummary(result)) observer.Line(line);
     return result.Succeeded() ? 0 : 1;
 }
 
-const Registrar kPrepare("prepare", kUsage, Prepare);
+CommandRun PrepareCommand(CLI::App& command) {
+    auto o = std::make_shared<PrepareOptions>();
+    command.add_option("--game", o->game, "The game's folder (the one holding Bin and maindata)")
+        ->type_name("DIR")
+        ->required()
+        ->check(kNotEmpty);
+    command.add_option("--root", o->root, "The working root; the data is written below its XMLN folder")
+        ->type_name("DIR")
+        ->required()
+        ->check(kNotEmpty);
+    command.add_flag("--keep-work", o->keepWork, "Keep the work folders (XMLN/ORG, XMLN/TMP, DATA/TMP/IMG)");
+    command.add_flag("--quiet", o->quiet, "No progress bar and no list of unconverted textures");
+    return [o] { return Prepare(*o); };
+}
+
+const Registrar kPrepare("prepare", "Reads the game's archives and writes the program's data", PrepareCommand);
 
 }  // namespace
 

@@ -3,10 +3,10 @@
 #include <charconv>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "command.h"
 #include "texture/texture.h"
@@ -14,13 +14,6 @@
 namespace orv::cli {
 
 namespace {
-
-constexpr const char* kUsage = "texture IN.dds OUT.png [--size WIDTHxHEIGHT]";
-
-int UsageError() {
-    std::fprintf(stderr, "usage: orvelin-cli %s\n", kUsage);
-    return 2;
-}
 
 std::optional<int> Edge(std::string_view text) {
     int value = 0;
@@ -51,40 +44,27 @@ struct Request {
     std::optional<Size> size;
 };
 
-std::optional<Request> ParseArgs(const Args& args) {
-    Request request;
-    std::vector<std::string> positional;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg = args[i];
-        if (arg == "--size" || arg.starts_with("--size=")) {
-            if (request.size) return std::nullopt;
-            const bool joined = arg.starts_with("--size=");
-            if (!joined && i + 1 >= args.size()) return std::nullopt;
-            request.size = ParseSize(joined ? arg.substr(7) : std::string_view(args[++i]));
-            if (!request.size) return std::nullopt;
-        } else if (arg.starts_with("--")) {
-            return std::nullopt;
-        } else {
-            positional.emplace_back(arg);
-        }
-    }
-    if (positional.size() != 2) return std::nullopt;
-    request.input = positional[0];
-    request.output = positional[1];
-    return request;
-}
-
 // A bad texture throws orv::Error; the command frame prints its report as one line, exit 1.
-int ConvertTexture(const Args& args) {
-    const auto request = ParseArgs(args);
-    if (!request) return UsageError();
-    texture::Image image = texture::DecodeDds(std::filesystem::path(request->input));
-    if (request->size) image = texture::Resize(image, request->size->width, request->size->height);
-    texture::WritePng(image, request->output);
+int ConvertTexture(const Request& request) {
+    texture::Image image = texture::DecodeDds(std::filesystem::path(request.input));
+    if (request.size) image = texture::Resize(image, request.size->width, request.size->height);
+    texture::WritePng(image, request.output);
     return 0;
 }
 
-const Registrar kRegistration("texture", kUsage, ConvertTexture);
+CommandRun TextureCommand(CLI::App& command) {
+    auto r = std::make_shared<Request>();
+    command.add_option("IN.dds", r->input, "The texture")->required();
+    command.add_option("OUT.png", r->output, "The picture to write")->required();
+    command
+        .add_option_function<std::string>("--size", [r](const std::string& text) { r->size = ParseSize(text); },
+                                          "Resample to this size, as the preparation run does for the icons")
+        ->type_name("WIDTHxHEIGHT")
+        ->check(CLI::Validator([](const std::string& text) { return ParseSize(text) ? "" : "not WIDTHxHEIGHT"; }, ""));
+    return [r] { return ConvertTexture(*r); };
+}
+
+const Registrar kRegistration("texture", "One texture as a PNG picture", TextureCommand);
 
 }  // namespace
 

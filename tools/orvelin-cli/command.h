@@ -1,16 +1,32 @@
 #pragma once
-// Each sub-command of orvelin-cli lives in its own file and registers itself here.
+// Each sub-command of orvelin-cli lives in its own file and registers itself here. It declares
+// its options on its own CLI11 sub-command and returns what runs once they are read; a command
+// line that does not fit never reaches it (exit code 2, with the command's usage line).
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 namespace orv::cli {
 
-using Args = std::vector<std::string>;  // the arguments after the command's name
-using CommandFn = std::function<int(const Args&)>;
+using CommandRun = std::function<int()>;
+using CommandSetup = std::function<CommandRun(CLI::App& command)>;
 
 struct Registrar {
-    Registrar(std::string name, std::string usage, CommandFn fn);
+    Registrar(std::string name, std::string description, CommandSetup setup);
 };
+
+// An option whose value must be one of `words`; the help and the usage line show them as its
+// value ("Moderate|Arctic|all").
+CLI::Option* OneOf(CLI::Option* option, const std::vector<std::string>& words);
+
+// --root DIR: the working root whose data a command reads.
+void AddRoot(CLI::App& command, std::optional<std::filesystem::path>& root);
+// --root, else the working root the window uses: ORVELIN_ROOT, the folder of this program for
+// a portable copy or the build tree, the user's data folder for an installed copy.
+std::filesystem::path ProgramRoot(const std::optional<std::filesystem::path>& root);
 
 }  // namespace orv::cli

@@ -6,8 +6,8 @@
 #include <system_error>
 #include <vector>
 
-#include "browser/panel_export.h"
 #include "browser/search_text.h"
+#include "json_output.h"
 #include "platform/guid_list.h"
 #include "platform/program_record.h"
 #include "platform/roots.h"
@@ -18,7 +18,6 @@ namespace {
 
 using browser::FilterChoice;
 using browser::FilterChoices;
-using browser::JsonString;
 using browser::QuerySettings;
 
 // The filters that take a word, with what the messages call them.
@@ -87,30 +86,29 @@ std::optional<QuerySettings> Settings(const browser::ItemQuery& query, const Lis
     return settings;
 }
 
-std::string JsonItem(const browser::ItemFacts& f, const std::string& region) {
-    std::string effects;
-    for (const std::string& effect : f.effects) effects += (effects.empty() ? "" : ", ") + JsonString(effect);
-    return "{\"guid\": " + JsonString(f.guid) + ", \"name\": " + JsonString(f.name) + ", \"region\": " +
-           JsonString(region) + ", \"rarity\": " + JsonString(f.rarity) + ", \"place\": " + JsonString(f.place) +
-           ", \"effects\": [" + effects + "], \"price\": " + (f.price ? std::to_string(*f.price) : "null") + "}";
+Json JsonItem(const browser::ItemFacts& f, const std::string& region) {
+    return {{"guid", f.guid},
+            {"name", f.name},
+            {"region", region},
+            {"rarity", f.rarity},
+            {"place", f.place},
+            {"effects", f.effects},
+            {"price", f.price ? Json(*f.price) : Json(nullptr)}};
 }
 
-// `{"key": [element, …]}` with one element per line, as the export writes its items.
-std::string JsonList(const char* key, const std::vector<std::string>& elements) {
-    std::string json = std::string("{") + JsonString(key) + ": [";
-    for (std::size_t i = 0; i < elements.size(); ++i) json += (i == 0 ? "\n  " : ",\n  ") + elements[i];
-    return json + (elements.empty() ? "]}\n" : "\n]}\n");
-}
-
-std::string JsonChoices(const std::vector<FilterChoice>& choices) {
-    std::string json = "[";
-    for (std::size_t i = 0; i < choices.size(); ++i)
-        json += (i == 0 ? "" : ", ") + std::string("{\"word\": ") + JsonString(choices[i].word) +
-                ", \"count\": " + std::to_string(choices[i].count) + "}";
-    return json + "]";
+Json JsonChoices(const std::vector<FilterChoice>& choices) {
+    Json json = Json::array();
+    for (const FilterChoice& choice : choices) json.push_back({{"word", choice.word}, {"count", choice.count}});
+    return json;
 }
 
 }  // namespace
+
+std::vector<std::string> SortWords() {
+    std::vector<std::string> words;
+    for (const SortName& name : kSortNames) words.emplace_back(name.word);
+    return words;
+}
 
 std::optional<browser::SortOrder> SortOrderNamed(const std::string& word) {
     for (const SortName& name : kSortNames)
@@ -130,16 +128,16 @@ int PrintItemList(const browser::ItemQuery& query, const ListRequest& request, c
     const std::optional<QuerySettings> settings = Settings(query, request);
     if (!settings) return 2;
     const browser::QueryResult result = query.Run(*settings, favourites);
-    std::vector<std::string> json;
+    Json items = Json::array();
     for (const std::string& guid : result.guids) {
         const browser::ItemFacts& f = *query.Find(guid);
         if (request.json) {
-            json.push_back(JsonItem(f, request.region.empty() ? f.region : request.region));
+            items.push_back(JsonItem(f, request.region.empty() ? f.region : request.region));
         } else {
             Print(guid + "\t" + f.name + "\n");
         }
     }
-    if (request.json) Print(JsonList("items", json));
+    if (request.json) Print(JsonListing({{"items", std::move(items)}}) + "\n");
     return 0;
 }
 
@@ -148,15 +146,15 @@ void PrintFilters(const browser::ItemQuery& query, bool json) {
     std::vector<std::pair<std::string, const std::vector<FilterChoice>*>> filters;
     for (const WordFilter& filter : kWordFilters) filters.emplace_back(filter.key, &(choices.*filter.choices));
     filters.emplace_back("region", &choices.region);
-    std::string out;
-    for (const auto& [key, offered] : filters) {
-        if (json) {
-            out += (out.empty() ? "{" : ",\n ") + JsonString(key) + ": " + JsonChoices(*offered);
-            continue;
-        }
-        for (const FilterChoice& choice : *offered) out += key + "\t" + choice.word + "\t" + std::to_string(choice.count) + "\n";
+    if (json) {
+        Json members = Json::object();
+        for (const auto& [key, offered] : filters) members[key] = JsonChoices(*offered);
+        Print(JsonMembersByLine(members) + "\n");
+        return;
     }
-    Print(json ? out + "}\n" : out);
+    for (const auto& [key, offered] : filters)
+        for (const FilterChoice& choice : *offered)
+            Print(key + "\t" + choice.word + "\t" + std::to_string(choice.count) + "\n");
 }
 
 }  // namespace orv::cli

@@ -4,6 +4,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "browser/item_query.h"
 
@@ -18,7 +19,8 @@ struct ListRequest {
     bool json = false;
 };
 
-// "list", "name", "rarity", "price".
+// The words of --sort: "list", "name", "rarity", "price"; and the order each names.
+std::vector<std::string> SortWords();
 std::optional<browser::SortOrder> SortOrderNamed(const std::string& word);
 
 // The favourites the window keeps in the user's record; none when there is no record.

@@ -14,10 +14,13 @@
 #include <string>
 #include <vector>
 
+#include <CLI/CLI.hpp>
+
 #include "base/error.h"
 #include "base/files.h"
 #include "base/save_file.h"
 #include "base/text.h"
+#include "platform/version.h"
 
 namespace fs = std::filesystem;
 
@@ -122,12 +125,22 @@ void Pack(const fs::path& out, const fs::path& icoDir, const fs::path& xmlDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: orvelin-packdefaults OUT.zip ICO_DIR XML_DIR\n");
+    std::string out, icoDir, xmlDir;
+    CLI::App app("Packs the prepared data into the default data archive that the program carries.",
+                 "orvelin-packdefaults");
+    app.set_version_flag("--version", orv::platform::FileVersionText(), "Print the program's version and exit");
+    app.add_option("OUT.zip", out, "The archive to write")->required();
+    app.add_option("ICO_DIR", icoDir, "The icons, <name>.png each")->required();
+    app.add_option("XML_DIR", xmlDir, "The seven data files")->required();
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        if (e.get_exit_code() == 0) return app.exit(e);  // --help, --version
+        std::fprintf(stderr, "usage: orvelin-packdefaults OUT.zip ICO_DIR XML_DIR\n%s\n", e.what());
         return 2;
     }
     try {
-        Pack(argv[1], argv[2], argv[3]);
+        Pack(out, icoDir, xmlDir);
     } catch (const orv::Error& e) {
         std::fprintf(stderr, "%s\n", e.Report().c_str());
         return 1;

@@ -75,12 +75,16 @@ void QuietStartup(QtMsgType type, const QMessageLogContext& context, const QStri
 
 int main(int argc, char** argv) {
     using namespace orv::samplegame;
-    Options options;
+    CommandLine line;
     try {
-        options = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), ORVELIN_SOURCE_DIR "/data/samplegame");
+        line = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), ORVELIN_SOURCE_DIR "/data/samplegame");
     } catch (const std::invalid_argument& e) {
-        std::cerr << "orvelin-samplegame: " << e.what() << "\n" << kUsage;
+        std::cerr << "orvelin-samplegame: " << e.what();
         return 2;
+    }
+    if (line.answer) {
+        std::cout << *line.answer;
+        return 0;
     }
     // The glyphs are drawn with Qt; a build machine has no display.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -89,7 +93,7 @@ int main(int argc, char** argv) {
     QGuiApplication app(qtArgc, argv);
     qInstallMessageHandler(qtDefault);
     try {
-        Build(options);
+        Build(line.options);
     } catch (const orv::Error& e) {
         std::cerr << "orvelin-samplegame: " << e.Report() << "\n";
         return 1;

@@ -1,0 +1,241 @@
+#include "app/filter_column.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
+#include <QVBoxLayout>
+
+#include <array>
+
+#include "app/look.h"
+
+namespace orv::app {
+
+namespace {
+
+constexpr const char* kPlaceholder = "Suchen …";
+constexpr const char* kAll = "alle";
+constexpr int kFieldHeight = 26;
+constexpr int kCaptionHeight = 16;
+constexpr int kLineHeight = 18;
+constexpr int kCaptionGap = 2;  // between a caption and its drop-down
+constexpr int kGroupGap = 6;    // between one captioned drop-down and the next
+constexpr int kSectionGap = 10;  // around the drop-downs
+constexpr int kVisibleEntries = 20;
+
+struct SortChoice {
+    browser::SortOrder order;
+    const char* word;  // as the record keeps it
+    const char* caption;
+};
+constexpr std::array<SortChoice, 4> kSortChoices{{
+    {browser::SortOrder::List, "list", "Listenreihenfolge"},
+    {browser::SortOrder::Name, "name", "Name"},
+    {browser::SortOrder::Rarity, "rarity", "Seltenheit"},
+    {browser::SortOrder::Price, "price", "Verkaufspreis"},
+}};
+
+// A drop-down whose closed box shortens a long entry with "…" instead of cutting it off. Its
+// open list grows as wide as its widest entry, so that every word reads whole there.
+class DropDown : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionComboBox option;
+        initStyleOption(&option);
+        painter.drawComplexControl(QStyle::CC_ComboBox, option);
+        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
+        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width() - 2);
+        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
+    }
+};
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* ColumnLabel(const QString& name, const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    label->setFont(LayoutFont("Segoe UI Semibold", 13));
+    SetTextColour(label, kColumnText);
+    label->setFixedHeight(kCaptionHeight);
+    return label;
+}
+
+// The whole chosen entry, for a box too narrow to show it.
+void ShowChoiceTip(QComboBox* box) { box->setToolTip(box->currentIndex() > 0 ? box->currentText() : QString()); }
+
+QString EntryText(const browser::FilterChoice& choice) {
+    return QString("%1 (%2)").arg(QString::fromStdString(choice.word)).arg(choice.count);
+}
+
+}  // namespace
+
+FilterColumn::FilterColumn(QWidget* parent) : QWidget(parent) {
+    setObjectName("FilterColumn");
+    setGeometry(kPlace);
+    setFont(LayoutFont("Segoe UI", 13));
+    setStyleSheet(kFieldStyle);
+    layout_ = new QVBoxLayout(this);
+    layout_->setContentsMargins(0, 0, 0, 0);
+    layout_->setSpacing(0);
+
+    search_ = new QLineEdit(this);
+    search_->setObjectName("SearchEdit");
+    search_->setPlaceholderText(QString::fromUtf8(kPlaceholder));
+    search_->setClearButtonEnabled(true);
+    search_->setFixedHeight(kFieldHeight + 2);
+    layout_->addWidget(search_);
+    layout_->addSpacing(kSectionGap);
+    connect(search_, &QLineEdit::textChanged, this, &FilterColumn::Changed);
+
+    rarity_.box = AddDropDown("RarityFilter", "Seltenheit");
+    place_.box = AddDropDown("PlaceFilter", "Einsatzort");
+    effect_.box = AddDropDown("EffectFilter", "Wirkung");
+    sort_ = AddDropDown("SortOrder", "Sortierung");
+    sort_->clear();
+    for (const SortChoice& s : kSortChoices) sort_->addItem(QString::fromUtf8(s.caption), QString::fromLatin1(s.word));
+    layout_->addSpacing(kSectionGap - kGroupGap);
+    switchesEnd_ = layout_->count();
+
+    favouritesOnly_ = AddSwitch("FavouritesOnlyBtn", "Nur Favoriten");
+    count_ = ColumnLabel("ItemCountLabel", QString(), this);
+    count_->setFixedHeight(kLineHeight);
+    count_->setFont(LayoutFont("Segoe UI", 13, FontStyle::Italic));
+    layout_->addWidget(count_);
+    layout_->addStretch(1);
+}
+
+QComboBox* FilterColumn::AddDropDown(const QString& name, const QString& caption) {
+    layout_->addWidget(ColumnLabel(name + "Label", caption, this));
+    layout_->addSpacing(kCaptionGap);
+    auto* box = new DropDown(this);
+    box->setObjectName(name);
+    box->setFixedHeight(kFieldHeight);
+    box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    box->setMinimumContentsLength(4);
+    box->setMaxVisibleItems(kVisibleEntries);
+    box->addItem(QString::fromLatin1(kAll), QString());
+    layout_->addWidget(box);
+    layout_->addSpacing(kGroupGap);
+    connect(box, &QComboBox::currentIndexChanged, this, [this, box] {
+        // The player's own choice replaces a kept word that waited for the data.
+        for (Filter* f : {&rarity_, &place_, &effect_})
+            if (f->box == box) f->pending.clear();
+        ShowChoiceTip(box);
+        emit Changed();
+    });
+    return box;
+}
+
+QPushButton* FilterColumn::AddSwitch(const QString& name, const QString& caption) {
+    auto* button = new QPushButton(caption, this);
+    button->setObjectName(name);
+    button->setCheckable(true);
+    button->setFixedHeight(kFieldHeight);
+    button->setFocusPolicy(Qt::TabFocus);
+    button->setStyleSheet(kToggleStyle);
+    layout_->insertWidget(switchesEnd_++, button);
+    layout_->insertSpacing(switchesEnd_++, kGroupGap);
+    connect(button, &QPushButton::toggled, this, &FilterColumn::Changed);
+    return button;
+}
+
+void FilterColumn::Offer(const browser::FilterChoices& choices) {
+    Fill(rarity_, choices.rarity);
+    Fill(place_, choices.place);
+    Fill(effect_, choices.effect);
+}
+
+// The entries anew; the word chosen before (or kept from the last run) is chosen again where
+// the data still offers it.
+void FilterColumn::Fill(Filter& filter, const std::vector<browser::FilterChoice>& choices) {
+    QComboBox* box = filter.box;
+    const std::string chosen = ChosenWord(box);
+    const std::string wanted = chosen.empty() ? filter.pending : chosen;
+    const QSignalBlocker quiet(box);
+    box->clear();
+    box->addItem(QString::fromLatin1(kAll), QString());
+    int index = 0;
+    for (const browser::FilterChoice& choice : choices) {
+        if (choice.word == wanted) index = box->count();
+        box->addItem(EntryText(choice), QString::fromStdString(choice.word));
+    }
+    box->setCurrentIndex(index);
+    ShowChoiceTip(box);
+    filter.pending = index == 0 ? wanted : std::string();
+}
+
+void FilterColumn::ShowResult(const browser::QueryResult& result) {
+    Count(rarity_.box, result.choices.rarity);
+    Count(place_.box, result.choices.place);
+    Count(effect_.box, result.choices.effect);
+    count_->setText(QString("%1 von %2 Items").arg(result.guids.size()).arg(result.total));
+}
+
+// The entries follow the offered words one to one; only a count that changed is written.
+void FilterColumn::Count(QComboBox* box, const std::vector<browser::FilterChoice>& choices) {
+    if (box->count() != static_cast<int>(choices.size()) + 1) return;
+    for (std::size_t i = 0; i < choices.size(); ++i) {
+        const int index = static_cast<int>(i) + 1;
+        const QString text = EntryText(choices[i]);
+        if (box->itemText(index) != text) box->setItemText(index, text);
+    }
+    ShowChoiceTip(box);
+}
+
+std::string FilterColumn::ChosenWord(const QComboBox* box) { return box->currentData().toString().toStdString(); }
+
+browser::QuerySettings FilterColumn::Settings() const {
+    browser::QuerySettings s;
+    s.search = search_->text().toStdString();
+    s.rarity = ChosenWord(rarity_.box);
+    s.place = ChosenWord(place_.box);
+    s.effect = ChosenWord(effect_.box);
+    s.sort = kSortChoices[static_cast<std::size_t>(std::max(0, sort_->currentIndex()))].order;
+    s.favouritesOnly = favouritesOnly_->isChecked();
+    return s;
+}
+
+platform::FilterRecord FilterColumn::Record() const {
+    const auto kept = [](const Filter& f) {
+        const std::string chosen = ChosenWord(f.box);
+        return chosen.empty() ? f.pending : chosen;
+    };
+    platform::FilterRecord r;
+    r.search = search_->text().toStdString();
+    r.rarity = kept(rarity_);
+    r.place = kept(place_);
+    r.effect = kept(effect_);
+    r.sort = sort_->currentData().toString().toStdString();
+    r.favouritesOnly = favouritesOnly_->isChecked();
+    return r;
+}
+
+void FilterColumn::Restore(const platform::FilterRecord& record) {
+    const QSignalBlocker quietSearch(search_);
+    search_->setText(QString::fromStdString(record.search));
+    for (auto [filter, word] : {std::pair{&rarity_, &record.rarity}, std::pair{&place_, &record.place},
+                                std::pair{&effect_, &record.effect}}) {
+        const QSignalBlocker quiet(filter->box);
+        const int index = filter->box->findData(QString::fromStdString(*word));
+        filter->box->setCurrentIndex(std::max(index, 0));
+        filter->pending = index > 0 ? std::string() : *word;
+    }
+    const QSignalBlocker quietSort(sort_);
+    sort_->setCurrentIndex(std::max(sort_->findData(QString::fromStdString(record.sort)), 0));
+    const QSignalBlocker quietSwitch(favouritesOnly_);
+    favouritesOnly_->setChecked(record.favouritesOnly);
+}
+
+}  // namespace orv::app

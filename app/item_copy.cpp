@@ -1,0 +1,48 @@
+#include "app/item_copy.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
+
+#include <array>
+
+#include "browser/item_description.h"
+
+namespace orv::app {
+
+namespace {
+
+struct CopyEntry {
+    CopyForm form;
+    const char* name;
+    const char* caption;
+};
+constexpr std::array<CopyEntry, 2> kCopyEntries{{
+    {CopyForm::Text, "CopyTextAction", "Als Text kopieren"},
+    {CopyForm::Markdown, "CopyMarkdownAction", "Als Markdown kopieren"},
+}};
+
+}  // namespace
+
+bool CopyItem(const browser::Documents& docs, const browser::ImageSource& images, const std::string& guid,
+              CopyForm form) {
+    const std::optional<browser::ItemDescription> item = browser::DescribeItem(docs, images, guid);
+    if (!item) return false;
+    QGuiApplication::clipboard()->setText(QString::fromStdString(form == CopyForm::Text ? item->text : item->markdown));
+    return true;
+}
+
+void PopUpCopyMenu(QWidget* parent, const QPoint& globalPos, const std::function<void(CopyForm)>& copy) {
+    auto* menu = new QMenu(parent);
+    menu->setObjectName("CopyMenu");
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const CopyEntry& entry : kCopyEntries) {
+        QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+        action->setObjectName(QLatin1String(entry.name));
+        const CopyForm form = entry.form;
+        QObject::connect(action, &QAction::triggered, menu, [copy, form] { copy(form); });
+    }
+    menu->popup(globalPos);
+}
+
+}  // namespace orv::app

@@ -1,0 +1,134 @@
+#include "browser/item_lines.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+
+#include "browser/detail_panel.h"
+#include "browser/image_source.h"
+#include "browser/item_action_state.h"
+#include "browser/item_list.h"
+#include "browser/measurer.h"
+#include "browser/panel_layout.h"
+#include "browser/render_context.h"
+
+namespace orv::browser {
+
+namespace {
+
+// Captions whose names do not follow the `<line>Label` rule.
+constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kCaptionOf{{
+    {"Sellprice", "SellPriceLabel"},
+    {"SteamShipDamagefactor", "SteamShipDamageFactorLabel"},
+    {"ActionDescriptionSingleLabel", "ActiondescriptionSingleStrHeadLineLabel"},
+}};
+
+// The GUID is what the lines of an item are keyed by, not one of them.
+constexpr std::string_view kGuidLabel = "SelectedGUIDLabel";
+constexpr std::string_view kCostName = "ProductLAB_";
+constexpr std::string_view kCostAmount = "ProductAmountLAB_";
+
+constexpr std::array<std::pair<const char*, const char*>, 2> kRegionWords{{
+    {kModerate, "Alte Welt"},
+    {kArctic, "Arktis"},
+}};
+
+bool ShowsText(const Control& c) {
+    return c.visible && (c.kind == ControlKind::Label || c.kind == ControlKind::ListBox) && !c.ShownText().empty();
+}
+
+// The label that captions the line of `name`: `XLabel` for `X`, `XText` and `XVal`.
+const Control* CaptionLabel(const PanelModel& panel, std::string_view name) {
+    for (const auto& [line, label] : kCaptionOf)
+        if (line == name) return panel.Find(label);
+    for (std::string_view end : {"Text", "Val"}) {
+        if (name.size() > end.size() && name.ends_with(end)) {
+            name.remove_suffix(end.size());
+            break;
+        }
+    }
+    const Control* label = panel.Find(std::string(name) + "Label");
+    return label != nullptr && label->kind == ControlKind::Label ? label : nullptr;
+}
+
+const Control* ShownCaption(const PanelModel& panel, const Control& c) {
+    const Control* label = CaptionLabel(panel, c.name);
+    return label != nullptr && label != &c && ShowsText(*label) ? label : nullptr;
+}
+
+bool IsPanelLine(const Control& c) {
+    return ShowsText(c) && c.parent != kProductListBox && c.name != kGuidLabel;
+}
+
+// One line per crafting cost, keyed by the good's name (the n-th cost of the same good by its
+// name and n), in the box's order.
+void AddCostLines(const PanelModel& panel, std::vector<ItemLine>& lines) {
+    std::unordered_map<std::string, int> seen;
+    for (int i = 0;; ++i) {
+        const Control* amount = panel.Find(std::string(kCostAmount) + std::to_string(i));
+        const Control* good = panel.Find(std::string(kCostName) + std::to_string(i));
+        if (amount == nullptr || good == nullptr) break;
+        const int n = ++seen[good->caption];
+        std::string key = "cost " + good->caption + (n > 1 ? " #" + std::to_string(n) : "");
+        lines.push_back({std::move(key), amount->name, good->caption, amount->caption});
+    }
+}
+
+std::string RegionValue(const std::vector<const char*>& regions) {
+    std::string value;
+    for (const auto& [keyword, german] : kRegionWords) {
+        if (std::find(regions.begin(), regions.end(), std::string_view(keyword)) == regions.end()) continue;
+        value += (value.empty() ? "" : " und ") + std::string(german);
+    }
+    return value;
+}
+
+}  // namespace
+
+std::vector<ItemLine> LinesOfPanel(const PanelModel& panel) {
+    const std::vector<const Control*> shown = panel.VisibleControls();
+    std::vector<const Control*> captions;
+    for (const Control* c : shown)
+        if (IsPanelLine(*c))
+            if (const Control* label = ShownCaption(panel, *c)) captions.push_back(label);
+
+    std::vector<ItemLine> lines;
+    for (const Control* c : shown) {
+        if (c->name == kProductListBox) AddCostLines(panel, lines);
+        if (!IsPanelLine(*c) || std::find(captions.begin(), captions.end(), c) != captions.end()) continue;
+        const Control* label = ShownCaption(panel, *c);
+        lines.push_back({c->name, c->name, label ? label->caption : "", c->ShownText()});
+    }
+    return lines;
+}
+
+std::vector<ItemLines> BuildItemLines(const Documents& docs) {
+    // Neither the icons nor the text sizes change a text of the panel.
+    const FixedMeasurer measure;
+    const FixedImageSource images;
+    PanelModel panel = CreateDetailPanelLayout();
+    Selection selection;
+    ActionState action;
+    RenderContext context{docs, measure, images, panel, selection, action};
+
+    std::vector<ItemLines> items;
+    std::unordered_map<std::string, std::vector<const char*>> regions;  // GUID → its regions
+    for (const char* region : {kModerate, kArctic}) {
+        for (const ItemTile& tile : BuildItemList(docs, region)) {
+            std::vector<const char*>& of = regions[tile.guid];
+            const bool seen = !of.empty();
+            if (std::find(of.begin(), of.end(), std::string_view(region)) == of.end()) of.push_back(region);
+            if (seen) continue;  // the panel shows the same wherever the item is listed
+            selection.guid = tile.guid;
+            RefreshDetailPanel(context);
+            items.push_back({tile.guid, panel.Get("ItemName").caption, LinesOfPanel(panel)});
+        }
+    }
+    for (ItemLines& item : items)
+        item.lines.push_back({kRegionLine, kRegionLine, kRegionLine, RegionValue(regions[item.guid])});
+    return items;
+}
+
+}  // namespace orv::browser

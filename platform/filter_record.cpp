@@ -1,0 +1,40 @@
+#include "platform/filter_record.h"
+
+#include <array>
+
+#include "platform/ini_file.h"
+
+namespace orv::platform {
+
+namespace {
+
+constexpr const char* kFavouritesOnly = "FavouritesOnly";
+
+struct TextValue {
+    const char* key;
+    std::string FilterRecord::*member;
+};
+constexpr std::array<TextValue, 5> kTextValues{{{"Search", &FilterRecord::search},
+                                                {"Rarity", &FilterRecord::rarity},
+                                                {"Place", &FilterRecord::place},
+                                                {"Effect", &FilterRecord::effect},
+                                                {"Sort", &FilterRecord::sort}}};
+
+}  // namespace
+
+FilterRecord ReadFilterRecord(const std::filesystem::path& recordFile) {
+    const IniFile ini = IniFile::Load(recordFile);
+    FilterRecord record;
+    for (const TextValue& v : kTextValues) record.*v.member = ini.Value(kFilterGroup, v.key).value_or("");
+    record.favouritesOnly = ini.Value(kFilterGroup, kFavouritesOnly).value_or("") == "1";
+    return record;
+}
+
+void WriteFilterRecord(const std::filesystem::path& recordFile, const FilterRecord& record) {
+    IniFile ini = IniFile::Load(recordFile);
+    for (const TextValue& v : kTextValues) ini.SetValue(kFilterGroup, v.key, record.*v.member);
+    ini.SetValue(kFilterGroup, kFavouritesOnly, record.favouritesOnly ? "1" : "0");
+    ini.Save(recordFile);
+}
+
+}  // namespace orv::platform

@@ -1,0 +1,300 @@
+// Finding items in the window: the search column narrows and orders the list, its choices
+// are kept between runs, and the panel's star marks favourites.
+#include <QApplication>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTest>
+#include <QTimer>
+
+#include "app/filter_column.h"
+#include "app/message_form.h"
+#include "app/tile_grid.h"
+#include "browser/item_list.h"
+#include "find_fixture.h"
+#include "platform/filter_record.h"
+#include "platform/guid_list.h"
+#include "platform/tools_install.h"
+
+namespace orv::app {
+namespace {
+
+namespace fs = std::filesystem;
+using test::IconSquare;
+using test::Item;
+using test::Names;
+
+using FindTest = test::FindTest;
+
+TEST_F(FindTest, TypingNarrowsTheListLetterByLetterAndEscShowsAllAgain) {
+    Open();
+    QTest::keyClick(List(), Qt::Key_F, Qt::ControlModifier);
+    ASSERT_EQ(QApplication::focusWidget(), Search());
+    EXPECT_EQ(Search()->placeholderText(), QStringLiteral("Suchen …"));
+    for (const char letter : std::string("taucher")) {
+        QTest::keyClick(Search(), letter);
+        ExpectTileRule();
+    }
+    EXPECT_EQ(Shown(), Names({"112552", "112554", "112556"}));
+    EXPECT_EQ(Tile(*form_, "112556")->pos(), QPoint(152, 0));
+    EXPECT_EQ(Caption(*form_, "ItemCountLabel"), "3 von 8 Items");
+
+    QTest::keyClick(Search(), Qt::Key_Escape);
+    EXPECT_TRUE(Search()->text().isEmpty());
+    EXPECT_EQ(Shown(), Names({"112548", "112550", "112552", "112553", "112554", "112555", "112556", "112559"}));
+    ExpectTileRule();
+    EXPECT_EQ(Caption(*form_, "ItemCountLabel"), "8 von 8 Items");
+    // Esc clears the search wherever the keys are.
+    Search()->setText("glocke");
+    EXPECT_EQ(Shown().size(), 2);
+    QTest::keyClick(List(), Qt::Key_Escape);
+    EXPECT_EQ(Shown().size(), 8);
+}
+
+TEST_F(FindTest, ThePanelKeepsItsItemAndTheFrameMovesOverTheShownTilesOnly) {
+    Open();
+    QTest::keyClicks(Search(), "taucher");
+    EXPECT_EQ(Caption(*form_, "SelectedGUIDLabel"), "112548");  // its tile is hidden, the panel stays
+    EXPECT_EQ(Caption(*form_, "ItemName"), "Bergungskompass");
+    const QFrame* frame = form_->Tiles().SelectionFrame();
+    EXPECT_FALSE(frame->isVisibleTo(form_.get()));
+
+    const struct {
+        Qt::Key key;
+        const char* guid;
+    } steps[] = {{Qt::Key_Right, "112552"}, {Qt::Key_Right, "112554"}, {Qt::Key_Right, "112556"},
+                 {Qt::Key_Right, "112556"}, {Qt::Key_Down, "112556"},  {Qt::Key_Home, "112552"},
+                 {Qt::Key_End, "112556"},   {Qt::Key_Left, "112554"}};
+    for (const auto& step : steps) {
+        QTest::keyClick(List(), step.key);
+        EXPECT_EQ(form_->Browser().SelectedGuid(), step.guid) << step.key;
+        EXPECT_TRUE(frame->isVisibleTo(form_.get()));
+        EXPECT_EQ(frame->geometry(), IconSquare(Tile(*form_, step.guid))) << step.key;
+    }
+    // Showing every item again puts the frame on the tile's place in the whole list.
+    Search()->clear();
+    EXPECT_EQ(frame->geometry(), QRect(296, 0, 64, 64));
+    QTest::keyClick(List(), Qt::Key_Left);
+    EXPECT_EQ(form_->Browser().SelectedGuid(), "112553");
+}
+
+TEST_F(FindTest, NoMatchSaysSoInTheList) {
+    Open();
+    QTest::keyClicks(Search(), "xyzzy");
+    EXPECT_TRUE(Shown().isEmpty());
+    const QLabel* empty = form_->Tiles().EmptyLabel();
+    EXPECT_TRUE(empty->isVisibleTo(form_.get()));
+    EXPECT_EQ(empty->text(), "Keine Items gefunden");
+    EXPECT_EQ(Caption(*form_, "ItemCountLabel"), "0 von 8 Items");
+    EXPECT_EQ(Caption(*form_, "SelectedGUIDLabel"), "112548");
+    // A click on the words is a click on the list's background.
+    test::Click(form_->Tiles().Content(), empty->geometry().center());
+    EXPECT_EQ(form_->Browser().SelectedGuid(), "112548");
+
+    Search()->clear();
+    EXPECT_FALSE(empty->isVisibleTo(form_.get()));
+    Choose("PlaceFilter", "Hafenmeisterei");
+    form_->Control<QPushButton>("LocationArcticBtn")->click();  // no Arctic item serves there
+    EXPECT_TRUE(empty->isVisibleTo(form_.get()));
+    EXPECT_EQ(Caption(*form_, "ItemCountLabel"), "0 von 2 Items");
+}
+
+TEST_F(FindTest, DropDownsOfferTheDataWordsWithTheirCounts) {
+    Open();
+    const auto entries = [this](const char* box) {
+        QStringList texts;
+        for (int i = 0; i < Box(box)->count(); ++i) texts << Box(box)->itemText(i);
+        return texts;
+    };
+    EXPECT_EQ(entries("RarityFilter"), QStringList({"alle", QStringLiteral("Gewöhnlich (1)"), QStringLiteral("Ungewöhnlich (1)"),
+                                                    "Selten (3)", "Episch (2)", QStringLiteral("Legendär (1)")}));
+    EXPECT_EQ(entries("PlaceFilter"), QStringList({"alle", "Bergungsschiff (6)", "Hafenmeisterei (2)"}));
+    EXPECT_EQ(entries("SortOrder"), QStringList({"Listenreihenfolge", "Name", "Seltenheit", "Verkaufspreis"}));
+    for (const char* caption : {"RarityFilterLabel", "PlaceFilterLabel", "EffectFilterLabel"})
+        EXPECT_FALSE(Caption(*form_, caption).isEmpty()) << caption;
+    EXPECT_EQ(Caption(*form_, "RarityFilterLabel"), "Seltenheit");
+    EXPECT_EQ(Caption(*form_, "PlaceFilterLabel"), "Einsatzort");
+    EXPECT_EQ(Caption(*form_, "EffectFilterLabel"), "Wirkung");
+    EXPECT_EQ(Button("FavouritesOnlyBtn")->text(), "Nur Favoriten");
+
+    // Each count is what its word would show with the other choices kept; the search and the
+    // region count too.
+    Search()->setText("glocke");
+    EXPECT_EQ(entries("RarityFilter"), QStringList({"alle", QStringLiteral("Gewöhnlich (0)"), QStringLiteral("Ungewöhnlich (0)"),
+                                                    "Selten (1)", "Episch (0)", QStringLiteral("Legendär (1)")}));
+    Choose("RarityFilter", "Selten");
+    EXPECT_EQ(entries("PlaceFilter"), QStringList({"alle", "Bergungsschiff (1)", "Hafenmeisterei (0)"}));
+    EXPECT_EQ(Shown(), Names({"112552"}));
+
+    Search()->clear();
+    Choose("RarityFilter", "");
+    Choose("SortOrder", "name");
+    EXPECT_EQ(Shown(), Names({"112548", "112553", "112554", "112559", "112556", "112552", "112550", "112555"}));
+    ExpectTileRule();
+    Choose("SortOrder", "rarity");
+    EXPECT_EQ(Shown().first(), "Item112555");  // the one without a rarity: Gewöhnlich
+    EXPECT_EQ(Shown().last(), "Item112554");
+}
+
+TEST_F(FindTest, FiltersStayAcrossARegionSwitchAndARestart) {
+    Open();
+    Choose("RarityFilter", QStringLiteral("Legendär"));
+    EXPECT_EQ(Shown(), Names({"112554"}));
+    Button("LocationArcticBtn")->click();
+    EXPECT_EQ(Chosen("RarityFilter"), QStringLiteral("Legendär"));
+    EXPECT_EQ(Shown(), Names({"112551"}));
+    EXPECT_EQ(Caption(*form_, "ItemCountLabel"), "1 von 2 Items");
+    QTest::keyClicks(Search(), "glocke");
+    Choose("SortOrder", "price");
+    EXPECT_TRUE(Shown().isEmpty());  // no Arctic item is a bell
+    Button("LocationOldWorldBtn")->click();
+    EXPECT_EQ(Shown(), Names({"112554"}));
+    EXPECT_EQ(Search()->text(), "glocke");
+
+    Restart();
+    EXPECT_EQ(Search()->text(), "glocke");
+    EXPECT_EQ(Chosen("RarityFilter"), QStringLiteral("Legendär"));
+    EXPECT_EQ(Chosen("SortOrder"), "price");
+    EXPECT_EQ(Chosen("PlaceFilter"), "");
+    EXPECT_EQ(Shown(), Names({"112554"}));
+    const platform::FilterRecord kept = platform::ReadFilterRecord(Record());
+    EXPECT_EQ(kept.rarity, "Legendär");
+    EXPECT_EQ(kept.search, "glocke");
+}
+
+// Of a long list only the rows in and near the visible part stand shown; scrolling and the
+// keys bring the others, each at the place the tile rule gives it.
+TEST_F(FindTest, ALongListShowsTheTilesNearItsVisiblePart) {
+    std::vector<Item> many;
+    for (int i = 0; i < 300; ++i) many.push_back({std::to_string(200000 + i), "Ding " + std::to_string(i)});
+    form_ = Start(many);
+    Activate(*form_);
+    const std::vector<QLabel*> tiles = form_->Tiles().ShownTiles();
+    ASSERT_EQ(tiles.size(), 300u);
+    const auto* box = form_->Control<QScrollArea>("ItemScrollBox");
+    QScrollBar* bar = box->verticalScrollBar();
+    const auto expectBand = [&] {
+        const int top = bar->value(), bottom = top + box->viewport()->height(), margin = TileGrid::kBandMargin;
+        for (std::size_t n = 0; n < tiles.size(); ++n) {
+            const browser::TilePlace place = browser::PlaceOfTile(n);
+            EXPECT_EQ(tiles[n]->pos(), QPoint(place.left, place.top)) << n;
+            if (place.top + 70 > top && place.top < bottom) EXPECT_TRUE(tiles[n]->isVisibleTo(form_.get())) << n;
+            if (place.top + 70 <= top - margin || place.top >= bottom + margin) EXPECT_TRUE(tiles[n]->isHidden()) << n;
+        }
+    };
+    expectBand();
+    for (const int value : {bar->maximum() / 2, bar->maximum(), 24}) {
+        bar->setValue(value);
+        expectBand();
+    }
+    QTest::keyClick(List(), Qt::Key_End);
+    EXPECT_EQ(form_->Browser().SelectedGuid(), "200299");
+    EXPECT_TRUE(tiles.back()->isVisibleTo(form_.get()));
+    expectBand();
+    test::Click(tiles[290], QPoint(30, 30));
+    EXPECT_EQ(form_->Browser().SelectedGuid(), "200290");
+}
+
+// A word the data no longer offers leaves its filter at "alle" and waits in the record until
+// the player chooses another.
+TEST_F(FindTest, AKeptWordTheDataDoesNotOfferFiltersNothing) {
+    Open();
+    platform::WriteFilterRecord(Record(), {"", "Mythisch", "", "", "name", false});
+    Restart();
+    EXPECT_EQ(Chosen("RarityFilter"), "");
+    EXPECT_EQ(Chosen("SortOrder"), "name");
+    EXPECT_EQ(Shown().size(), 8);
+    Restart();
+    EXPECT_EQ(platform::ReadFilterRecord(Record()).rarity, "Mythisch");  // nothing changed: nothing written
+}
+
+TEST_F(FindTest, AFavouriteIsMarkedOnItsTileAndSurvivesARestart) {
+    Open();
+    QPushButton* star = Button("FavouriteBtn");
+    ASSERT_TRUE(star->isVisibleTo(form_.get()));
+    EXPECT_FALSE(star->isChecked());
+    EXPECT_EQ(star->toolTip(), "Als Favorit markieren");
+    star->click();
+    EXPECT_TRUE(star->isChecked());
+    EXPECT_EQ(star->toolTip(), "Nicht mehr Favorit");
+    EXPECT_TRUE(Marked("112548"));
+    EXPECT_FALSE(Marked("112550"));
+    EXPECT_EQ(platform::ReadFavourites(Record()), std::vector<std::string>{"112548"});
+
+    test::Click(Tile(*form_, "112552"), QPoint(30, 30));
+    EXPECT_FALSE(star->isChecked());
+    star->click();
+    Button("FavouritesOnlyBtn")->click();
+    EXPECT_EQ(Shown(), Names({"112548", "112552"}));
+    ExpectTileRule();
+
+    Restart();
+    star = Button("FavouriteBtn");
+    EXPECT_TRUE(star->isChecked());  // the start item is one
+    EXPECT_TRUE(Marked("112548"));
+    EXPECT_TRUE(Marked("112552"));
+    EXPECT_TRUE(Button("FavouritesOnlyBtn")->isChecked());
+    EXPECT_EQ(Shown(), Names({"112548", "112552"}));
+    star->click();  // unmarked: it leaves the list of favourites at once
+    EXPECT_EQ(Shown(), Names({"112552"}));
+    EXPECT_FALSE(Marked("112548"));
+    EXPECT_EQ(platform::ReadFavourites(Record()), std::vector<std::string>{"112552"});
+    EXPECT_EQ(Caption(*form_, "SelectedGUIDLabel"), "112548");
+}
+
+// A mark the record file cannot keep is told, and stands for this run.
+TEST_F(FindTest, AFavouriteTheRecordCannotKeepIsTold) {
+    Open();
+    fs::remove(Record());
+    fs::create_directories(Record());  // a folder where the file belongs: neither read nor written
+    Button("FavouriteBtn")->click();
+    ASSERT_EQ(messages_.size(), 1u);
+    EXPECT_TRUE(messages_[0].text.startsWith("Der Favorit konnte nicht gespeichert werden: ")) << messages_[0].text.toStdString();
+    EXPECT_TRUE(Button("FavouriteBtn")->isChecked());
+    EXPECT_TRUE(Marked("112548"));
+}
+
+// Favourites are kept by GUID: a preparation run that brings a new data set keeps them, and
+// keeps the search column as the player left it.
+class FindAfterPreparationTest : public test::FindTest {};
+
+TEST_F(FindAfterPreparationTest, FavouritesAndFiltersSurviveAPreparationRun) {
+    MainFormOptions o = Options();
+    o.game = ORVELIN_SAMPLEGAME_DIR;
+    o.roots.toolDirs = platform::ToolDirs(ORVELIN_RUNTIME_DIR);
+    form_ = std::make_unique<TMainForm>(std::move(o));
+    ASSERT_TRUE(form_->Started());
+    Activate(*form_);
+    Button("FavouriteBtn")->click();
+    ASSERT_TRUE(form_->FavouriteItems().Contains("112548"));
+    Button("FavouritesOnlyBtn")->click();
+    ASSERT_EQ(Shown(), Names({"112548"}));
+
+    // Answers the confirmation with "Start" whenever it stands, and looks at the column while
+    // the run works: it goes with the list, which the progress panel replaces.
+    QTimer answer;
+    int looks = 0, columnShown = 0;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        TMessageForm& box = form_->MessageForm();
+        if (box.isVisible()) box.Control<QPushButton>("OKBtn")->click();
+        if (!form_->PreparationRunning()) return;
+        ++looks;
+        columnShown += form_->Control("FilterColumn")->isVisible() ? 1 : 0;
+    });
+    answer.start(0);
+    form_->ResetBtnClick();
+    answer.stop();
+    ASSERT_FALSE(form_->SampleDataShown()) << "the run did not bring the game's data";
+    EXPECT_GT(looks, 0);
+    EXPECT_EQ(columnShown, 0);
+    EXPECT_TRUE(form_->Control("FilterColumn")->isVisible());
+
+    EXPECT_TRUE(form_->FavouriteItems().Contains("112548"));
+    EXPECT_TRUE(Button("FavouriteBtn")->isChecked());
+    EXPECT_TRUE(Button("FavouritesOnlyBtn")->isChecked());
+    EXPECT_EQ(Shown(), Names({"112548"}));
+    EXPECT_TRUE(Marked("112548"));
+    EXPECT_EQ(platform::ReadFavourites(Record()), std::vector<std::string>{"112548"});
+}
+
+}  // namespace
+}  // namespace orv::app

@@ -1,0 +1,190 @@
+// orvelin-cli changes: what changed for the crafter's items between the previous data set of a
+// working root (or the data of another root) and its current data.
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "base/text.h"
+#include "browser/data_set_changes.h"
+#include "browser/documents.h"
+#include "command.h"
+#include "dataset/names.h"
+#include "dataset/origin.h"
+#include "dataset/sets.h"
+#include "platform/folders.h"
+#include "platform/roots.h"
+
+namespace orv::cli {
+
+namespace {
+
+namespace fs = std::filesystem;
+using browser::DataSetChanges;
+
+constexpr const char* kUnknown = "unbekannt";
+constexpr const char* kNothing = "—";
+constexpr const char* kNoPreviousSet = "Keine vorherigen Daten vorhanden: es gibt nichts zu vergleichen.\n";
+
+struct ChangesOptions {
+    std::optional<fs::path> root, old;
+    bool json = false;
+};
+
+// The previous data set a preparation run keeps beside the current one.
+fs::path PreviousXmlFolder(const platform::Folders& folders) { return dataset::PreviousSet(folders.DataRoot).xml; }
+
+bool HoldsDataSet(const fs::path& xmlFolder) {
+    std::error_code ec;
+    for (const char* name : dataset::kDataFiles)
+        if (fs::exists(xmlFolder / name, ec)) return true;
+    return false;
+}
+
+struct DataSet {
+    fs::path xmlFolder;
+    browser::Documents docs;
+    dataset::DataSetStamp stamp;
+};
+
+// False (with the reasons on standard error) when a file of the set is missing or broken: a
+// comparison with half a set would report every item of the other half as gone.
+bool Load(DataSet& set) {
+    const std::vector<std::string> messages = set.docs.LoadDocuments(set.xmlFolder);
+    set.stamp = dataset::ReadDataSetStamp(set.xmlFolder);
+    if (messages.empty()) return true;
+    std::fprintf(stderr, "Die Daten in \"%s\" sind unvollständig:\n", set.xmlFolder.string().c_str());
+    for (const std::string& message : messages) std::fprintf(stderr, "%s\n", message.c_str());
+    return false;
+}
+
+int NoDataAt(const fs::path& root) {
+    std::fprintf(stderr, "Unter \"%s\" liegen keine Daten des Programms (XMLN/XML).\n", root.string().c_str());
+    return 1;
+}
+
+// "2024-03-05T14:07:09Z" → "05.03.2024 14:07 UTC"; any other text as it is.
+std::string GermanTime(const std::string& made) {
+    if (made.size() != 20 || made[10] != 'T' || made.back() != 'Z') return made;
+    return made.substr(8, 2) + "." + made.substr(5, 2) + "." + made.substr(0, 4) + " " + made.substr(11, 5) + " UTC";
+}
+
+std::string StampLine(const char* which, const dataset::DataSetStamp& stamp) {
+    return std::string(which) + ": erstellt " + (stamp.made ? GermanTime(*stamp.made) : kUnknown) + ", Spielversion " +
+           stamp.version.value_or(kUnknown) + "\n";
+}
+
+// One line of text for a value: line breaks become " / ", nothing becomes a dash.
+std::string OneLine(const std::string& value) {
+    if (value.empty()) return kNothing;
+    std::string line;
+    for (const std::string& part : SplitLines(value)) line += (line.empty() ? "" : " / ") + part;
+    return line;
+}
+
+std::string ItemHead(const browser::ItemRef& item, const char* status) {
+    return "\n" + item.guid + " " + OneLine(item.name) + ": " + status + "\n";
+}
+
+std::string Block(const browser::ItemRef& item, const DataSetChanges& changes) {
+    switch (changes.StatusOf(item.guid)) {
+    case browser::ItemStatus::Added: return ItemHead(item, "neu");
+    case browser::ItemStatus::Removed: return ItemHead(item, "entfernt");
+    default: break;
+    }
+    std::string block = ItemHead(item, "geändert");
+    for (const browser::LineChange& line : changes.Changed(item.guid)->lines)
+        block += "  " + (line.caption.empty() ? "" : OneLine(line.caption) + ": ") + OneLine(line.oldValue) + " → " +
+                 OneLine(line.newValue) + "\n";
+    return block;
+}
+
+std::string Text(const DataSetChanges& changes, const DataSet& before, const DataSet& now) {
+    std::string text = StampLine("Vorher", before.stamp) + StampLine("Jetzt", now.stamp);
+    if (changes.Empty()) return text + "Keine Änderungen.\n";
+    text += std::to_string(changes.added.size()) + " neu, " + std::to_string(changes.changed.size()) + " geändert, " +
+            std::to_string(changes.removed.size()) + " entfernt\n";
+    std::vector<browser::ItemRef> items = changes.added;
+    items.insert(items.end(), changes.removed.begin(), changes.removed.end());
+    for (const browser::ChangedItem& c : changes.changed) items.push_back(c.item);
+    std::sort(items.begin(), items.end(),
+              [](const browser::ItemRef& a, const browser::ItemRef& b) { return browser::GuidLess(a.guid, b.guid); });
+    for (const browser::ItemRef& item : items) text += Block(item, changes);
+    return text;
+}
+
+nlohmann::ordered_json Optional(const std::optional<std::string>& text) {
+    return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
+}
+
+nlohmann::ordered_json StampJson(const dataset::DataSetStamp& stamp) {
+    return {{"date", Optional(stamp.made)}, {"version", Optional(stamp.version)}};
+}
+
+nlohmann::ordered_json Guids(const std::vector<browser::ItemRef>& items) {
+    nlohmann::ordered_json guids = nlohmann::ordered_json::array();
+    for (const browser::ItemRef& item : items) guids.push_back(item.guid);
+    return guids;
+}
+
+nlohmann::ordered_json ChangedJson(const browser::ChangedItem& item) {
+    nlohmann::ordered_json lines = nlohmann::ordered_json::array();
+    for (const browser::LineChange& line : item.lines)
+        lines.push_back(
+            {{"control", line.control}, {"caption", line.caption}, {"old", line.oldValue}, {"new", line.newValue}});
+    return {{"guid", item.item.guid}, {"name", item.item.name}, {"lines", std::move(lines)}};
+}
+
+std::string Json(const DataSetChanges& changes, const DataSet& before, const DataSet& now) {
+    nlohmann::ordered_json changed = nlohmann::ordered_json::array();
+    for (const browser::ChangedItem& item : changes.changed) changed.push_back(ChangedJson(item));
+    const nlohmann::ordered_json json{{"old", StampJson(before.stamp)}, {"new", StampJson(now.stamp)},
+                                      {"added", Guids(changes.added)},  {"removed", Guids(changes.removed)},
+                                      {"changed", std::move(changed)}};
+    // The game's texts are not checked for UTF-8 on their way here; a broken byte must not end the output.
+    return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
+}
+
+void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
+
+int Changes(const ChangesOptions& o) {
+    const fs::path root = ProgramRoot(o.root);
+    const platform::Folders folders = platform::MakeFolders(root, {});
+    DataSet now{folders.XmlFolder, {}, {}};
+    DataSet before{o.old ? platform::MakeFolders(*o.old, {}).XmlFolder : PreviousXmlFolder(folders), {}, {}};
+    if (o.old && !HoldsDataSet(before.xmlFolder)) return NoDataAt(*o.old);
+    if (!HoldsDataSet(now.xmlFolder)) return NoDataAt(root);
+    if (!HoldsDataSet(before.xmlFolder)) {
+        // A script that reads the JSON gets no output rather than a sentence.
+        std::fputs(kNoPreviousSet, o.json ? stderr : stdout);
+        return 0;
+    }
+    if (!Load(before) || !Load(now)) return 1;
+    const DataSetChanges changes = browser::CompareDataSets(before.docs, now.docs);
+    Print(o.json ? Json(changes, before, now) : Text(changes, before, now));
+    return 0;
+}
+
+CommandRun ChangesCommand(CLI::App& command) {
+    auto o = std::make_shared<ChangesOptions>();
+    AddRoot(command, o->root);
+    command
+        .add_option_function<std::string>(
+            "--old", [o](const std::string& dir) { o->old = fs::path(dir); },
+            "Another working root to compare with, such as a backup (default: the data the last preparation run replaced)")
+        ->type_name("DIR");
+    command.add_flag("--json", o->json, "As JSON: the two data sets' dates and versions, added, removed and changed items");
+    return [o] { return Changes(*o); };
+}
+
+}  // namespace
+
+const Registrar kChanges("changes", "What changed for the items since the previous data set", ChangesCommand);
+
+}  // namespace orv::cli
