@@ -2,6 +2,10 @@
 // user's home: HOME, the XDG folders and the working root (ORVELIN_ROOT) all point into it.
 #include <gtest/gtest.h>
 
+#include <map>
+#include <utility>
+#include <vector>
+
 #include <QImage>
 #include <QProcess>
 
@@ -21,7 +25,8 @@ struct Outcome {
 
 class ProgramTest : public ::testing::Test {
 protected:
-    Outcome Start(const QStringList& arguments) const {
+    // The sandbox's folders, offscreen, and `extra` on top.
+    QProcessEnvironment Environment(const std::vector<std::pair<QString, QString>>& extra = {}) const {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("HOME", Q(sandbox_ / "home"));
         env.insert("XDG_CONFIG_HOME", Q(sandbox_ / "config"));
@@ -31,6 +36,11 @@ protected:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.remove("DISPLAY");
         env.remove("WAYLAND_DISPLAY");
+        for (const auto& [name, value] : extra) env.insert(name, value);
+        return env;
+    }
+    Outcome Start(const QStringList& arguments) const {
+        const QProcessEnvironment env = Environment();
         QProcess process;
         process.setProcessEnvironment(env);
         process.setWorkingDirectory(Q(sandbox_.Path()));
@@ -47,6 +57,15 @@ protected:
 
     test::Sandbox sandbox_;
 };
+
+// Every file below `folder`, by its path relative to it, with its bytes.
+std::map<std::string, std::string> FilesBelow(const fs::path& folder) {
+    std::map<std::string, std::string> files;
+    std::error_code ec;
+    for (const auto& e : fs::recursive_directory_iterator(folder, ec))
+        if (e.is_regular_file()) files[fs::relative(e.path(), folder).generic_string()] = test::ReadBytes(e.path());
+    return files;
+}
 
 TEST_F(ProgramTest, ScreenshotOfAStartedWindow) {
     const fs::path shot = sandbox_ / "out.png";
@@ -116,6 +135,49 @@ TEST_F(ProgramTest, SecondCopyEndsWithTheMessage) {
     const Outcome run = Start({"--screenshot", Q(sandbox_ / "out.png"), "--game", Q(sandbox_.Game())});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find(platform::kAlreadyRunningText), std::string::npos) << run.err;
+}
+
+// A start killed while it unpacks the default data over data of another build: afterwards the
+// data folder holds the old set or the new one, and the next start leaves exactly what an
+// undisturbed start leaves.
+TEST_F(ProgramTest, AStartKilledWhileUnpackingTheDefaultsIsRepairedByTheNextStart) {
+    const fs::path shot = sandbox_ / "out.png", xmln = sandbox_ / "root" / "XMLN";
+    ASSERT_EQ(Start({"--screenshot", Q(shot), "--game", Q(sandbox_.Game())}).exitCode, 0);
+    const auto undisturbed = FilesBelow(xmln);
+    // The defaults of another build, as an older version of the program left them.
+    auto older = undisturbed;
+    older["XML/ORIGIN.txt"] = "default 0000000000000000\r\n";
+    older["XML/GermanPool.xml"] = "<TextExport/>";
+    const auto setOf = [](const std::map<std::string, std::string>& files) {
+        auto set = files;
+        std::erase_if(set, [](const auto& f) { return f.first.rfind("XML/", 0) != 0 && f.first.rfind("ICO/", 0) != 0; });
+        return set;
+    };
+
+    for (const char* point : {"save:DATA.zip", "save:GermanPool.xml", "save:ORIGIN.txt", "unpack:swap", "swap:begin",
+                              "swap:journal", "swap:moved-XML", "swap:placed-XML", "swap:moved-ICO", "swap:placed-ICO",
+                              "swap:staging-removed"}) {
+        SCOPED_TRACE(point);
+        fs::remove_all(xmln);
+        for (const auto& [name, bytes] : older) test::WriteBytes(xmln / name, bytes);
+        const fs::path signal = sandbox_ / "paused";
+        fs::remove(signal);
+        // Started as Start() starts it, but not waited for: it stops at the point and is killed there.
+        QProcess process;
+        process.setProcessEnvironment(Environment({{"ORVELIN_PAUSE_AT", point}, {"ORVELIN_PAUSE_SIGNAL", Q(signal)}}));
+        process.start(ORVELIN_PROGRAM, {"--screenshot", Q(shot)});
+        for (int i = 0; i < 600 && !fs::exists(signal) && process.state() != QProcess::NotRunning; ++i)
+            process.waitForFinished(50);
+        ASSERT_TRUE(fs::exists(signal)) << "the start never came to the point";
+        process.kill();
+        process.waitForFinished();
+
+        const auto afterKill = setOf(FilesBelow(xmln));
+        if (!fs::exists(xmln / "SWAP.txt"))
+            EXPECT_TRUE(afterKill == setOf(older) || afterKill == setOf(undisturbed)) << "a mixed data set after the kill";
+        ASSERT_EQ(Start({"--screenshot", Q(shot)}).exitCode, 0);
+        EXPECT_TRUE(FilesBelow(xmln) == undisturbed) << "after the next start";
+    }
 }
 
 TEST_F(ProgramTest, UnknownArgumentIsRefused) {
