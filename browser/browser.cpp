@@ -1,6 +1,6 @@
 #include "browser/browser.h"
 
-#include "browser/panel_layout.h"
+#include "browser/detail/panel_layout.h"
 
 namespace orv::browser {
 

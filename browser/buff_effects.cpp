@@ -3,8 +3,8 @@
 #include <array>
 #include <string_view>
 
-#include "browser/buff_lines.h"
-#include "browser/renderers.h"
+#include "browser/detail/buff_lines.h"
+#include "browser/detail/renderers.h"
 
 namespace orv::browser {
 

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "base/utf.h"
-#include "browser/buff_lines.h"
+#include "browser/detail/buff_lines.h"
 #include "browser/item_action_state.h"
-#include "browser/line_shapes.h"
-#include "browser/tables.h"
-#include "browser/text_rules.h"
+#include "browser/detail/line_shapes.h"
+#include "browser/detail/tables.h"
+#include "browser/detail/text_rules.h"
 
 namespace orv::browser {
 

@@ -5,10 +5,10 @@
 #include <stdexcept>
 #include <string>
 
-#include "browser/buff_lines.h"
+#include "browser/detail/buff_lines.h"
 #include "browser/item_action_state.h"
-#include "browser/line_shapes.h"
-#include "browser/value_formats.h"
+#include "browser/detail/line_shapes.h"
+#include "browser/detail/value_formats.h"
 
 namespace orv::browser {
 

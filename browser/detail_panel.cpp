@@ -4,11 +4,11 @@
 #include <array>
 #include <exception>
 
-#include "browser/line_shapes.h"
+#include "browser/detail/line_shapes.h"
 #include "dataset/place_of_use.h"
-#include "browser/renderers.h"
-#include "browser/tables.h"
-#include "browser/text_rules.h"
+#include "browser/detail/renderers.h"
+#include "browser/detail/tables.h"
+#include "browser/detail/text_rules.h"
 
 namespace orv::browser {
 

@@ -5,11 +5,11 @@
 #include <string>
 
 #include "base/text.h"
-#include "browser/buff_lines.h"
-#include "browser/line_shapes.h"
-#include "browser/renderers.h"
-#include "browser/tables.h"
-#include "browser/text_rules.h"
+#include "browser/detail/buff_lines.h"
+#include "browser/detail/line_shapes.h"
+#include "browser/detail/renderers.h"
+#include "browser/detail/tables.h"
+#include "browser/detail/text_rules.h"
 
 namespace orv::browser {
 

@@ -2,8 +2,8 @@
 
 #include "browser/detail_panel.h"
 #include "browser/panel_export.h"
-#include "browser/panel_layout.h"
-#include "browser/shown_text.h"
+#include "browser/detail/panel_layout.h"
+#include "browser/detail/shown_text.h"
 
 namespace orv::browser {
 

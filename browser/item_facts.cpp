@@ -7,7 +7,7 @@
 #include "browser/detail_panel.h"
 #include "browser/item_list.h"
 #include "browser/panel_export.h"
-#include "browser/panel_layout.h"
+#include "browser/detail/panel_layout.h"
 
 namespace orv::browser {
 

@@ -11,7 +11,7 @@
 #include "browser/item_action_state.h"
 #include "browser/item_list.h"
 #include "browser/measurer.h"
-#include "browser/panel_layout.h"
+#include "browser/detail/panel_layout.h"
 #include "browser/render_context.h"
 
 namespace orv::browser {

@@ -1,7 +1,7 @@
 #include "browser/item_list.h"
 
 #include "base/text.h"
-#include "browser/shown_text.h"
+#include "browser/detail/shown_text.h"
 
 namespace orv::browser {
 

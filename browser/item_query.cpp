@@ -4,7 +4,7 @@
 #include <numeric>
 #include <tuple>
 
-#include "browser/tables.h"
+#include "browser/detail/tables.h"
 
 namespace orv::browser {
 

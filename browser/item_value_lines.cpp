@@ -1,10 +1,10 @@
-#include "browser/item_value_lines.h"
+#include "browser/detail/item_value_lines.h"
 
 #include <array>
 #include <stdexcept>
 #include <string>
 
-#include "browser/line_shapes.h"
+#include "browser/detail/line_shapes.h"
 
 namespace orv::browser {
 

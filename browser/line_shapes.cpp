@@ -1,8 +1,8 @@
-#include "browser/line_shapes.h"
+#include "browser/detail/line_shapes.h"
 
 #include <algorithm>
 
-#include "browser/panel_layout.h"
+#include "browser/detail/panel_layout.h"
 
 namespace orv::browser {
 

@@ -1,4 +1,4 @@
-#include "browser/panel_layout.h"
+#include "browser/detail/panel_layout.h"
 
 #include <string>
 #include <vector>

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "base/utf.h"
-#include "browser/item_value_lines.h"
-#include "browser/line_shapes.h"
-#include "browser/renderers.h"
-#include "browser/text_rules.h"
+#include "browser/detail/item_value_lines.h"
+#include "browser/detail/line_shapes.h"
+#include "browser/detail/renderers.h"
+#include "browser/detail/text_rules.h"
 
 namespace orv::browser {
 

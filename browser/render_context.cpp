@@ -1,8 +1,8 @@
 #include "browser/render_context.h"
 
 #include "base/utf.h"
-#include "browser/shown_text.h"
-#include "browser/text_rules.h"
+#include "browser/detail/shown_text.h"
+#include "browser/detail/text_rules.h"
 
 namespace orv::browser {
 

@@ -1,11 +1,11 @@
 // Effect lines of diving bells, vehicles and attack.
 #include <string>
 
-#include "browser/item_value_lines.h"
-#include "browser/line_shapes.h"
-#include "browser/renderers.h"
-#include "browser/tables.h"
-#include "browser/text_rules.h"
+#include "browser/detail/item_value_lines.h"
+#include "browser/detail/line_shapes.h"
+#include "browser/detail/renderers.h"
+#include "browser/detail/tables.h"
+#include "browser/detail/text_rules.h"
 
 namespace orv::browser {
 

@@ -1,4 +1,4 @@
-#include "browser/shown_text.h"
+#include "browser/detail/shown_text.h"
 
 #include <array>
 

@@ -1,4 +1,4 @@
-#include "browser/tables.h"
+#include "browser/detail/tables.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "browser/text_rules.h"
+#include "browser/detail/text_rules.h"
 
 #include <charconv>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include "base/text.h"
 #include "base/utf.h"
 #include "browser/documents.h"
-#include "browser/tables.h"
+#include "browser/detail/tables.h"
 
 namespace orv::browser {
 

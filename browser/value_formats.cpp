@@ -1,6 +1,6 @@
-#include "browser/value_formats.h"
+#include "browser/detail/value_formats.h"
 
-#include "browser/text_rules.h"
+#include "browser/detail/text_rules.h"
 
 namespace orv::browser {
 

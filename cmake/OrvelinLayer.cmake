@@ -1,18 +1,54 @@
+# What a folder shows to the rest of the program. Its headers in the folder itself are its
+# surface; the ones in its detail/ folder are for its own sources. Each header gets a forwarding
+# header in the build tree, the surface in include/<folder>/<folder>/ (for everyone who links the
+# target) and detail/ in include-detail/<folder>/<folder>/detail/ (for the target alone). No
+# layer has the source tree itself on its include path, so an include that reaches up, sideways,
+# or into another folder's detail/ does not build.
+function(orvelin_surface target folder scope)
+  get_filename_component(name ${folder} NAME)
+  set(surface ${PROJECT_BINARY_DIR}/include/${name})
+  set(detail ${PROJECT_BINARY_DIR}/include-detail/${name})
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.h ${folder}/detail/*.h)
+  set(wanted "")
+  foreach(header ${headers})
+    if(header MATCHES "^detail/")
+      set(forwarder ${detail}/${name}/${header})
+    else()
+      set(forwarder ${surface}/${name}/${header})
+    endif()
+    list(APPEND wanted ${forwarder})
+    # Written only when its text changes, so that a new configure builds nothing again.
+    file(CONFIGURE OUTPUT ${forwarder} CONTENT "#include \"${folder}/${header}\"\n")
+  endforeach()
+  # A header that moved or went leaves no forwarder behind.
+  file(GLOB_RECURSE present ${surface}/*.h ${detail}/*.h)
+  foreach(forwarder ${present})
+    if(NOT forwarder IN_LIST wanted)
+      file(REMOVE ${forwarder})
+    endif()
+  endforeach()
+  if(scope STREQUAL "INTERFACE")
+    target_include_directories(${target} INTERFACE ${surface})
+  else()
+    target_include_directories(${target} PUBLIC ${surface} PRIVATE ${detail})
+  endif()
+endfunction()
+
 # One static library per layer folder. Sources are picked up by glob so that adding a
 # file to a layer needs no edit here; CONFIGURE_DEPENDS re-runs the glob on every build.
 function(orvelin_layer name)
   cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.h)
   if(NOT sources)
     # A layer that has no code yet still takes part in the dependency graph.
     add_library(${name} INTERFACE)
-    target_include_directories(${name} INTERFACE ${PROJECT_SOURCE_DIR})
+    orvelin_surface(${name} ${CMAKE_CURRENT_SOURCE_DIR} INTERFACE)
     target_link_libraries(${name} INTERFACE ${L_DEPS})
     return()
   endif()
   add_library(${name} STATIC ${sources} ${headers})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR})
+  orvelin_surface(${name} ${CMAKE_CURRENT_SOURCE_DIR} PRIVATE)
   target_link_libraries(${name} PUBLIC ${L_DEPS})
   target_compile_options(${name} PRIVATE -Wall -Wextra)
 endfunction()

@@ -1,4 +1,4 @@
-#include "platform/default_data.h"
+#include "platform/detail/default_data.h"
 
 #include <cstdint>
 #include <cstdio>
@@ -13,8 +13,8 @@
 #include "dataset/names.h"
 #include "dataset/origin.h"
 #include "dataset/sets.h"
-#include "platform/messages.h"
-#include "platform/zip_extract.h"
+#include "platform/detail/messages.h"
+#include "platform/detail/zip_extract.h"
 
 namespace orv::platform {
 

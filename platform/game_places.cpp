@@ -1,4 +1,4 @@
-#include "platform/game_places.h"
+#include "platform/detail/game_places.h"
 
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "platform/installed_layout.h"
+#include "platform/detail/installed_layout.h"
 
 #include "platform/tools_install.h"
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <system_error>
 
-#include "platform/installed_layout.h"
+#include "platform/detail/installed_layout.h"
 #include "platform/tools_install.h"
 
 namespace orv::platform {

@@ -8,8 +8,8 @@
 #include "base/save_file.h"
 #include "base/text.h"
 #include "dataset/names.h"
-#include "prep/asset_list.h"
-#include "prep/common.h"
+#include "prep/detail/asset_list.h"
+#include "prep/detail/common.h"
 #include "prep/steps.h"
 #include "texture/texture.h"
 

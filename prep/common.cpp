@@ -1,4 +1,4 @@
-#include "prep/common.h"
+#include "prep/detail/common.h"
 
 #ifdef __GLIBC__
 #include <malloc.h>

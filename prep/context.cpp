@@ -8,7 +8,7 @@
 #include "base/files.h"
 #include "base/text.h"
 #include "dataset/names.h"
-#include "prep/common.h"
+#include "prep/detail/common.h"
 
 namespace orv::prep {
 

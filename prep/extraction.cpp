@@ -7,7 +7,7 @@
 #include "base/files.h"
 #include "base/save_file.h"
 #include "platform/process.h"
-#include "prep/common.h"
+#include "prep/detail/common.h"
 #include "prep/steps.h"
 
 namespace orv::prep {

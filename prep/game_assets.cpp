@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "base/text.h"
-#include "prep/common.h"
+#include "prep/detail/common.h"
 
 namespace orv::prep {
 

@@ -2,8 +2,8 @@
 #include <system_error>
 
 #include "base/error.h"
-#include "prep/asset_list.h"
-#include "prep/common.h"
+#include "prep/detail/asset_list.h"
+#include "prep/detail/common.h"
 #include "prep/steps.h"
 
 namespace orv::prep {

@@ -10,8 +10,8 @@
 #include "dataset/names.h"
 #include "dataset/place_of_use.h"
 #include "dataset/short_item.h"
-#include "prep/common.h"
-#include "prep/sort_unique.h"
+#include "prep/detail/common.h"
+#include "prep/detail/sort_unique.h"
 #include "prep/steps.h"
 
 namespace orv::prep {

@@ -1,4 +1,4 @@
-#include "prep/sort_unique.h"
+#include "prep/detail/sort_unique.h"
 
 // Why not ICU or std::locale: the lists must come out the same on every machine, whatever
 // locale the user runs, and the order they always had is the one Windows gives with its

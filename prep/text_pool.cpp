@@ -7,8 +7,8 @@
 #include "base/asset_data.h"
 #include "base/files.h"
 #include "dataset/names.h"
-#include "prep/common.h"
-#include "prep/sort_unique.h"
+#include "prep/detail/common.h"
+#include "prep/detail/sort_unique.h"
 #include "prep/steps.h"
 
 namespace orv::prep {

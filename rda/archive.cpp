@@ -5,7 +5,7 @@
 
 #include "base/utf.h"
 #include "rda/bytes.h"
-#include "rda/damage.h"
+#include "rda/detail/damage.h"
 #include "rda/filter.h"
 #include "rda/format.h"
 

@@ -1,4 +1,4 @@
-#include "rda/cipher.h"
+#include "rda/detail/cipher.h"
 
 namespace orv::rda {
 

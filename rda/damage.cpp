@@ -1,4 +1,4 @@
-#include "rda/damage.h"
+#include "rda/detail/damage.h"
 
 #include "base/error.h"
 

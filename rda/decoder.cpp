@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "rda/cipher.h"
-#include "rda/damage.h"
+#include "rda/detail/cipher.h"
+#include "rda/detail/damage.h"
 #include "rda/format.h"
 
 namespace orv::rda {

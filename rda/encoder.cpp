@@ -1,4 +1,4 @@
-#include "rda/encoder.h"
+#include "rda/detail/encoder.h"
 
 #include <zlib.h>
 

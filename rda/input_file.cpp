@@ -3,7 +3,7 @@
 #include <system_error>
 
 #include "base/error.h"
-#include "rda/damage.h"
+#include "rda/detail/damage.h"
 
 namespace orv::rda {
 

@@ -6,7 +6,7 @@
 #include "base/save_file.h"
 #include "base/utf.h"
 #include "rda/bytes.h"
-#include "rda/encoder.h"
+#include "rda/detail/encoder.h"
 #include "rda/format.h"
 
 namespace orv::rda {

@@ -4,8 +4,8 @@
 #include <cstring>
 #include <utility>
 
-#include "texture/bc7_tables.h"
-#include "texture/block_decode.h"
+#include "texture/detail/bc7_tables.h"
+#include "texture/detail/block_decode.h"
 
 namespace orv::texture::bc {
 

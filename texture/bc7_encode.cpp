@@ -6,9 +6,9 @@
 #include <cstring>
 #include <utility>
 
-#include "texture/bc7_tables.h"
-#include "texture/block_encode.h"
-#include "texture/endpoint_fit.h"
+#include "texture/detail/bc7_tables.h"
+#include "texture/detail/block_encode.h"
+#include "texture/detail/endpoint_fit.h"
 
 namespace orv::texture::bc {
 

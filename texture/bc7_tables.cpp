@@ -1,4 +1,4 @@
-#include "texture/bc7_tables.h"
+#include "texture/detail/bc7_tables.h"
 
 namespace orv::texture::bc7 {
 

@@ -4,7 +4,7 @@
 // that made them show them.
 #include <cstring>
 
-#include "texture/block_decode.h"
+#include "texture/detail/block_decode.h"
 
 namespace orv::texture::bc {
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <cstring>
 
-#include "texture/block_decode.h"
-#include "texture/block_encode.h"
-#include "texture/endpoint_fit.h"
+#include "texture/detail/block_decode.h"
+#include "texture/detail/block_encode.h"
+#include "texture/detail/endpoint_fit.h"
 
 namespace orv::texture::bc {
 

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "base/files.h"
-#include "texture/block_decode.h"
-#include "texture/dds_header.h"
+#include "texture/detail/block_decode.h"
+#include "texture/detail/dds_header.h"
 #include "texture/texture.h"
 
 namespace orv::texture {

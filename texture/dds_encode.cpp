@@ -4,8 +4,8 @@
 #include <array>
 
 #include "base/error.h"
-#include "texture/block_encode.h"
-#include "texture/dds_header.h"
+#include "texture/detail/block_encode.h"
+#include "texture/detail/dds_header.h"
 #include "texture/texture.h"
 
 namespace orv::texture {

@@ -1,4 +1,4 @@
-#include "texture/dds_header.h"
+#include "texture/detail/dds_header.h"
 
 #include <array>
 #include <cstdio>

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "xml/file_buffer.h"
-#include "xml/lean_tree.h"
-#include "xml/lean_writer.h"
+#include "xml/detail/file_buffer.h"
+#include "xml/detail/lean_tree.h"
+#include "xml/detail/lean_writer.h"
 
 namespace orv::xml {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "base/error.h"
 #include "base/save_file.h"
-#include "xml/document_data.h"
-#include "xml/load_error.h"
-#include "xml/serializer.h"
+#include "xml/detail/document_data.h"
+#include "xml/detail/load_error.h"
+#include "xml/detail/serializer.h"
 
 namespace orv::xml {
 namespace {

@@ -1,4 +1,4 @@
-#include "xml/file_buffer.h"
+#include "xml/detail/file_buffer.h"
 
 #ifdef __linux__
 #include <sys/mman.h>

@@ -4,8 +4,8 @@
 #include <unordered_map>
 
 #include "xml/document.h"
-#include "xml/document_data.h"
-#include "xml/tree_walk.h"
+#include "xml/detail/document_data.h"
+#include "xml/detail/tree_walk.h"
 
 namespace orv::xml {
 

@@ -1,4 +1,4 @@
-#include "xml/lean_writer.h"
+#include "xml/detail/lean_writer.h"
 
 #include <string_view>
 #include <utility>

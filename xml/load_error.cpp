@@ -1,4 +1,4 @@
-#include "xml/load_error.h"
+#include "xml/detail/load_error.h"
 
 #include <algorithm>
 #include <array>

@@ -3,9 +3,9 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "xml/document.h"
-#include "xml/document_data.h"
-#include "xml/query.h"
-#include "xml/tree_walk.h"
+#include "xml/detail/document_data.h"
+#include "xml/detail/query.h"
+#include "xml/detail/tree_walk.h"
 
 namespace orv::xml {
 namespace {

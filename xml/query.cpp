@@ -1,4 +1,4 @@
-#include "xml/query.h"
+#include "xml/detail/query.h"
 
 #include <memory>
 #include <string>

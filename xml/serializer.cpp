@@ -1,9 +1,9 @@
-#include "xml/serializer.h"
+#include "xml/detail/serializer.h"
 
 #include <cstring>
 #include <string_view>
 
-#include "xml/tree_walk.h"
+#include "xml/detail/tree_walk.h"
 
 namespace orv::xml {
 namespace {

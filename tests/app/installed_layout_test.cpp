@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/folders.h"
-#include "platform/installed_layout.h"
+#include "platform/detail/installed_layout.h"
 #include "platform/tools_install.h"
 #include "app_support.h"
 

@@ -9,7 +9,7 @@
 
 #include "app/panel_view.h"
 #include "app/preparation_run.h"
-#include "browser/panel_layout.h"
+#include "browser/detail/panel_layout.h"
 #include "window_fixture.h"
 
 namespace orv::app {

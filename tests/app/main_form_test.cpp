@@ -10,7 +10,7 @@
 #include "app_support.h"
 #include "dataset/names.h"
 #include "dataset/origin.h"
-#include "platform/instance_lock.h"
+#include "platform/detail/instance_lock.h"
 
 namespace orv::app {
 namespace {

@@ -10,8 +10,8 @@
 #include <QProcess>
 
 #include "app_support.h"
-#include "platform/instance_lock.h"
-#include "platform/messages.h"
+#include "platform/detail/instance_lock.h"
+#include "platform/detail/messages.h"
 
 namespace orv::app {
 namespace {

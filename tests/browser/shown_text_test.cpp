@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "browser/shown_text.h"
+#include "browser/detail/shown_text.h"
 #include "fixture.h"
 #include "xml/document.h"
 

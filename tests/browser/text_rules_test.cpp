@@ -6,8 +6,8 @@
 
 #include "base/error.h"
 #include "browser/documents.h"
-#include "browser/text_rules.h"
-#include "browser/value_formats.h"
+#include "browser/detail/text_rules.h"
+#include "browser/detail/value_formats.h"
 #include "fixture.h"
 #include "xml/document.h"
 

@@ -15,7 +15,7 @@
 #include "fuzz_targets.h"
 #include "xml/asset_subset.h"
 #include "xml/document.h"
-#include "xml/serializer.h"
+#include "xml/detail/serializer.h"
 
 namespace orv::fuzz {
 

@@ -6,7 +6,7 @@
 
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
-#include "platform/default_data.h"
+#include "platform/detail/default_data.h"
 
 namespace orv::fuzz {
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/game_places.h"
+#include "platform/detail/game_places.h"
 #include "test_support.h"
 
 namespace orv::platform {

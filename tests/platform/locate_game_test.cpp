@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "platform/instance_lock.h"
+#include "platform/detail/instance_lock.h"
 #include "platform/locate_game.h"
-#include "platform/messages.h"
+#include "platform/detail/messages.h"
 #include "platform/program_record.h"
 #include "test_support.h"
 

@@ -2,8 +2,8 @@
 
 #include "dataset/names.h"
 #include "dataset/origin.h"
-#include "platform/default_data.h"
-#include "platform/messages.h"
+#include "platform/detail/default_data.h"
+#include "platform/detail/messages.h"
 #include "platform/startup.h"
 #include "platform/tools_install.h"
 #include "test_support.h"

@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "base/error.h"
-#include "platform/zip_extract.h"
+#include "platform/detail/zip_extract.h"
 #include "test_support.h"
 
 namespace orv::platform {

@@ -1,4 +1,4 @@
-#include "prep/sort_unique.h"
+#include "prep/detail/sort_unique.h"
 
 #include <gtest/gtest.h>
 

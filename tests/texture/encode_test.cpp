@@ -8,7 +8,7 @@
 #include <cstring>
 
 #include "base/error.h"
-#include "texture/dds_header.h"
+#include "texture/detail/dds_header.h"
 #include "texture_test_support.h"
 
 namespace orv::texture {

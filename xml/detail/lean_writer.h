@@ -4,7 +4,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "xml/lean_tree.h"
+#include "xml/detail/lean_tree.h"
 
 namespace orv::xml::lean {
 

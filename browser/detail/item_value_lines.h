@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "browser/render_context.h"
-#include "browser/value_formats.h"
+#include "browser/detail/value_formats.h"
 
 namespace orv::browser {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "rda/cipher.h"
+#include "rda/detail/cipher.h"
 #include "base/save_file.h"
 
 namespace orv::rda {

@@ -7,7 +7,7 @@
 
 #include <pugixml.hpp>
 
-#include "xml/tree_walk.h"
+#include "xml/detail/tree_walk.h"
 
 namespace orv::xml::lean {
 

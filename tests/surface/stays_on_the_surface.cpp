@@ -1,0 +1,2 @@
+// The browser may use what the xml layer shows.
+#include "xml/document.h"
