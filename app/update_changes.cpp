@@ -43,13 +43,14 @@ void TMainForm::CreateChangesLine() {
 }
 
 // A previous set that cannot be read is left out without a word to the player: the window
-// works as well without it. Only the log says why there is no line.
+// works as well without it. Only the log says why there is no line. The sample data the
+// program carries is no game version: compared with it, a game's set says nothing of an update.
 void TMainForm::CompareWithPreviousSet(const std::vector<browser::ItemLines>* lines) {
     browser_.SetChanges(nullptr);
     comparing_ = false;
     changes_ = {};
     changedGuids_.clear();
-    if (!lines) return;
+    if (!lines || SampleDataShown()) return;
     const std::filesystem::path folder = dataset::PreviousSet(folders_.DataRoot).xml;
     const browser::PreviousSet previous = browser::ReadPreviousSet(folder);
     for (const std::string& problem : previous.problems)

@@ -299,6 +299,13 @@ TEST_F(UpdateTest, NoPreviousSetOrABrokenOneShowsNothing) {
         {"no previous set", [](const fs::path& xml) { fs::remove_all(xml.parent_path()); }},
         {"a broken short list", [](const fs::path& xml) { test::WriteBytes(xml / dataset::kShortItemFile, "<Itemlist"); }},
         {"no item store", [](const fs::path& xml) { fs::remove(xml / dataset::kItemStoreFile); }},
+        // The start unpacks the sample data over a set it takes for an older copy of it; the
+        // previous set stays, but the sample data is no game version to compare with.
+        {"the sample data shown",
+         [](const fs::path& xml) {
+             test::WriteBytes(xml.parent_path().parent_path() / dataset::kXmlFolder / dataset::kOriginFile,
+                              "default 0\r\n");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "browser/data_set_changes.h"
+#include "browser/loaded_items.h"
 #include "browser/old_values.h"
 #include "fixture.h"
 #include "xml/document.h"
@@ -218,6 +219,25 @@ TEST_F(TwoSets, TheOtherWayRound) {
     EXPECT_EQ(changes.changed[0].lines, (std::vector<LineChange>{{"Productivity", "Produktivität", "+30%", "+25%"},
                                                                  {"ProductAmountLAB_0", "Holz", "", "10"},
                                                                  {"ProductAmountLAB_1", "Ziegel", "3", ""}}));
+}
+
+// An item listed in both regions: a fact for each place, its lines once, its panel drawn once.
+TEST_F(TwoSets, OnePassGivesTheFactsAndTheLines) {
+    const FixedImageSource images;
+    const LoadedItems loaded = ReadLoadedItems(*now, images);
+    std::vector<std::string> facts;
+    for (const ItemFacts& f : loaded.facts) facts.push_back(f.guid + " " + f.region + " " + f.name);
+    EXPECT_EQ(facts, (std::vector<std::string>{"10 Moderate Zahnrad", "20 Moderate Anker", "40 Moderate Ofen",
+                                               "50 Moderate Statue", "60 Moderate Laterne", "70 Moderate Fernrohr",
+                                               "40 Arctic Ofen"}));
+    EXPECT_EQ(loaded.facts[6].text, loaded.facts[2].text);
+    const std::vector<ItemLines> lines = BuildItemLines(*now);
+    ASSERT_EQ(loaded.lines.size(), 6u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(loaded.lines[i].guid, lines[i].guid);
+        EXPECT_EQ(loaded.lines[i].lines, lines[i].lines) << lines[i].guid;
+    }
+    EXPECT_EQ(loaded.lines[2].lines.back(), (ItemLine{"Region", "Region", "Region", "Alte Welt und Arktis"}));
 }
 
 // The current set's panels, drawn once with the changes and once without.

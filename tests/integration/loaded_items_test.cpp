@@ -1,6 +1,6 @@
 // The one pass over the listed panels that a load makes gives exactly what the separate
 // builds of the facts and of the comparable lines give, on the default data (both regions,
-// items listed twice, every kind of line).
+// every kind of line its items show).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,8 +36,6 @@ TEST(LoadedItems, OnePassGivesTheFactsAndTheLines) {
         EXPECT_EQ(loaded.lines[i].name, lines[i].name) << lines[i].guid;
         EXPECT_EQ(loaded.lines[i].lines, lines[i].lines) << lines[i].guid;
     }
-    // Every item once in the lines, once per region it is listed in among the facts.
-    EXPECT_LT(loaded.lines.size(), loaded.facts.size());
 }
 
 }  // namespace
