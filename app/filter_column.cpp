@@ -109,6 +109,10 @@ FilterColumn::FilterColumn(QWidget* parent) : QWidget(parent) {
     switchesEnd_ = layout_->count();
 
     favouritesOnly_ = AddSwitch("FavouritesOnlyBtn", "Nur Favoriten");
+    changesOnly_ = AddSwitch("ChangesOnlyBtn", "Nur Änderungen");
+    changesOnly_->setToolTip(QString::fromUtf8("Nur die Items, die das letzte Spielupdate neu gebracht oder geändert hat"));
+    changesGap_ = layout_->itemAt(switchesEnd_ - 1)->spacerItem();
+    OfferChanges(false);
     count_ = ColumnLabel("ItemCountLabel", QString(), this);
     count_->setFixedHeight(kLineHeight);
     count_->setFont(LayoutFont("Segoe UI", 13, FontStyle::Italic));
@@ -204,6 +208,7 @@ browser::QuerySettings FilterColumn::Settings() const {
     s.effect = ChosenWord(effect_.box);
     s.sort = kSortChoices[static_cast<std::size_t>(std::max(0, sort_->currentIndex()))].order;
     s.favouritesOnly = favouritesOnly_->isChecked();
+    s.changesOnly = changesOnly_->isChecked() && !changesOnly_->isHidden();
     return s;
 }
 
@@ -219,6 +224,7 @@ platform::FilterRecord FilterColumn::Record() const {
     r.effect = kept(effect_);
     r.sort = sort_->currentData().toString().toStdString();
     r.favouritesOnly = favouritesOnly_->isChecked();
+    r.changesOnly = changesOnly_->isChecked();
     return r;
 }
 
@@ -234,8 +240,18 @@ void FilterColumn::Restore(const platform::FilterRecord& record) {
     }
     const QSignalBlocker quietSort(sort_);
     sort_->setCurrentIndex(std::max(sort_->findData(QString::fromStdString(record.sort)), 0));
-    const QSignalBlocker quietSwitch(favouritesOnly_);
-    favouritesOnly_->setChecked(record.favouritesOnly);
+    for (auto [button, on] :
+         {std::pair{favouritesOnly_, record.favouritesOnly}, std::pair{changesOnly_, record.changesOnly}}) {
+        const QSignalBlocker quiet(button);
+        button->setChecked(on);
+    }
+}
+
+// A switch that is not offered takes no room: the line below it stays where it was.
+void FilterColumn::OfferChanges(bool offered) {
+    changesOnly_->setHidden(!offered);
+    changesGap_->changeSize(0, offered ? kGroupGap : 0);
+    layout_->invalidate();
 }
 
 }  // namespace orv::app

@@ -19,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QSpacerItem;
 
 namespace orv::app {
 
@@ -36,6 +37,10 @@ public:
     void Offer(const browser::FilterChoices& choices);
     // What the last query found: each word's count and the line "N von M Items".
     void ShowResult(const browser::QueryResult& result);
+    // Whether there is a previous data set to show the changes against: only then does the
+    // switch "Nur Änderungen" stand in the column and narrow the list. Its state is kept
+    // either way.
+    void OfferChanges(bool offered);
 
     // The player's choices, the region aside.
     browser::QuerySettings Settings() const;
@@ -67,6 +72,8 @@ private:
     Filter rarity_, place_, effect_;
     QComboBox* sort_;
     QPushButton* favouritesOnly_;
+    QPushButton* changesOnly_;
+    QSpacerItem* changesGap_;  // below the switch
     QLabel* count_;
     int switchesEnd_ = 0;  // where the next switch goes in the layout
 };

@@ -14,7 +14,7 @@
 #include "app/main_form.h"
 #include "app/tile_grid.h"
 #include "base/error.h"
-#include "browser/item_facts.h"
+#include "browser/loaded_items.h"
 #include "platform/filter_record.h"
 #include "platform/program_record.h"
 
@@ -38,7 +38,7 @@ constexpr const char* kStarStyle =
 // Whether the player has narrowed the list: only then is an empty list worth a word.
 bool Narrowed(const browser::QuerySettings& s) {
     return s.search.find_first_not_of(' ') != std::string::npos || !s.rarity.empty() || !s.place.empty() ||
-           !s.effect.empty() || s.favouritesOnly;
+           !s.effect.empty() || s.favouritesOnly || s.changesOnly;
 }
 
 }  // namespace
@@ -84,13 +84,17 @@ void TMainForm::CreateShortcuts() {
             [this] { CopyItem(browser_.SelectedGuid(), CopyForm::Text); });
 }
 
-// Made once per load: every item's panel is laid out here, never per keystroke.
-void TMainForm::LoadQuery() {
-    query_ = browser::ItemQuery(browser::BuildItemFacts(browser_.Docs(), imageSource_));
+// Made once per load: every item's panel is laid out here (once for the facts and the
+// comparison together), never per keystroke.
+void TMainForm::LoadQuery(bool wholeSet) {
+    browser::LoadedItems loaded = browser::ReadLoadedItems(browser_.Docs(), imageSource_);
+    query_ = browser::ItemQuery(std::move(loaded.facts));
+    CompareWithPreviousSet(wholeSet ? &loaded.lines : nullptr);
     std::vector<browser::ItemTile> tiles = browser_.BuildItemList(browser::kModerate);
     for (browser::ItemTile& tile : browser_.BuildItemList(browser::kArctic)) tiles.push_back(std::move(tile));
     tiles_->Build(tiles, imageCollection_, devicePixelRatioF());
     tiles_->SetMark(TileMark::Favourite, favourites_.Guids());
+    ShowChanges();
     filters_->Offer(query_.Run({}).choices);
 }
 
@@ -101,7 +105,7 @@ const char* TMainForm::PressedRegion() const {
 void TMainForm::BuildItemList() {
     browser::QuerySettings settings = filters_->Settings();
     settings.region = PressedRegion();
-    const browser::QueryResult result = query_.Run(settings, favourites_.Guids());
+    const browser::QueryResult result = query_.Run(settings, favourites_.Guids(), changedGuids_);
     tiles_->Show(result.guids, Narrowed(settings) ? QString::fromUtf8(kNoItems) : QString());
     filters_->ShowResult(result);
 }

@@ -26,7 +26,7 @@ struct PanelLook {
 };
 
 // "Segoe UI" 10 points (the cost box) is 13 pixels at the 96 dots per inch it was laid out for.
-constexpr std::array<PanelLook, 8> kPanelLooks{{
+constexpr std::array<PanelLook, 9> kPanelLooks{{
     {browser::FontRole::Window, "Segoe UI Semibold", 15, FontStyle::Plain},
     {browser::FontRole::GuidSmall, "Segoe UI", 11, FontStyle::Bold},
     {browser::FontRole::Plain, "Segoe UI", 13, FontStyle::Plain},
@@ -35,6 +35,7 @@ constexpr std::array<PanelLook, 8> kPanelLooks{{
     {browser::FontRole::BoldItalic, "Segoe UI", 13, FontStyle::BoldItalic},
     {browser::FontRole::Semibold, "Segoe UI Semibold", 13, FontStyle::Plain},
     {browser::FontRole::CostBox, "Segoe UI", 13, FontStyle::Italic},
+    {browser::FontRole::Previous, "Segoe UI", 12, FontStyle::Italic},
 }};
 
 const FontStandIn& StandInFor(const QString& windowsFamily) {
@@ -70,6 +71,9 @@ QColor PanelTextColour(browser::FontRole role) {
     // which hardly reads; it takes the panel's cream like every other text on it.
     switch (role) {
     case browser::FontRole::Highlight: return kYellow;
+    // What a line read before stands back behind what it reads now, in the list's tan, which
+    // still reads on the panel's grey (4 : 1).
+    case browser::FontRole::Previous: return kScrollBar;
     default: return kCream;
     }
 }

@@ -46,6 +46,7 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     panel_ = std::make_unique<PanelView>(Control("ItemPanel"), imageCollection_);
     panel_->Create(browser_.Panel());
     CreateFinder();
+    CreateChangesLine();
     FillHelpImageCollection(helpImageCollection_);
     ConnectHandlers();
     FormCreate();
@@ -106,8 +107,9 @@ void TMainForm::FormActivate() {
 
 void TMainForm::Reload(int locationSize) {
     AddIconFolderPictures(imageCollection_, folders_.IconFolder);
-    ReportDocumentProblems(browser_.LoadDocuments(folders_.XmlFolder));
-    LoadQuery();
+    const std::vector<std::string> problems = browser_.LoadDocuments(folders_.XmlFolder);
+    ReportDocumentProblems(problems);
+    LoadQuery(problems.empty());
     BuildItemList();
     SetLocationImage(kOldWorldPicture, locationSize);
     browser_.SetSelectedGuid(browser::kStartItem);

@@ -25,7 +25,10 @@
 #include "app/qt_measurer.h"
 #include "app/system_messages.h"
 #include "browser/browser.h"
+#include "browser/data_set_changes.h"
+#include "browser/item_lines.h"
 #include "browser/item_query.h"
+#include "dataset/origin.h"
 #include "platform/folders.h"
 #include "platform/roots.h"
 
@@ -33,6 +36,7 @@ class QPushButton;
 
 namespace orv::app {
 
+class ChangesLine;
 class FilterColumn;
 class PanelView;
 class TileGrid;
@@ -91,6 +95,9 @@ public:
     const Favourites& FavouriteItems() const { return favourites_; }
     // The searchable facts of the loaded items, made once per load.
     const browser::ItemQuery& Query() const { return query_; }
+    // What the last game update changed for the items: the loaded data compared with the
+    // previous data set once per load; nullptr without a previous set that could be read.
+    const browser::DataSetChanges* Changes() const { return comparing_ ? &changes_ : nullptr; }
 
     // The message box window; its closing hands the focus back, which counts as activation.
     void SetMessageForm(TMessageForm* form);
@@ -116,6 +123,8 @@ public:
     bool ShowItem(const std::string& guid);
     // The preparation run (preparation_run.cpp).
     void ResetBtnClick();
+    // The line of the changes: the items the update removed (update_changes.cpp).
+    void ChangesLineClick();
 
     template <class T>
     T* AddControl(const QString& name, const QRect& geometry, QWidget* parent = nullptr) {
@@ -144,8 +153,16 @@ private:
     void CreateFinder();
     void CreateFavouriteButton();
     void CreateShortcuts();
-    // The facts of the loaded items, one tile per item, the words the filters offer.
-    void LoadQuery();
+    // The facts of the loaded items, one tile per item, the words the filters offer, and
+    // what changed since the previous data set (compared only with a whole current set).
+    void LoadQuery(bool wholeSet);
+    // What the last game update changed (update_changes.cpp).
+    void CreateChangesLine();
+    // Compares the previous set with the current one's `lines`; nullptr for a current set
+    // with a missing or broken file, which is compared with nothing.
+    void CompareWithPreviousSet(const std::vector<browser::ItemLines>* lines);
+    // The line above the list, the tiles' marks and the switch "Nur Änderungen".
+    void ShowChanges();
     void FiltersChanged();
     void SaveFilters();
     void ShowFavouriteState();
@@ -183,6 +200,11 @@ private:
     FilterColumn* filters_ = nullptr;
     QPushButton* favouriteBtn_ = nullptr;
     browser::ItemQuery query_;
+    ChangesLine* changesLine_ = nullptr;
+    browser::DataSetChanges changes_;
+    std::set<std::string> changedGuids_;  // added or changed: what "Nur Änderungen" shows
+    dataset::DataSetStamp previousStamp_, currentStamp_;
+    bool comparing_ = false;  // a previous set was read and compared with
     bool filtersChanged_ = false;  // by the player since the start: kept when the window closes
     std::set<std::string> reportedProblems_;  // each broken data file is told once
     bool started_ = false;

@@ -112,6 +112,7 @@ void TMainForm::LockForPreparation(bool locked) {
     Control("ItemPanel")->setVisible(!locked);
     Control("ItemScrollBox")->setVisible(!locked);
     Control("FilterColumn")->setVisible(!locked);
+    if (locked) Control("ChangesLine")->hide();  // the reload after the run shows it again
     for (const char* name : kLockedButtons) Control(QLatin1String(name))->setEnabled(!locked);
     if (locked) {
         closeAllowed_ = false;

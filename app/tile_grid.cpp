@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QHash>
 #include <QKeyEvent>
@@ -22,25 +23,47 @@ namespace orv::app {
 
 namespace {
 
-// Where each mark stands on the tile's icon, and the drawing it shows.
+// Where each mark stands on the tile's icon, and what it shows: a drawing, or a word on a
+// label of the panel's colours (an item is new or changed, never both: they share a corner).
 struct MarkLook {
     TileMark mark;
-    const char* name;  // the mark's control name and its drawing
+    const char* name;  // the mark's control name (and its drawing)
     Qt::Corner corner;
+    const char* word = nullptr;  // nullptr: the drawing
+    const QColor* colour = nullptr;
 };
 constexpr std::array<MarkLook, kTileMarkCount> kMarkLooks{{
     {TileMark::Favourite, "FavouriteMark", Qt::TopRightCorner},
+    {TileMark::New, "NewMark", Qt::BottomLeftCorner, "Neu", &kCream},
+    {TileMark::Changed, "ChangedMark", Qt::BottomLeftCorner, "Geändert", &kYellow},
 }};
 
-QPoint CornerOf(Qt::Corner corner, int size) {
-    const int far = TileGrid::kPictureSize - size;
+// A word mark: dark letters in a thin dark frame, so that it reads on light and dark icons.
+constexpr int kWordMarkPadding = 3;
+constexpr const char* kWordMarkStyle =
+    "QLabel { background: %1; color: %2; border: 1px solid %2; border-radius: 3px; padding: 0px %3px; }";
+
+QPoint CornerOf(Qt::Corner corner, const QSize& size) {
+    const int right = TileGrid::kPictureSize - size.width();
+    const int bottom = TileGrid::kPictureSize - size.height();
     switch (corner) {
     case Qt::TopLeftCorner: return {0, 0};
-    case Qt::TopRightCorner: return {far, 0};
-    case Qt::BottomLeftCorner: return {0, far};
-    case Qt::BottomRightCorner: return {far, far};
+    case Qt::TopRightCorner: return {right, 0};
+    case Qt::BottomLeftCorner: return {0, bottom};
+    case Qt::BottomRightCorner: return {right, bottom};
     }
     return {};
+}
+
+// Shows the look's word on `sign`; the sign's size, as large as the word needs.
+QSize ShowWord(QLabel* sign, const MarkLook& look) {
+    sign->setFont(LayoutFont("Segoe UI Semibold", 11));
+    sign->setText(QString::fromUtf8(look.word));
+    sign->setAlignment(Qt::AlignCenter);
+    sign->setStyleSheet(
+        QString(kWordMarkStyle).arg(CssRgb(*look.colour), CssRgb(kColumnText)).arg(kWordMarkPadding));
+    const QFontMetrics metrics(sign->font());
+    return {metrics.horizontalAdvance(sign->text()) + 2 * kWordMarkPadding + 2, metrics.height() + 2};
 }
 
 // Room the message of an empty list takes at the list's top.
@@ -103,7 +126,9 @@ void TileGrid::Build(const std::vector<browser::ItemTile>& tiles, const ImageCol
         tiles_.push_back({t.guid, tile, {}});
     }
     for (const MarkLook& look : kMarkLooks)
-        markPictures_[static_cast<std::size_t>(look.mark)] = LayoutPixmap(look.name, QSize(kMarkSize, kMarkSize), dpr);
+        if (!look.word)
+            markPictures_[static_cast<std::size_t>(look.mark)] =
+                LayoutPixmap(look.name, QSize(kMarkSize, kMarkSize), dpr);
     frame_ = new QFrame(content_);
     frame_->setObjectName("SelectionFrame");
     frame_->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -220,11 +245,17 @@ void TileGrid::ShowMark(Tile& tile, TileMark mark, bool shown) {
     QLabel*& sign = tile.marks[m];
     if (!sign) {
         if (!shown) return;
+        const MarkLook& look = kMarkLooks[m];
         sign = new QLabel(tile.label);
-        sign->setObjectName(QLatin1String(kMarkLooks[m].name));
+        sign->setObjectName(QLatin1String(look.name));
         sign->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click on it is a click on its tile
-        sign->setGeometry(QRect(CornerOf(kMarkLooks[m].corner, kMarkSize), QSize(kMarkSize, kMarkSize)));
-        sign->setPixmap(markPictures_[m]);
+        QSize size(kMarkSize, kMarkSize);
+        if (look.word) {
+            size = ShowWord(sign, look);
+        } else {
+            sign->setPixmap(markPictures_[m]);
+        }
+        sign->setGeometry(QRect(CornerOf(look.corner, size), size));
     }
     sign->setVisible(shown);
 }

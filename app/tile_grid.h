@@ -33,9 +33,10 @@ namespace orv::app {
 
 class ImageCollection;
 
-// The small signs a tile carries at a corner of its icon.
-enum class TileMark { Favourite };
-inline constexpr std::size_t kTileMarkCount = 1;
+// The small signs a tile carries at a corner of its icon: the favourite's star, and a word
+// for an item that the last game update brought or changed.
+enum class TileMark { Favourite, New, Changed };
+inline constexpr std::size_t kTileMarkCount = 3;
 
 class TileGrid : public QObject {
     Q_OBJECT

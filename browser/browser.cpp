@@ -1,6 +1,7 @@
 #include "browser/browser.h"
 
 #include "browser/detail/panel_layout.h"
+#include "browser/old_values.h"
 
 namespace orv::browser {
 
@@ -25,6 +26,8 @@ RefreshResult Browser::RefreshDetailPanel() {
     RenderContext context{docs_, measure_, images_, panel_, selection_, action_};
     RefreshResult result = browser::RefreshDetailPanel(context);
     lastError_ = result.message;
+    if (const ChangedItem* changed = changes_ ? changes_->Changed(selection_.guid) : nullptr)
+        ShowOldValues(panel_, measure_, *changed);
     return result;
 }
 

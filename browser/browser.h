@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "browser/data_set_changes.h"
 #include "browser/detail_panel.h"
 #include "browser/documents.h"
 #include "browser/image_source.h"
@@ -45,6 +46,10 @@ public:
     // refreshes the panel.
     std::optional<RefreshResult> ItemTileClick(std::string_view controlName);
 
+    // What changed since the previous data set, or nullptr: the panel of a changed item then
+    // shows its old values (old_values.h). The changes must outlive their use here.
+    void SetChanges(const DataSetChanges* changes) { changes_ = changes; }
+
     const PanelModel& Panel() const { return panel_; }
     const ActionState& Action() const { return action_; }
     const Selection& CurrentSelection() const { return selection_; }
@@ -58,6 +63,7 @@ private:
     PanelModel panel_;
     ActionState action_;
     std::string lastError_;
+    const DataSetChanges* changes_ = nullptr;
 };
 
 }  // namespace orv::browser

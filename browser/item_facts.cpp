@@ -1,13 +1,9 @@
 #include "browser/item_facts.h"
 
 #include <algorithm>
-#include <unordered_map>
 
 #include "base/text.h"
-#include "browser/detail_panel.h"
-#include "browser/item_list.h"
 #include "browser/panel_export.h"
-#include "browser/detail/panel_layout.h"
 
 namespace orv::browser {
 
@@ -96,33 +92,24 @@ std::optional<std::int64_t> ShownPrice(const PanelModel& panel) {
     }
 }
 
-std::vector<ItemFacts> BuildItemFacts(const Documents& docs, const ImageSource& images) {
-    const FixedMeasurer measure;
-    PanelModel panel = CreateDetailPanelLayout();
-    Selection selection;
-    ActionState action;
-    RenderContext context{docs, measure, images, panel, selection, action};
-    std::vector<ItemFacts> facts;
-    std::unordered_map<std::string, std::size_t> first;  // GUID → its first entry
-    for (const char* region : {kModerate, kArctic}) {
-        for (const ItemTile& tile : BuildItemList(docs, region)) {
-            const auto seen = first.find(tile.guid);
-            if (seen != first.end()) {
-                facts.push_back(facts[seen->second]);  // the panel shows the same either way
-            } else {
-                selection.guid = tile.guid;
-                RefreshDetailPanel(context);
-                first.emplace(tile.guid, facts.size());
-                facts.push_back(FactsOfPanel(panel));
-                facts.back().search = FoldForSearch(facts.back().text + "\n" + tile.guid);
-            }
-            ItemFacts& f = facts.back();
-            f.guid = tile.guid;
-            f.region = region;
-            f.icon = tile.icon;
-        }
+void ItemFactsReader::Read(const ListedPanel& listed) {
+    if (listed.panel != nullptr) {
+        first_.emplace(listed.tile.guid, facts_.size());
+        facts_.push_back(FactsOfPanel(*listed.panel));
+        facts_.back().search = FoldForSearch(facts_.back().text + "\n" + listed.tile.guid);
+    } else {
+        facts_.push_back(facts_[first_.at(listed.tile.guid)]);  // the panel shows the same either way
     }
-    return facts;
+    ItemFacts& f = facts_.back();
+    f.guid = listed.tile.guid;
+    f.region = listed.region;
+    f.icon = listed.tile.icon;
+}
+
+std::vector<ItemFacts> BuildItemFacts(const Documents& docs, const ImageSource& images) {
+    ItemFactsReader facts;
+    ReadListedPanels(docs, images, [&](const ListedPanel& listed) { facts.Read(listed); });
+    return facts.Take();
 }
 
 }  // namespace orv::browser

@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "browser/documents.h"
 #include "browser/image_source.h"
+#include "browser/listed_panels.h"
 #include "browser/panel_model.h"
 #include "browser/search_text.h"
 
@@ -30,6 +32,17 @@ struct ItemFacts {
 // The facts of every item of the short list, region by region ("Moderate", then "Arctic"),
 // each in list order. An item listed in both regions has an entry in each.
 std::vector<ItemFacts> BuildItemFacts(const Documents& docs, const ImageSource& images);
+
+// BuildItemFacts as one reader of a pass over the listed panels (see listed_panels.h).
+class ItemFactsReader {
+public:
+    void Read(const ListedPanel& listed);
+    std::vector<ItemFacts> Take() { return std::move(facts_); }
+
+private:
+    std::vector<ItemFacts> facts_;
+    std::unordered_map<std::string, std::size_t> first_;  // GUID → its first entry
+};
 
 // The effect captions a panel shows: the caption of every shown line label `XLabel` beside a
 // shown picture `XImage` (the header's place of use and captions of several lines aside), and

@@ -6,13 +6,8 @@
 #include <unordered_map>
 #include <utility>
 
-#include "browser/detail_panel.h"
 #include "browser/image_source.h"
-#include "browser/item_action_state.h"
 #include "browser/item_list.h"
-#include "browser/measurer.h"
-#include "browser/detail/panel_layout.h"
-#include "browser/render_context.h"
 
 namespace orv::browser {
 
@@ -104,31 +99,26 @@ std::vector<ItemLine> LinesOfPanel(const PanelModel& panel) {
     return lines;
 }
 
+void ItemLinesReader::Read(const ListedPanel& listed) {
+    std::vector<const char*>& of = regions_[listed.tile.guid];
+    if (std::find(of.begin(), of.end(), std::string_view(listed.region)) == of.end()) of.push_back(listed.region);
+    if (listed.panel != nullptr)
+        items_.push_back({listed.tile.guid, listed.panel->Get("ItemName").caption, LinesOfPanel(*listed.panel)});
+}
+
+std::vector<ItemLines> ItemLinesReader::Take() {
+    for (ItemLines& item : items_)
+        item.lines.push_back({kRegionLine, kRegionLine, kRegionLine, RegionValue(regions_[item.guid])});
+    regions_.clear();
+    return std::move(items_);
+}
+
 std::vector<ItemLines> BuildItemLines(const Documents& docs) {
     // Neither the icons nor the text sizes change a text of the panel.
-    const FixedMeasurer measure;
     const FixedImageSource images;
-    PanelModel panel = CreateDetailPanelLayout();
-    Selection selection;
-    ActionState action;
-    RenderContext context{docs, measure, images, panel, selection, action};
-
-    std::vector<ItemLines> items;
-    std::unordered_map<std::string, std::vector<const char*>> regions;  // GUID → its regions
-    for (const char* region : {kModerate, kArctic}) {
-        for (const ItemTile& tile : BuildItemList(docs, region)) {
-            std::vector<const char*>& of = regions[tile.guid];
-            const bool seen = !of.empty();
-            if (std::find(of.begin(), of.end(), std::string_view(region)) == of.end()) of.push_back(region);
-            if (seen) continue;  // the panel shows the same wherever the item is listed
-            selection.guid = tile.guid;
-            RefreshDetailPanel(context);
-            items.push_back({tile.guid, panel.Get("ItemName").caption, LinesOfPanel(panel)});
-        }
-    }
-    for (ItemLines& item : items)
-        item.lines.push_back({kRegionLine, kRegionLine, kRegionLine, RegionValue(regions[item.guid])});
-    return items;
+    ItemLinesReader lines;
+    ReadListedPanels(docs, images, [&](const ListedPanel& listed) { lines.Read(listed); });
+    return lines.Take();
 }
 
 }  // namespace orv::browser

@@ -18,9 +18,11 @@
 // label that captions another line is no line of its own; a caption label whose line is not
 // shown (or any other lone label) is a line without caption.
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "browser/documents.h"
+#include "browser/listed_panels.h"
 #include "browser/panel_model.h"
 
 namespace orv::browser {
@@ -49,5 +51,17 @@ struct ItemLines {
 // Every item of the short list once (its first place in the list, Old World first), with the
 // lines of its panel drawn with the fixed measurer and the region line. Each panel is drawn once.
 std::vector<ItemLines> BuildItemLines(const Documents& docs);
+
+// BuildItemLines as one reader of a pass over the listed panels (see listed_panels.h).
+class ItemLinesReader {
+public:
+    void Read(const ListedPanel& listed);
+    // The items read, each with its region line last.
+    std::vector<ItemLines> Take();
+
+private:
+    std::vector<ItemLines> items_;
+    std::unordered_map<std::string, std::vector<const char*>> regions_;  // GUID → its regions
+};
 
 }  // namespace orv::browser

@@ -58,6 +58,7 @@ std::vector<std::string> QueryRegions() { return {kModerate, kArctic}; }
 struct ItemQuery::Wanted {
     int region = kNone, rarity = kNone, place = kNone, effect = kNone;
     bool favourites = false;
+    bool changes = false;
 };
 
 ItemQuery::ItemQuery(std::vector<ItemFacts> facts) : facts_(std::move(facts)) {
@@ -125,10 +126,11 @@ ItemQuery::Wanted ItemQuery::Resolve(const QuerySettings& s) const {
         return index < 0 ? kUnknown : index;
     };
     return {id(QueryRegions(), s.region), id(rarities_, s.rarity), id(places_, s.place), id(effects_, s.effect),
-            s.favouritesOnly};
+            s.favouritesOnly, s.changesOnly};
 }
 
-QueryResult ItemQuery::Run(const QuerySettings& settings, const std::set<std::string>& favourites) const {
+QueryResult ItemQuery::Run(const QuerySettings& settings, const std::set<std::string>& favourites,
+                           const std::set<std::string>& changed) const {
     const Wanted w = Resolve(settings);
     const SearchWords words(settings.search);
     QueryResult r;
@@ -150,6 +152,7 @@ QueryResult ItemQuery::Run(const QuerySettings& settings, const std::set<std::st
         pass[kEffectFilter] =
             w.effect == kNone || std::find(e.effects.begin(), e.effects.end(), w.effect) != e.effects.end();
         pass[kFavouriteFilter] = !w.favourites || favourite;
+        pass[kChangesFilter] = !w.changes || changed.count(f.guid) != 0;
         const auto failed = std::count(pass.begin(), pass.end(), false);
         // An item that fails two filters shows under no choice of one of them: no search needed.
         if (failed > 1) continue;

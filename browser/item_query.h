@@ -29,6 +29,7 @@ struct QuerySettings {
     std::string effect{};   // an effect caption; "" for every effect
     std::string region{};   // "Moderate", "Arctic"; "" for both
     bool favouritesOnly = false;
+    bool changesOnly = false;  // only the items a game update added or changed
     SortOrder sort = SortOrder::List;
 };
 
@@ -58,8 +59,10 @@ public:
     explicit ItemQuery(std::vector<ItemFacts> facts);
 
     // An item listed in both regions counts once when both regions are asked for (where the
-    // list shows it first). A word that a filter does not offer matches no item.
-    QueryResult Run(const QuerySettings& settings, const std::set<std::string>& favourites = {}) const;
+    // list shows it first). A word that a filter does not offer matches no item. `changed`
+    // holds the items that `changesOnly` lets through.
+    QueryResult Run(const QuerySettings& settings, const std::set<std::string>& favourites = {},
+                    const std::set<std::string>& changed = {}) const;
 
     const std::vector<ItemFacts>& Facts() const { return facts_; }
     // The facts of an item (its first entry in list order); nullptr for a GUID not listed.
@@ -74,7 +77,9 @@ private:
         std::vector<int> effects;
         bool repeat = false;  // listed before, in the other region
     };
-    enum Filter { kRegionFilter, kRarityFilter, kPlaceFilter, kEffectFilter, kFavouriteFilter, kFilterCount };
+    enum Filter {
+        kRegionFilter, kRarityFilter, kPlaceFilter, kEffectFilter, kFavouriteFilter, kChangesFilter, kFilterCount
+    };
     struct Wanted;
 
     void Intern();

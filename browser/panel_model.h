@@ -26,6 +26,7 @@ enum class FontRole {
     BoldItalic,  // "Segoe UI" 13 px bold italic, cream (the bold head of a description)
     Semibold,    // "Segoe UI Semibold" 13 px, cream (the action headline)
     CostBox,     // "Segoe UI" 10 pt italic, cream (the crafting costs box)
+    Previous,    // "Segoe UI" 12 px italic, muted (a changed line's value before a game update)
 };
 
 enum class HAlign { Left, Center, Right };

@@ -125,6 +125,12 @@ SetFolders CurrentSet(const fs::path& dataRoot) {
 SetFolders StagingSet(const fs::path& dataRoot) { return SetBelow(dataRoot / kStagingFolder); }
 SetFolders PreviousSet(const fs::path& dataRoot) { return SetBelow(dataRoot / kPreviousFolder); }
 
+bool HoldsDataSet(const fs::path& xmlFolder) {
+    for (const char* name : kDataFiles)
+        if (Exists(xmlFolder / name)) return true;
+    return false;
+}
+
 SetFolders BeginStaging(const fs::path& dataRoot) {
     DiscardStaging(dataRoot);
     if (Exists(Journal(dataRoot)))

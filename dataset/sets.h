@@ -34,6 +34,9 @@ struct SetFolders {
 SetFolders CurrentSet(const std::filesystem::path& dataRoot);
 SetFolders StagingSet(const std::filesystem::path& dataRoot);
 SetFolders PreviousSet(const std::filesystem::path& dataRoot);
+// Whether any of the seven data files lies in the XML folder of a set (a set, perhaps a
+// damaged one, rather than none).
+bool HoldsDataSet(const std::filesystem::path& xmlFolder);
 
 // An empty staging set (a stale one is removed first); throws Error(kFileError).
 SetFolders BeginStaging(const std::filesystem::path& dataRoot);

@@ -8,7 +8,6 @@ namespace orv::platform {
 
 namespace {
 
-constexpr const char* kFavouritesOnly = "FavouritesOnly";
 
 struct TextValue {
     const char* key;
@@ -20,20 +19,27 @@ constexpr std::array<TextValue, 5> kTextValues{{{"Search", &FilterRecord::search
                                                 {"Effect", &FilterRecord::effect},
                                                 {"Sort", &FilterRecord::sort}}};
 
+struct SwitchValue {
+    const char* key;
+    bool FilterRecord::*member;
+};
+constexpr std::array<SwitchValue, 2> kSwitchValues{{{"FavouritesOnly", &FilterRecord::favouritesOnly},
+                                                    {"ChangesOnly", &FilterRecord::changesOnly}}};
+
 }  // namespace
 
 FilterRecord ReadFilterRecord(const std::filesystem::path& recordFile) {
     const IniFile ini = IniFile::Load(recordFile);
     FilterRecord record;
     for (const TextValue& v : kTextValues) record.*v.member = ini.Value(kFilterGroup, v.key).value_or("");
-    record.favouritesOnly = ini.Value(kFilterGroup, kFavouritesOnly).value_or("") == "1";
+    for (const SwitchValue& v : kSwitchValues) record.*v.member = ini.Value(kFilterGroup, v.key).value_or("") == "1";
     return record;
 }
 
 void WriteFilterRecord(const std::filesystem::path& recordFile, const FilterRecord& record) {
     IniFile ini = IniFile::Load(recordFile);
     for (const TextValue& v : kTextValues) ini.SetValue(kFilterGroup, v.key, record.*v.member);
-    ini.SetValue(kFilterGroup, kFavouritesOnly, record.favouritesOnly ? "1" : "0");
+    for (const SwitchValue& v : kSwitchValues) ini.SetValue(kFilterGroup, v.key, record.*v.member ? "1" : "0");
     ini.Save(recordFile);
 }
 

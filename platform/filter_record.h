@@ -16,6 +16,7 @@ struct FilterRecord {
     std::string effect;
     std::string sort;    // "list", "name", "rarity", "price"; "" for the list's order
     bool favouritesOnly = false;
+    bool changesOnly = false;
 
     bool operator==(const FilterRecord&) const = default;
 };

@@ -1,7 +1,8 @@
 #pragma once
 // The detail panel as laid out on the window: every control of the header and of every effect
 // line, hidden, with its fixed caption, icon and size. The renderers only show, move, size and
-// caption these controls; the crafting costs box alone creates controls at run time.
+// caption these controls; the crafting costs box and a changed item's old values alone create
+// controls at run time.
 #include "browser/panel_model.h"
 
 namespace orv::browser {

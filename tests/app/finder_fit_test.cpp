@@ -54,6 +54,8 @@ TEST_F(FinderFitTest, TheSearchColumnFitsAndCutsNoWord) {
     EXPECT_LT(column->geometry().bottom(), form_->Control("ResetBtn")->y());
     EXPECT_GE(column->y(), form_->Control("LocationImage")->geometry().bottom());
     form_->Filters().ShowResult({std::vector<std::string>(2000), 2000, {}});  // the longest count line
+    form_->Filters().OfferChanges(true);  // the switch that a previous data set brings
+    test::Settle();
     for (const QWidget* w : column->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_TRUE(QRect(QPoint(0, 0), column->size()).contains(w->geometry()));

@@ -1,14 +1,18 @@
 // An item's panel as comparable lines, and the comparison of two small data sets made by hand:
 // every kind of change once, moved cost rows, a caption that changes with its value, and the
-// old values the window will show beside the new ones.
+// old values the panel of a changed item shows beside the new ones.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "browser/data_set_changes.h"
+#include "browser/loaded_items.h"
+#include "browser/old_values.h"
 #include "fixture.h"
 #include "xml/document.h"
 
@@ -84,12 +88,15 @@ TEST_F(ItemLinesOfPanel, TheHeadlineCaptionsTheActionText) {
 // Two data sets, each as the three documents the panel reads.
 class TwoSets : public ::testing::Test {
 protected:
-    static std::unique_ptr<Documents> Set(const std::vector<ShortItem>& list, const std::vector<std::string>& assets,
-                                          std::vector<std::pair<std::string, std::string>> texts = test::DefaultTexts()) {
+    static void Fill(Documents& docs, const std::vector<ShortItem>& list, const std::vector<std::string>& assets,
+                     const std::vector<std::pair<std::string, std::string>>& texts) {
+        docs.Adopt(xml::Document::Parse(test::ShortList(list), "NPCShortItemAssets.xml"),
+                   xml::Document::Parse(test::AssetList(assets), "NPCFullItemAssets.xml"),
+                   xml::Document::Parse(test::GermanPool(texts), "GermanPool.xml"));
+    }
+    static std::unique_ptr<Documents> Set(void (*fill)(Documents&)) {
         auto docs = std::make_unique<Documents>();
-        docs->Adopt(xml::Document::Parse(test::ShortList(list), "NPCShortItemAssets.xml"),
-                    xml::Document::Parse(test::AssetList(assets), "NPCFullItemAssets.xml"),
-                    xml::Document::Parse(test::GermanPool(texts), "GermanPool.xml"));
+        fill(*docs);
         return docs;
     }
 
@@ -120,19 +127,26 @@ protected:
         texts.emplace_back("7000", description);
         return texts;
     }
-    std::unique_ptr<Documents> before = Set(
-        {Listed("10", "Zahnrad", {{"Holz", "10", "i"}, {"Stahl", "5", "i"}}), Listed("20", "Anker", {{"Holz", "1", "i"}}),
-         Listed("30", "Kompass"), Listed("50", "Statue"), Listed("70", "Fernrohr"), Listed("40", "Ofen", {}, kArctic)},
-        {test::Asset("10", Productivity("25")), test::Asset("20", Productivity("5")), test::Asset("30", ""),
-         test::Asset("40", ""), test::Asset("50", Attractiveness("5")), test::Asset("70", "", Described("7000"))},
-        Texts("Ein kurzer Text."));
-    std::unique_ptr<Documents> now = Set(
-        {Listed("10", "Zahnrad", {{"Stahl", "5", "i"}, {"Ziegel", "3", "i"}}), Listed("20", "Anker", {{"Holz", "1", "i"}}),
-         Listed("40", "Ofen"), Listed("50", "Statue"), Listed("60", "Laterne"), Listed("70", "Fernrohr"),
-         Listed("40", "Ofen", {}, kArctic)},
-        {test::Asset("10", Productivity("30")), test::Asset("20", Productivity("5")), test::Asset("40", ""),
-         test::Asset("50", Attractiveness("-5")), test::Asset("60", ""), test::Asset("70", "", Described("7000"))},
-        Texts("Ein viel längerer Text, der nun über mehrere Zeilen der Beschreibung reicht und alles verschiebt."));
+    static void Before(Documents& docs) {
+        Fill(docs,
+             {Listed("10", "Zahnrad", {{"Holz", "10", "i"}, {"Stahl", "5", "i"}}),
+              Listed("20", "Anker", {{"Holz", "1", "i"}}), Listed("30", "Kompass"), Listed("50", "Statue"),
+              Listed("70", "Fernrohr"), Listed("40", "Ofen", {}, kArctic)},
+             {test::Asset("10", Productivity("25")), test::Asset("20", Productivity("5")), test::Asset("30", ""),
+              test::Asset("40", ""), test::Asset("50", Attractiveness("5")), test::Asset("70", "", Described("7000"))},
+             Texts("Ein kurzer Text."));
+    }
+    static void Now(Documents& docs) {
+        Fill(docs,
+             {Listed("10", "Zahnrad", {{"Stahl", "5", "i"}, {"Ziegel", "3", "i"}}),
+              Listed("20", "Anker", {{"Holz", "1", "i"}}), Listed("40", "Ofen"), Listed("50", "Statue"),
+              Listed("60", "Laterne"), Listed("70", "Fernrohr"), Listed("40", "Ofen", {}, kArctic)},
+             {test::Asset("10", Productivity("30")), test::Asset("20", Productivity("5")), test::Asset("40", ""),
+              test::Asset("50", Attractiveness("-5")), test::Asset("60", ""), test::Asset("70", "", Described("7000"))},
+             Texts("Ein viel längerer Text, der nun über mehrere Zeilen der Beschreibung reicht und alles verschiebt."));
+    }
+    std::unique_ptr<Documents> before = Set(Before);
+    std::unique_ptr<Documents> now = Set(Now);
 };
 
 std::vector<std::string> GuidsOf(const std::vector<ItemRef>& items) {
@@ -205,6 +219,140 @@ TEST_F(TwoSets, TheOtherWayRound) {
     EXPECT_EQ(changes.changed[0].lines, (std::vector<LineChange>{{"Productivity", "Produktivität", "+30%", "+25%"},
                                                                  {"ProductAmountLAB_0", "Holz", "", "10"},
                                                                  {"ProductAmountLAB_1", "Ziegel", "3", ""}}));
+}
+
+// An item listed in both regions: a fact for each place, its lines once, its panel drawn once.
+TEST_F(TwoSets, OnePassGivesTheFactsAndTheLines) {
+    const FixedImageSource images;
+    const LoadedItems loaded = ReadLoadedItems(*now, images);
+    std::vector<std::string> facts;
+    for (const ItemFacts& f : loaded.facts) facts.push_back(f.guid + " " + f.region + " " + f.name);
+    EXPECT_EQ(facts, (std::vector<std::string>{"10 Moderate Zahnrad", "20 Moderate Anker", "40 Moderate Ofen",
+                                               "50 Moderate Statue", "60 Moderate Laterne", "70 Moderate Fernrohr",
+                                               "40 Arctic Ofen"}));
+    EXPECT_EQ(loaded.facts[6].text, loaded.facts[2].text);
+    const std::vector<ItemLines> lines = BuildItemLines(*now);
+    ASSERT_EQ(loaded.lines.size(), 6u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(loaded.lines[i].guid, lines[i].guid);
+        EXPECT_EQ(loaded.lines[i].lines, lines[i].lines) << lines[i].guid;
+    }
+    EXPECT_EQ(loaded.lines[2].lines.back(), (ItemLine{"Region", "Region", "Region", "Alte Welt und Arktis"}));
+}
+
+// The current set's panels, drawn once with the changes and once without.
+class OldValuesOnThePanel : public TwoSets {
+protected:
+    void SetUp() override {
+        Now(browser.Docs());
+        Now(plain.Docs());
+        browser.SetChanges(&changes);
+    }
+    void Show(const char* guid) {
+        for (Browser* b : {&browser, &plain}) {
+            b->SetSelectedGuid(guid);
+            ASSERT_TRUE(b->RefreshDetailPanel().complete) << guid;
+        }
+    }
+    const Control& C(std::string_view name) const { return browser.Panel().Get(name); }
+    const Control& Plain(std::string_view name) const { return plain.Panel().Get(name); }
+
+    // The old values shown, as "control: text", sorted.
+    static std::vector<std::string> OldValues(const PanelModel& panel) {
+        std::vector<std::string> shown;
+        for (const Control* c : panel.VisibleControls())
+            if (c->font == FontRole::Previous) shown.push_back(c->name + ": " + c->caption);
+        std::sort(shown.begin(), shown.end());
+        return shown;
+    }
+    static bool Overlap(const Control& a, const Control& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+               b.top < a.top + a.height;
+    }
+
+    FixedMeasurer measure;
+    FixedImageSource images;
+    Browser browser{measure, images}, plain{measure, images};
+    DataSetChanges changes = CompareDataSets(*before, *now);
+};
+
+TEST_F(OldValuesOnThePanel, UnderTheValueBesideTheCostAndGoneLinesAtTheEnd) {
+    Show("10");
+    EXPECT_EQ(OldValues(browser.Panel()), (std::vector<std::string>{"OldLinesText: Entfallen: Holz 10",
+                                                                    "OldProductAmountLAB_1: neu",
+                                                                    "OldProductivity: vorher: +25%"}));
+    // Under the value, right-aligned with it, as wide as its row.
+    const Control& value = C("Productivity");
+    const Control& old = C("OldProductivity");
+    EXPECT_EQ(value.top, Plain("Productivity").top);
+    EXPECT_EQ(old.top, value.top + value.height);
+    EXPECT_EQ(old.left + old.width, value.left + value.width);
+    EXPECT_EQ(old.left, C("ProductivityLabel").left);
+    EXPECT_EQ(old.align, HAlign::Right);
+    EXPECT_EQ(old.height, FixedMeasurer::kLineHeight);
+    // What stands below moves down by the old value's height; the header does not move.
+    EXPECT_EQ(C(kProductListBox).top, Plain(kProductListBox).top + old.height);
+    EXPECT_EQ(C("Sellprice").top, Plain("Sellprice").top + old.height);
+    EXPECT_EQ(C("Rarity").top, Plain("Rarity").top);
+    // Beside the new cost's amount, in the cost row.
+    const Control& amount = C("ProductAmountLAB_1");
+    const Control& oldAmount = C("OldProductAmountLAB_1");
+    EXPECT_EQ(oldAmount.parent, kProductListBox);
+    EXPECT_EQ(oldAmount.top, amount.top);
+    EXPECT_EQ(oldAmount.left, amount.left + amount.width + 6);
+    // The gone cost closes the panel, below everything else.
+    int bottom = 0;
+    for (const Control* c : browser.Panel().VisibleControls())
+        if (c->parent == kItemPanel && c->name != kOldLinesLabel) bottom = std::max(bottom, c->top + c->height);
+    EXPECT_EQ(C(kOldLinesLabel).top, bottom + 6);
+    EXPECT_EQ(C(kOldLinesLabel).left, C("ProductivityImage").left);  // the lines' left edge
+    // No old value covers anything of the panel.
+    for (const Control* a : browser.Panel().VisibleControls())
+        for (const Control* b : browser.Panel().VisibleControls())
+            if (a->font == FontRole::Previous && a != b && a->parent == b->parent)
+                EXPECT_FALSE(Overlap(*a, *b)) << a->name << " covers " << b->name;
+}
+
+TEST_F(OldValuesOnThePanel, EveryKindOfChange) {
+    const struct {
+        const char* guid;
+        std::vector<std::string> old;
+    } cases[] = {
+        {"20", {}},
+        {"60", {}},  // new as a whole: the tile says so
+        {"40", {"OldLinesText: Region vorher: Arktis"}},
+        {"50", {"OldAttractiveness: vorher: Attraktivität +5%"}},
+        {"70", {"OldInfoDescription: vorher: Ein kurzer Text."}},
+    };
+    for (const auto& c : cases) {
+        Show(c.guid);
+        EXPECT_EQ(OldValues(browser.Panel()), c.old) << c.guid;
+    }
+    // A text's old text wraps within the text's own width.
+    EXPECT_EQ(C("OldInfoDescription").left, C("InfoDescription").left);
+    EXPECT_EQ(C("OldInfoDescription").width, C("InfoDescription").width);
+    EXPECT_EQ(C("OldInfoDescription").top, C("InfoDescription").top + C("InfoDescription").height);
+}
+
+TEST_F(OldValuesOnThePanel, EachRefreshShowsThemAnew) {
+    // Where every shown control stands, by name.
+    const auto places = [this] {
+        std::map<std::string, std::tuple<std::string, int, int, int, int>> at;
+        for (const Control* c : browser.Panel().VisibleControls())
+            at[c->name] = {c->parent, c->left, c->top, c->width, c->height};
+        return at;
+    };
+    Show("10");
+    const auto first = places();
+    Show("20");
+    EXPECT_TRUE(OldValues(browser.Panel()).empty());
+    EXPECT_EQ(C(kProductListBox).top, Plain(kProductListBox).top);
+    Show("10");
+    EXPECT_EQ(places(), first);
+    browser.SetChanges(nullptr);
+    Show("10");
+    EXPECT_TRUE(OldValues(browser.Panel()).empty());
+    EXPECT_EQ(C(kProductListBox).top, Plain(kProductListBox).top);
 }
 
 TEST(GuidOrder, NumbersByValue) {

@@ -82,6 +82,12 @@ TEST(ItemQuery, AnItemOfBothRegionsShowsOnceOrInEachRegion) {
     EXPECT_EQ(Query().Find("8"), nullptr);
 }
 
+std::vector<std::pair<std::string, std::size_t>> Counts(const std::vector<FilterChoice>& choices) {
+    std::vector<std::pair<std::string, std::size_t>> counts;
+    for (const FilterChoice& c : choices) counts.emplace_back(c.word, c.count);
+    return counts;
+}
+
 TEST(ItemQuery, FiltersCombine) {
     EXPECT_EQ(Found({.rarity = "Selten"}), (Guids{"1", "4", "6", "7"}));
     EXPECT_EQ(Found({.rarity = "Selten", .place = "Rathaus"}), (Guids{"1", "6", "7"}));
@@ -90,15 +96,20 @@ TEST(ItemQuery, FiltersCombine) {
     EXPECT_EQ(Found({.search = "oltank", .rarity = "Selten"}), Guids{"7"});
     EXPECT_EQ(Found({.favouritesOnly = true}, {"7", "3", "99"}), (Guids{"3", "7"}));
     EXPECT_EQ(Found({.favouritesOnly = true}), Guids{});
+    // Only the changed items, with every other filter.
+    const std::set<std::string> changed{"2", "5", "4", "99"};
+    EXPECT_EQ(Query().Run({.changesOnly = true}, {}, changed).guids, (Guids{"2", "4", "5"}));
+    EXPECT_EQ(Query().Run({.region = kArctic, .changesOnly = true}, {}, changed).guids, (Guids{"5", "4"}));
+    EXPECT_EQ(Query().Run({.favouritesOnly = true, .changesOnly = true}, {"2", "3"}, changed).guids, Guids{"2"});
+    EXPECT_EQ(Query().Run({.changesOnly = true}).guids, Guids{});
+    const QueryResult selten = Query().Run({.rarity = "Selten", .changesOnly = true}, {}, changed);
+    EXPECT_EQ(selten.guids, Guids{"4"});
+    EXPECT_EQ(Counts(selten.choices.rarity),
+              (std::vector<std::pair<std::string, std::size_t>>{{"Gewöhnlich", 0}, {"Selten", 1}, {"Episch", 1},
+                                                                {"Legendär", 1}}));
     // A word nobody has finds nothing, rather than everything.
     EXPECT_EQ(Found({.rarity = "Selten "}), Guids{});
     EXPECT_EQ(Found({.region = "Nowhere"}), Guids{});
-}
-
-std::vector<std::pair<std::string, std::size_t>> Counts(const std::vector<FilterChoice>& choices) {
-    std::vector<std::pair<std::string, std::size_t>> counts;
-    for (const FilterChoice& c : choices) counts.emplace_back(c.word, c.count);
-    return counts;
 }
 
 TEST(ItemQuery, OfferedWordsComeInTheirOrderWithCounts) {

@@ -25,23 +25,7 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-constexpr const char* kOldText = "Nates einfacher Prototyp ist der Standard für das Erkundungstauchen.";
-constexpr const char* kNewText = "Nates einfacher Prototyp taucht jetzt tiefer als je zuvor.";
 constexpr const char* kNoPreviousSet = "Keine vorherigen Daten vorhanden: es gibt nichts zu vergleichen.\n";
-
-// The update: 112366's productivity 25 → 30, 112374's first cost (Schrott) 10 → 12, the
-// description of 112548 reworded, 112569 gone from the crafter and 191000 new there.
-void Update(samplegame::SampleSources& sample) {
-    sample.assets = SetAssetValue(sample.assets, "112366", "Value", "30");
-    sample.assets = SetAssetValue(sample.assets, "112374", "Amount", "12");
-    sample.assets = RemoveFromCrafter(sample.assets, "112569");
-    // Only an item with crafting costs is one of the crafter's.
-    sample.assets = ReplaceInAsset(sample.assets, "191000", "<CraftableItem />",
-                                   "<CraftableItem><CraftingCosts><Item><Product>112518</Product><Amount>7</Amount>"
-                                   "</Item></CraftingCosts></CraftableItem>");
-    sample.assets = AddToCrafter(sample.assets, "191000", "112568");
-    sample.texts = ReplaceOnce(sample.texts, kOldText, kNewText);
-}
 
 void Overwrite(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
@@ -52,7 +36,7 @@ protected:
     static void SetUpTestSuite() {
         scratch_ = new ScratchFolder("orvelin-changes");
         WriteEditedGame(Game("A"), [](samplegame::SampleSources&) {});
-        WriteEditedGame(Game("B"), Update, {17, 2, 0, 1});
+        WriteEditedGame(Game("B"), SampleUpdate, kUpdateVersion);
         for (const char* which : {"A", "B"}) {
             const ProgramOutput run =
                 RunCli({"prepare", "--game", Game(which).string(), "--root", Root(which).string(), "--quiet"});

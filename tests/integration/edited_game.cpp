@@ -86,4 +86,16 @@ std::string AddToCrafter(std::string_view assets, const std::string& guid, const
     return out;
 }
 
+void SampleUpdate(samplegame::SampleSources& sample) {
+    sample.assets = SetAssetValue(sample.assets, "112366", "Value", "30");
+    sample.assets = SetAssetValue(sample.assets, "112374", "Amount", "12");
+    sample.assets = RemoveFromCrafter(sample.assets, "112569");
+    // Only an item with crafting costs is one of the crafter's.
+    sample.assets = ReplaceInAsset(sample.assets, "191000", "<CraftableItem />",
+                                   "<CraftableItem><CraftingCosts><Item><Product>112518</Product><Amount>7</Amount>"
+                                   "</Item></CraftingCosts></CraftableItem>");
+    sample.assets = AddToCrafter(sample.assets, "191000", "112568");
+    sample.texts = ReplaceOnce(sample.texts, kOldText, kNewText);
+}
+
 }  // namespace orv::integration

@@ -32,4 +32,12 @@ std::string RemoveFromCrafter(std::string_view assets, const std::string& guid);
 // Lists the item `guid` in the crafter's list right after the item `after`.
 std::string AddToCrafter(std::string_view assets, const std::string& guid, const std::string& after);
 
+// A game update as the changes tests know it: 112366's productivity 25 → 30, 112374's first
+// cost (Schrott) 10 → 12, the description of 112548 reworded (kOldText → kNewText), 112569
+// gone from the crafter and 191000 new there. The updated game has the version kUpdateVersion.
+inline constexpr const char* kOldText = "Nates einfacher Prototyp ist der Standard für das Erkundungstauchen.";
+inline constexpr const char* kNewText = "Nates einfacher Prototyp taucht jetzt tiefer als je zuvor.";
+inline constexpr samplegame::FileVersion kUpdateVersion{17, 2, 0, 1};
+void SampleUpdate(samplegame::SampleSources& sample);
+
 }  // namespace orv::integration

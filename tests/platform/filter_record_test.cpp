@@ -21,7 +21,7 @@ TEST(FilterRecordTest, RoundTripBesideTheRecordTheWindowPlaceAndTheFavourites) {
                     "\n[Window]\nLeft=10\n\n[Favourites]\nGUIDs=112548\n");
     // Texts a player can type: umlauts, blanks at the ends, a backslash, a line break pasted in.
     const FilterRecord record{" Glück \\ hafen\nmeister ", "Legendär", "Hafenmeisterei", "Merkmal : ehemaliger Pirat",
-                              "price", true};
+                              "price", true, true};
     WriteFilterRecord(file, record);
     EXPECT_EQ(ReadFilterRecord(file), record);
     EXPECT_EQ(ProgramRecord(file).Read(kGameLocation), "/games/anno/");
@@ -30,12 +30,12 @@ TEST(FilterRecordTest, RoundTripBesideTheRecordTheWindowPlaceAndTheFavourites) {
 
     WriteFilterRecord(file, {});
     EXPECT_EQ(ReadFilterRecord(file), FilterRecord{});
-    EXPECT_NE(ReadText(file).find("[ItemFilter]\nSearch=\nRarity=\nPlace=\nEffect=\nSort=\nFavouritesOnly=0\n"),
+    EXPECT_NE(ReadText(file).find("[ItemFilter]\nSearch=\nRarity=\nPlace=\nEffect=\nSort=\nFavouritesOnly=0\nChangesOnly=0\n"),
               std::string::npos)
         << ReadText(file);
 }
 
-TEST(FilterRecordTest, TheFavouritesSwitchIsOnOnlyForOne) {
+TEST(FilterRecordTest, ASwitchIsOnOnlyForOne) {
     TempDir dir;
     const fs::path file = dir / "Orvelin.ini";
     const struct {
@@ -43,8 +43,9 @@ TEST(FilterRecordTest, TheFavouritesSwitchIsOnOnlyForOne) {
         bool on;
     } cases[] = {{"1", true}, {"0", false}, {"", false}, {"ja", false}, {"true", false}};
     for (const auto& c : cases) {
-        WriteText(file, std::string("[itemfilter]\nfavouritesonly=") + c.text + "\n");
+        WriteText(file, std::string("[itemfilter]\nfavouritesonly=") + c.text + "\nchangesonly=" + c.text + "\n");
         EXPECT_EQ(ReadFilterRecord(file).favouritesOnly, c.on) << c.text;
+        EXPECT_EQ(ReadFilterRecord(file).changesOnly, c.on) << c.text;
     }
 }
 

@@ -8,14 +8,12 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <system_error>
 #include <vector>
 
 #include "base/text.h"
 #include "browser/data_set_changes.h"
 #include "browser/documents.h"
 #include "command.h"
-#include "dataset/names.h"
 #include "dataset/origin.h"
 #include "dataset/sets.h"
 #include "platform/folders.h"
@@ -39,13 +37,6 @@ struct ChangesOptions {
 
 // The previous data set a preparation run keeps beside the current one.
 fs::path PreviousXmlFolder(const platform::Folders& folders) { return dataset::PreviousSet(folders.DataRoot).xml; }
-
-bool HoldsDataSet(const fs::path& xmlFolder) {
-    std::error_code ec;
-    for (const char* name : dataset::kDataFiles)
-        if (fs::exists(xmlFolder / name, ec)) return true;
-    return false;
-}
 
 struct DataSet {
     fs::path xmlFolder;
@@ -158,9 +149,9 @@ int Changes(const ChangesOptions& o) {
     const platform::Folders folders = platform::MakeFolders(root, {});
     DataSet now{folders.XmlFolder, {}, {}};
     DataSet before{o.old ? platform::MakeFolders(*o.old, {}).XmlFolder : PreviousXmlFolder(folders), {}, {}};
-    if (o.old && !HoldsDataSet(before.xmlFolder)) return NoDataAt(*o.old);
-    if (!HoldsDataSet(now.xmlFolder)) return NoDataAt(root);
-    if (!HoldsDataSet(before.xmlFolder)) {
+    if (o.old && !dataset::HoldsDataSet(before.xmlFolder)) return NoDataAt(*o.old);
+    if (!dataset::HoldsDataSet(now.xmlFolder)) return NoDataAt(root);
+    if (!dataset::HoldsDataSet(before.xmlFolder)) {
         // A script that reads the JSON gets no output rather than a sentence.
         std::fputs(kNoPreviousSet, o.json ? stderr : stdout);
         return 0;

@@ -1,0 +1,88 @@
+// What the last game update changed for the items, in the window: the data the window loads
+// is compared with the previous data set (the one the last preparation run replaced) once per
+// load. A line above the item list counts the changes and opens the list of the removed
+// items; the tiles of new and changed items carry a word; "Nur Änderungen" narrows the list
+// to them; the panel of a changed item shows its old values (browser/old_values.h).
+#include <QPushButton>
+#include <QScrollArea>
+#include <QtGlobal>
+
+#include "app/changes_line.h"
+#include "app/filter_column.h"
+#include "app/main_form.h"
+#include "app/removed_items.h"
+#include "app/tile_grid.h"
+#include "browser/previous_set.h"
+#include "dataset/sets.h"
+
+namespace orv::app {
+
+namespace {
+
+// The item list as laid out; the line of the changes takes its top while it stands.
+constexpr QRect kItemScrollBoxPlace{219, 13, 442, 800};
+constexpr int kLineGap = 6;  // between the line and the list
+
+std::set<std::string> AddedGuids(const browser::DataSetChanges& changes) {
+    std::set<std::string> guids;
+    for (const browser::ItemRef& item : changes.added) guids.insert(item.guid);
+    return guids;
+}
+
+std::set<std::string> ChangedGuids(const browser::DataSetChanges& changes) {
+    std::set<std::string> guids;
+    for (const browser::ChangedItem& item : changes.changed) guids.insert(item.item.guid);
+    return guids;
+}
+
+}  // namespace
+
+void TMainForm::CreateChangesLine() {
+    changesLine_ = new ChangesLine(this);
+    connect(changesLine_, &ChangesLine::Clicked, this, &TMainForm::ChangesLineClick);
+}
+
+// A previous set that cannot be read is left out without a word to the player: the window
+// works as well without it. Only the log says why there is no line. The sample data the
+// program carries is no game version: compared with it, a game's set says nothing of an update.
+void TMainForm::CompareWithPreviousSet(const std::vector<browser::ItemLines>* lines) {
+    browser_.SetChanges(nullptr);
+    comparing_ = false;
+    changes_ = {};
+    changedGuids_.clear();
+    if (!lines || SampleDataShown()) return;
+    const std::filesystem::path folder = dataset::PreviousSet(folders_.DataRoot).xml;
+    const browser::PreviousSet previous = browser::ReadPreviousSet(folder);
+    for (const std::string& problem : previous.problems)
+        qWarning("Die vorherigen Daten in \"%s\" werden nicht verglichen: %s", folder.string().c_str(),
+                 problem.c_str());
+    if (previous.state != browser::PreviousSet::State::Read) return;
+    comparing_ = true;
+    changes_ = browser::CompareItemLines(previous.lines, *lines);
+    changedGuids_ = AddedGuids(changes_);
+    changedGuids_.merge(ChangedGuids(changes_));
+    previousStamp_ = previous.stamp;
+    currentStamp_ = dataset::ReadDataSetStamp(folders_.XmlFolder);
+    browser_.SetChanges(&changes_);
+}
+
+void TMainForm::ShowChanges() {
+    tiles_->SetMark(TileMark::New, AddedGuids(changes_));
+    tiles_->SetMark(TileMark::Changed, ChangedGuids(changes_));
+    filters_->OfferChanges(comparing_);
+    QRect list = kItemScrollBoxPlace;
+    if (comparing_) {
+        const int height = changesLine_->ShowAt(list.topLeft(), list.width(),
+                                                ChangesSummary(previousStamp_, currentStamp_, changes_));
+        list.setTop(list.top() + height + kLineGap);
+    } else {
+        changesLine_->hide();
+    }
+    Control("ItemScrollBox")->setGeometry(list);
+}
+
+void TMainForm::ChangesLineClick() {
+    if (comparing_ && !running_) ShowRemovedItems(this, changes_.removed);
+}
+
+}  // namespace orv::app

@@ -1,0 +1,23 @@
+#include "browser/previous_set.h"
+
+#include "browser/documents.h"
+#include "dataset/sets.h"
+
+namespace orv::browser {
+
+PreviousSet ReadPreviousSet(const std::filesystem::path& xmlFolder) {
+    PreviousSet set;
+    if (!dataset::HoldsDataSet(xmlFolder)) return set;
+    Documents docs;
+    set.problems = docs.LoadDocuments(xmlFolder);
+    if (!set.problems.empty()) {
+        set.state = PreviousSet::State::Broken;
+        return set;
+    }
+    set.state = PreviousSet::State::Read;
+    set.stamp = dataset::ReadDataSetStamp(xmlFolder);
+    set.lines = BuildItemLines(docs);
+    return set;
+}
+
+}  // namespace orv::browser
