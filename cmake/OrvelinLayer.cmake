@@ -49,3 +49,13 @@ function(orvelin_test name)
     gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${T_ENV}")
   endif()
 endfunction()
+
+# A Windows program carries the build's version in its version block (cmake/version.rc.in).
+function(orvelin_version_resource target description)
+  if(NOT WIN32)
+    return()
+  endif()
+  set(ORVELIN_RC_DESCRIPTION ${description})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/version.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc @ONLY)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc)
+endfunction()
