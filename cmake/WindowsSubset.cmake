@@ -8,6 +8,11 @@ set(ORVELIN_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sourc
 
 add_subdirectory(base)
 add_subdirectory(rda)
+# Of the dataset layer only the sets and their origin, which the data set lock repairs; the rest
+# of the layer reads XML.
+add_library(dataset STATIC ${PROJECT_SOURCE_DIR}/dataset/sets.cpp ${PROJECT_SOURCE_DIR}/dataset/origin.cpp)
+target_include_directories(dataset PUBLIC ${PROJECT_SOURCE_DIR})
+target_link_libraries(dataset PUBLIC base)
 add_subdirectory(platform)
 add_subdirectory(tools/extract)
 

@@ -1,6 +1,7 @@
 // One copy of the program at a time, and the whole game lookup of a start in a process of its own.
 #include <gtest/gtest.h>
 
+#include "platform/data_set_lock.h"
 #include "platform/install_keys.h"
 #include "platform/instance_lock.h"
 #include "platform/messages.h"
@@ -39,6 +40,28 @@ TEST(InstanceLock, ASecondCopyIsRefusedUntilTheFirstHasEnded) {
     EXPECT_TRUE(platform::KillByExeName(kProbe.filename().string()));
     EXPECT_TRUE(ProcessEnds(static_cast<DWORD>(first.pid)));
     EXPECT_EQ(LockInAnotherProcess(), kAcquired);
+}
+
+// The data set of a working root is changed by one program at a time, and a killed holder
+// blocks nobody.
+TEST(DataSetLock, OneProgramAtATimeAndAKilledHolderLetsGo) {
+    test::ScratchFolder scratch;
+    const fs::path root = scratch / PathFromUtf8(kAwkwardName);
+    const platform::Folders folders = platform::MakeFolders(root, {});
+    fs::create_directories(folders.DataRoot);
+    const fs::path signal = scratch / "held";
+    const platform::StartResult holder =
+        platform::StartDetached(kProbe, {"hold-data", PathToUtf8(root), PathToUtf8(signal)}, {});
+    ASSERT_TRUE(holder.started) << holder.error;
+    ASSERT_TRUE(WaitUntil([&] { return fs::exists(signal); }));
+    EXPECT_FALSE(platform::DataSetLock(folders.DataRoot).Held());
+    EXPECT_FALSE(platform::RepairWorkingRoot(folders));
+
+    EXPECT_TRUE(platform::KillByExeName(kProbe.filename().string()));
+    ASSERT_TRUE(ProcessEnds(static_cast<DWORD>(holder.pid)));
+    const platform::DataSetLock lock(folders.DataRoot);
+    EXPECT_TRUE(lock.Held());
+    EXPECT_FALSE(platform::DataSetLock(folders.DataRoot).Held());  // also against a second open of our own
 }
 
 // A start finds the game through the launcher's key, with umlauts, blanks and a letter outside

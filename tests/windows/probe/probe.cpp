@@ -2,6 +2,8 @@
 //
 //   probe lock                  takes the single-instance lock; exit 0 taken, 1 held elsewhere, 2 unusable
 //   probe hold SIGNAL           takes the lock, writes SIGNAL, then waits until it is ended
+//   probe hold-data ROOT SIGNAL takes the data set lock of the working root ROOT, writes SIGNAL,
+//                               then waits until it is ended
 //   probe sleep                 waits until it is ended (an extractor that does not finish)
 //   probe exit CODE TEXT        writes TEXT to standard error and ends with CODE
 //   probe args FILE ARG...      writes the arguments it got to FILE, each followed by a NUL
@@ -20,6 +22,7 @@
 
 #include "base/path_text.h"
 #include "base/text.h"
+#include "platform/data_set_lock.h"
 #include "platform/instance_lock.h"
 #include "platform/locate_game.h"
 #include "platform/process.h"
@@ -54,6 +57,12 @@ int Run(const std::vector<std::string>& args) {
     if (mode == "hold" && args.size() == 2) {
         if (platform::AcquireInstanceLock({}) != platform::LockResult::Acquired) return 1;
         WriteTo(PathFromUtf8(args[1]), "held");
+        WaitToBeEnded();
+    }
+    if (mode == "hold-data" && args.size() == 3) {
+        const platform::DataSetLock lock(platform::MakeFolders(PathFromUtf8(args[1]), {}).DataRoot);
+        if (!lock.Held()) return 1;
+        WriteTo(PathFromUtf8(args[2]), "held");
         WaitToBeEnded();
     }
     if (mode == "sleep") WaitToBeEnded();
