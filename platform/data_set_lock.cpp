@@ -20,7 +20,7 @@ namespace orv::platform {
 
 #ifdef _WIN32
 // On Windows a byte-range lock on the file's handle, which the system releases with the handle
-// or the process; the handle is kept as a C runtime descriptor, as the lock's state is one.
+// or the process; the handle is kept as a C runtime descriptor, the form the lock keeps.
 DataSetLock::DataSetLock(const std::filesystem::path& dataRoot) {
     const std::filesystem::path file = dataRoot / dataset::kLockFile;
     const HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ | GENERIC_WRITE,
