@@ -4,13 +4,14 @@
 #include <system_error>
 
 #include "base/error.h"
+#include "base/path_text.h"
 #include "base/text.h"
 
 namespace orv {
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) Fail(kFileError, "Die Datei \"" + path.string() + "\" kann nicht gelesen werden.");
+    if (!in) Fail(kFileError, "Die Datei \"" + PathToUtf8(path) + "\" kann nicht gelesen werden.");
     std::string data;
     in.seekg(0, std::ios::end);
     const auto size = in.tellg();
@@ -19,7 +20,7 @@ std::string ReadFile(const fs::path& path) {
         in.seekg(0);
         in.read(data.data(), size);
     }
-    if (!in) Fail(kFileError, "Die Datei \"" + path.string() + "\" kann nicht gelesen werden.");
+    if (!in) Fail(kFileError, "Die Datei \"" + PathToUtf8(path) + "\" kann nicht gelesen werden.");
     return data;
 }
 
@@ -41,18 +42,19 @@ std::vector<std::string> ReadLines(const fs::path& path) {
 
 fs::path FindIgnoringCase(const fs::path& dir, std::string_view name) {
     std::error_code ec;
-    if (fs::exists(dir / name, ec)) return dir / name;
+    const fs::path exact = dir / PathFromUtf8(name);
+    if (fs::exists(exact, ec)) return exact;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        if (EqualsIgnoreCase(it->path().filename().string(), name)) return it->path();
+        if (EqualsIgnoreCase(PathToUtf8(it->path().filename()), name)) return it->path();
     }
-    return dir / name;
+    return exact;
 }
 
 fs::path ResolveIgnoringCase(const fs::path& base, const fs::path& relative) {
     fs::path current = base;
     for (const auto& part : relative) {
         if (part.empty() || part == ".") continue;
-        current = FindIgnoringCase(current, part.string());
+        current = FindIgnoringCase(current, PathToUtf8(part));
     }
     return current;
 }

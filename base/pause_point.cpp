@@ -1,6 +1,10 @@
 #include "base/pause_point.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
+#endif
 
 #include <cstdlib>
 #include <map>
@@ -51,7 +55,11 @@ void PausePoint(std::string_view name) {
             // The test sees no signal and fails on its own time limit.
         }
     }
+#ifdef _WIN32
+    for (;;) Sleep(INFINITE);
+#else
     for (;;) pause();
+#endif
 }
 
 }  // namespace orv

@@ -1,3 +1,8 @@
+# Windows headers without the min and max macros and the rarely used parts.
+if(WIN32)
+  add_compile_definitions(NOMINMAX WIN32_LEAN_AND_MEAN)
+endif()
+
 # What a folder shows to the rest of the program. Its headers in the folder itself are its
 # surface; the ones in its detail/ folder are for its own sources. Each header gets a forwarding
 # header in the build tree, the surface in include/<folder>/<folder>/ (for everyone who links the
@@ -53,6 +58,12 @@ function(orvelin_layer name)
   target_compile_options(${name} PRIVATE -Wall -Wextra)
 endfunction()
 
+# Folders of the build tree as the tests see them: a Windows test under Wine sees the host's "/"
+# as drive Z:.
+if(WIN32 AND CMAKE_CROSSCOMPILING)
+  set(ORVELIN_HOST_DRIVE "Z:")
+endif()
+
 # Tests of one layer: every *_test.cpp of the calling folder becomes part of one executable.
 function(orvelin_test name)
   cmake_parse_arguments(T "" "" "DEPS;ENV" ${ARGN})
@@ -60,10 +71,27 @@ function(orvelin_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main)
   target_compile_definitions(${name} PRIVATE
-    ORVELIN_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
-    ORVELIN_SOURCE_DIR="${PROJECT_SOURCE_DIR}"
-    ORVELIN_BINARY_DIR="${PROJECT_BINARY_DIR}"
-    ORVELIN_RUNTIME_DIR="${ORVELIN_RUNTIME_DIR}")
+    ORVELIN_TEST_DATA="${ORVELIN_HOST_DRIVE}${CMAKE_CURRENT_SOURCE_DIR}/data"
+    ORVELIN_SOURCE_DIR="${ORVELIN_HOST_DRIVE}${PROJECT_SOURCE_DIR}"
+    ORVELIN_BINARY_DIR="${ORVELIN_HOST_DRIVE}${PROJECT_BINARY_DIR}"
+    ORVELIN_RUNTIME_DIR="${ORVELIN_HOST_DRIVE}${ORVELIN_RUNTIME_DIR}")
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
-  gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${T_ENV}")
+  if(CMAKE_CROSSCOMPILING)
+    # Each start of a Windows program under Wine costs a second or more: one ctest test per
+    # executable, run through the emulator, instead of one per test case.
+    add_test(NAME ${name} COMMAND ${name})
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${T_ENV}")
+  else()
+    gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${T_ENV}")
+  endif()
+endfunction()
+
+# A Windows program carries the build's version in its version block (cmake/version.rc.in).
+function(orvelin_version_resource target description)
+  if(NOT WIN32)
+    return()
+  endif()
+  set(ORVELIN_RC_DESCRIPTION ${description})
+  configure_file(${PROJECT_SOURCE_DIR}/cmake/version.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc @ONLY)
+  target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc)
 endfunction()

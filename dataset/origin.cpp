@@ -109,7 +109,11 @@ DataSetStamp ReadDataSetStamp(const fs::path& xmlFolder) {
 
 std::string StampTime(std::time_t time) {
     std::tm utc{};
+#ifdef _WIN32
+    gmtime_s(&utc, &time);
+#else
     gmtime_r(&time, &utc);
+#endif
     char text[32];
     std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
     return text;

@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/path_text.h"
 #include "base/pause_point.h"
 #include "base/save_file.h"
 #include "base/text.h"
@@ -33,7 +34,7 @@ bool Exists(const fs::path& path) {
 }
 
 [[noreturn]] void FailOn(const std::string& what, const fs::path& path, const std::error_code& ec) {
-    Fail(kFileError, what + " \"" + path.string() + "\": " + ec.message());
+    Fail(kFileError, what + " \"" + PathToUtf8(path) + "\": " + ec.message());
 }
 
 void Rename(const fs::path& from, const fs::path& to) {
@@ -114,7 +115,7 @@ void FinishSwap(const fs::path& dataRoot) {
 void RequireFolder(const fs::path& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
-        Fail(kFileError, "Der neue Datensatz ist unvollständig: der Ordner \"" + folder.string() + "\" fehlt.");
+        Fail(kFileError, "Der neue Datensatz ist unvollständig: der Ordner \"" + PathToUtf8(folder) + "\" fehlt.");
 }
 
 }  // namespace
@@ -134,7 +135,7 @@ bool HoldsDataSet(const fs::path& xmlFolder) {
 SetFolders BeginStaging(const fs::path& dataRoot) {
     DiscardStaging(dataRoot);
     if (Exists(Journal(dataRoot)))
-        Fail(kFileError, "Ein unterbrochener Austausch der Daten in \"" + dataRoot.string() + "\" ist nicht abgeschlossen.");
+        Fail(kFileError, "Ein unterbrochener Austausch der Daten in \"" + PathToUtf8(dataRoot) + "\" ist nicht abgeschlossen.");
     const SetFolders staged = StagingSet(dataRoot);
     for (const fs::path& folder : {staged.xml, staged.icon}) CreateFolder(folder);
     return staged;

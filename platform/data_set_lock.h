@@ -1,8 +1,8 @@
 #pragma once
 // The data set of a working root is changed by one program at a time: a preparation run (of
 // the window or of orvelin-cli), the repair before the data is read, the unpacking of the
-// default data. The lock is the file XMLN/LOCK held with flock; the kernel releases it when
-// the process ends in any way, so a killed run never blocks the next one.
+// default data. The lock is the file XMLN/LOCK held with flock (LockFileEx on Windows); the
+// system releases it when the process ends in any way, so a killed run never blocks the next one.
 #include <filesystem>
 
 #include "platform/folders.h"

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "base/files.h"
+#include "base/path_text.h"
 #include "base/text.h"
 
 namespace orv::platform {
@@ -55,7 +56,7 @@ std::vector<fs::path> FilesEndingWith(const fs::path& dir, std::string_view endi
     std::vector<fs::path> out;
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = PathToUtf8(it->path().filename());
         if (name.size() > ending.size() && EqualsIgnoreCase(std::string_view(name).substr(name.size() - ending.size()), ending))
             out.push_back(it->path());
     }

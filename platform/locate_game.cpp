@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/path_text.h"
 #include "platform/folders.h"
 #include "platform/detail/game_places.h"
 #include "platform/detail/install_keys.h"
@@ -26,7 +27,7 @@ std::optional<fs::path> EndWith(const StartupUi& ui, const char* text) {
 // A record that cannot be read counts as an empty one.
 fs::path RecordedLocation(const ProgramRecord& record) {
     try {
-        return NormalFolder(record.Read(kGameLocation));
+        return NormalFolder(PathFromUtf8(record.Read(kGameLocation)));
     } catch (const Error&) {
         return {};
     }
@@ -65,15 +66,16 @@ bool FromSteamLibraries(const Roots& roots, fs::path& game) {
 }
 
 std::string WithTrailingSeparator(const fs::path& folder) {
-    std::string text = folder.string();
-    if (text.empty() || text.back() != '/') text += '/';
+    constexpr char kSeparator = fs::path::preferred_separator;  // "\" on Windows, as the record has it there
+    std::string text = PathToUtf8(folder);
+    if (text.empty() || text.back() != kSeparator) text += kSeparator;
     return text;
 }
 
 void WriteRecord(const Roots& roots, const fs::path& game) {
     try {
         ProgramRecord::ForUser(roots).Write(
-            {game.string(), WithTrailingSeparator(NormalFolder(roots.workingRoot)), FileVersionText(),
+            {PathToUtf8(game), WithTrailingSeparator(NormalFolder(roots.workingRoot)), FileVersionText(),
              ShortDateText(std::time(nullptr))});
     } catch (const Error&) {
         // Without a record the next start looks for the game again; this one goes on.

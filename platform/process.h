@@ -12,6 +12,11 @@
 // with its start time, so that the program can later end extractors that it started itself,
 // and never a process of the same name that the user started elsewhere, nor a stranger that
 // was given the PID of one of ours after it ended.
+//
+// On Windows (platform/windows/process.cpp) the program starts with CreateProcessW and a
+// command line quoted by the Windows rules, without a window; it dies with its starter through
+// a job object, and the registry keeps each process's handle. A process that KillByExeName
+// ended reports signal 9 there too.
 #include <cstdint>
 #include <filesystem>
 #include <functional>

@@ -30,7 +30,9 @@ struct RecordValues {
 class ProgramRecord {
 public:
     explicit ProgramRecord(std::filesystem::path file) : file_(std::move(file)) {}
-    // ~/.config/Orvelin/Orvelin.ini, or below $XDG_CONFIG_HOME.
+    // ~/.config/Orvelin/Orvelin.ini, or below $XDG_CONFIG_HOME. On Windows the record is the
+    // key HKEY_CURRENT_USER\<kProgramKey> whatever the file, and the file
+    // (%APPDATA%\Orvelin\Orvelin.ini) keeps only the program's other settings.
     static ProgramRecord ForUser(const Roots& roots);
 
     const std::filesystem::path& File() const { return file_; }

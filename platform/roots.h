@@ -1,7 +1,8 @@
 #pragma once
 // Every place outside the program's own folders that start-up looks at. Each program of the
 // project fills this from the environment once (RootsOfThisProgram); tests fill it with
-// temporary folders, so that nothing below ever reads the real user's home.
+// temporary folders, so that nothing below ever reads the real user's home. On Windows the
+// folders come from %USERPROFILE%, %APPDATA%, %LOCALAPPDATA% and %TEMP% instead of the XDG ones.
 #include <filesystem>
 #include <functional>
 #include <string>

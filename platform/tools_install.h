@@ -8,7 +8,11 @@
 
 namespace orv::platform {
 
+#ifdef _WIN32
+inline constexpr const char* kToolFiles[] = {"extract.exe", "cb7.bms"};
+#else
 inline constexpr const char* kToolFiles[] = {"extract", "cb7.bms"};
+#endif
 
 // True when `dir` holds every tool file.
 bool HoldsTools(const std::filesystem::path& dir);

@@ -3,6 +3,7 @@
 #include <system_error>
 
 #include "base/error.h"
+#include "base/path_text.h"
 #include "rda/detail/damage.h"
 
 namespace orv::rda {
@@ -12,7 +13,7 @@ InputFile::InputFile(const std::filesystem::path& path) : path_(path) {
     const bool regular = std::filesystem::is_regular_file(path, ec);
     if (regular) in_.open(path, std::ios::binary);
     if (!regular || !in_)
-        Fail(kArchiveError, "Das Archiv \"" + path.string() + "\" kann nicht geöffnet werden.");
+        Fail(kArchiveError, "Das Archiv \"" + PathToUtf8(path) + "\" kann nicht geöffnet werden.");
     in_.seekg(0, std::ios::end);
     size_ = static_cast<uint64_t>(static_cast<std::streamoff>(in_.tellg()));
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "base/error.h"
+#include "base/path_text.h"
 #include "base/save_file.h"
 #include "base/utf.h"
 #include "rda/bytes.h"
@@ -18,11 +19,11 @@ constexpr uint32_t kRegionFlags = kCompressed | kEncrypted;
 
 void ProduceFromFile(const std::filesystem::path& path, const FileContent::Emit& emit) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) Fail(kFileError, "Die Datei \"" + path.string() + "\" kann nicht gelesen werden.");
+    if (!in) Fail(kFileError, "Die Datei \"" + PathToUtf8(path) + "\" kann nicht gelesen werden.");
     std::string buffer(kCopyPiece, '\0');
     while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
         emit(std::string_view(buffer.data(), static_cast<size_t>(in.gcount())));
-    if (in.bad()) Fail(kFileError, "Die Datei \"" + path.string() + "\" kann nicht gelesen werden.");
+    if (in.bad()) Fail(kFileError, "Die Datei \"" + PathToUtf8(path) + "\" kann nicht gelesen werden.");
 }
 
 std::string EncodePath(const std::string& path) {

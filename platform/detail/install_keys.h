@@ -22,6 +22,8 @@ inline constexpr InstallKey kInstallKeys[] = {
 
 // The first non-empty "InstallDir" of `key` over the prefixes, in their order, treated as
 // the key says and mapped into its prefix. Empty when no prefix yields a usable value.
+// On Windows the value comes from HKEY_LOCAL_MACHINE (the key as named, then the same key
+// through the 32-bit view), "/" turned into "\"; `prefixes` are not looked at there.
 std::filesystem::path ReadInstallDir(const InstallKey& key, const std::vector<std::filesystem::path>& prefixes);
 
 }  // namespace orv::platform

@@ -45,6 +45,9 @@ TEST_F(FilesTest, ReadingAMissingFileNamesIt) {
 }
 
 TEST_F(FilesTest, LookupIgnoresLetterCaseAndPrefersTheExactName) {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows file names ignore letter case themselves: a.png and A.png are one file";
+#endif
     fs::create_directories(dir_ / "Bin" / "Win64");
     std::ofstream(dir_ / "Bin" / "Win64" / "ANNO1800.EXE") << "x";
     EXPECT_EQ(ResolveIgnoringCase(dir_, "bin/win64/Anno1800.exe"), dir_ / "Bin" / "Win64" / "ANNO1800.EXE");

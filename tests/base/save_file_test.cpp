@@ -61,6 +61,9 @@ TEST_F(SaveFileTest, WriteAtFillsInEarlierBytesAndAppendsAfterwards) {
 }
 
 TEST_F(SaveFileTest, ACopyKeepsThePermissions) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no permission bits on Windows";
+#endif
     const fs::path tool = scratch_.Write("extract", "#!/bin/sh\n");
     fs::permissions(tool, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
     CopyFileAtomic(tool, dir_ / "copy");

@@ -1,26 +1,40 @@
 // The extractor program: its command line, what it writes where, and what it refuses.
 #include <gtest/gtest.h>
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <set>
 #include <sstream>
 
+#include "base/path_text.h"
 #include "fixtures.h"
 #include "platform/folders.h"
 #include "rda/format.h"
 #include "tools/extract/extract.h"
 #include "tools/extract/target_path.h"
 
+#ifdef _WIN32
+#include "platform/windows/command_line.h"
+#else
 extern char** environ;
+#endif
 
 namespace orv::rda::test {
 namespace {
 
 // The built extractor, where the built programs find it.
 const fs::path kBinFolder = platform::MakeFolders(ORVELIN_RUNTIME_DIR, {}).BinFolder;
+#ifdef _WIN32
+const fs::path kExtract = kBinFolder / "extract.exe";
+#else
+const fs::path kExtract = kBinFolder / "extract";
+#endif
 
 struct Outcome {
     int code = -1;
@@ -39,6 +53,45 @@ std::set<std::string> FilesBelow(const fs::path& folder) {
     return files;
 }
 
+#ifdef _WIN32
+HANDLE OutputFile(const fs::path& path) {
+    SECURITY_ATTRIBUTES sa{sizeof sa, nullptr, TRUE};
+    return CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, &sa, CREATE_ALWAYS, 0, nullptr);
+}
+
+// Starts the program with a command line quoted by the Windows rules (no shell) and waits for it.
+// Without a console of its own: a console host would hold the output files open after the end.
+Outcome Spawn(const std::vector<std::string>& args, const fs::path& scratch) {
+    const fs::path out = scratch / "stdout.txt", err = scratch / "stderr.txt";
+    Outcome outcome;
+    {
+        const HANDLE outFile = OutputFile(out), errFile = OutputFile(err);
+        STARTUPINFOW info{};
+        info.cb = sizeof info;
+        info.dwFlags = STARTF_USESTDHANDLES;
+        info.hStdOutput = outFile;
+        info.hStdError = errFile;
+        const fs::path program = PathFromUtf8(args.front());
+        std::wstring line = platform::windows::CommandLine(program, {args.begin() + 1, args.end()});
+        PROCESS_INFORMATION pi{};
+        if (CreateProcessW(program.c_str(), line.data(), nullptr, nullptr, TRUE, DETACHED_PROCESS, nullptr, nullptr,
+                           &info, &pi)) {
+            WaitForSingleObject(pi.hProcess, INFINITE);
+            DWORD code = 0;
+            if (GetExitCodeProcess(pi.hProcess, &code)) outcome.code = static_cast<int>(code);
+            CloseHandle(pi.hThread);
+            CloseHandle(pi.hProcess);
+        }
+        CloseHandle(outFile);
+        CloseHandle(errFile);
+    }
+    outcome.out = ReadBytes(out);
+    outcome.err = ReadBytes(err);
+    fs::remove(out);
+    fs::remove(err);
+    return outcome;
+}
+#else
 // Starts the program with an argument list (no shell) and waits for it.
 Outcome Spawn(const std::vector<std::string>& args, const fs::path& scratch) {
     std::vector<char*> argv;
@@ -63,13 +116,14 @@ Outcome Spawn(const std::vector<std::string>& args, const fs::path& scratch) {
     fs::remove(err);
     return outcome;
 }
+#endif
 
 class ExtractTest : public ScratchTest {
 protected:
     // The command line of the preparation run, one argv item per value.
     std::vector<std::string> Args(const std::string& filter, const fs::path& archive, const fs::path& out,
                                   const fs::path& script = kBinFolder / "cb7.bms") {
-        return {"-f", filter, "-o", "-Q", "-R", script.string(), archive.string(), out.string()};
+        return {"-f", filter, "-o", "-Q", "-R", PathToUtf8(script), PathToUtf8(archive), PathToUtf8(out)};
     }
     Outcome Run(const std::vector<std::string>& args) {
         std::ostringstream err;
@@ -166,7 +220,9 @@ TEST_F(ExtractTest, SymbolicLinkOutOfTheFolderIsNotFollowed) {
     const fs::path out = dir_ / "out";
     fs::create_directories(out);
     fs::create_directories(dir_ / "elsewhere");
-    fs::create_directory_symlink(dir_ / "elsewhere", out / "link");
+    std::error_code ec;
+    fs::create_directory_symlink(dir_ / "elsewhere", out / "link", ec);
+    if (ec) GTEST_SKIP() << "no symbolic links here: " << ec.message();
     const Outcome o = Run(Args("*", archive, out));
     EXPECT_NE(o.code, 0);
     EXPECT_FALSE(fs::exists(dir_ / "elsewhere" / "escaped.txt"));
@@ -217,8 +273,8 @@ TEST_F(ExtractTest, ProgramRunsWithBlanksInEveryPath) {
     const fs::path archive = WriteBlocks("game folder/main data/data 26.rda",
                                          {{kCompressed, {{"data/config/gui/texts_german.xml", "Fischöl"}}}});
     const fs::path out = dir_ / "out folder" / "TMP";
-    const Outcome o = Spawn({(kBinFolder / "extract").string(), "-f", "*data\\config\\gui\\texts_german.xml",
-                             "-o", "-Q", "-R", (kBinFolder / "cb7.bms").string(), archive.string(), out.string()},
+    const Outcome o = Spawn({PathToUtf8(kExtract), "-f", "*data\\config\\gui\\texts_german.xml", "-o", "-Q", "-R",
+                             PathToUtf8(kBinFolder / "cb7.bms"), PathToUtf8(archive), PathToUtf8(out)},
                             dir_);
     EXPECT_EQ(o.code, 0) << o.err;
     EXPECT_EQ(o.out, "");
@@ -228,12 +284,12 @@ TEST_F(ExtractTest, ProgramRunsWithBlanksInEveryPath) {
 
 TEST_F(ExtractTest, ProgramReportsFailureByExitCode) {
     const fs::path archive = WriteBlocks("data.rda", {{0, {{"a.txt", "a"}}}});
-    const Outcome o = Spawn({(kBinFolder / "extract").string(), "-f", "*", (dir_ / "cb7.bms").string(),
-                             archive.string(), (dir_ / "out").string()},
+    const Outcome o = Spawn({PathToUtf8(kExtract), "-f", "*", PathToUtf8(dir_ / "cb7.bms"), PathToUtf8(archive),
+                             PathToUtf8(dir_ / "out")},
                             dir_);
     EXPECT_EQ(o.code, 1);
     EXPECT_EQ(Lines(o.err), 1) << o.err;
-    EXPECT_EQ(Spawn({(kBinFolder / "extract").string()}, dir_).code, 2);
+    EXPECT_EQ(Spawn({PathToUtf8(kExtract)}, dir_).code, 2);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -15,9 +16,20 @@ namespace orv::test {
 class ScratchFolder {
 public:
     explicit ScratchFolder(std::string_view stem = "orvelin-test") {
+#ifdef _WIN32
+        // No mkdtemp here: a random name that create_directory finds free is ours alone.
+        std::random_device random;
+        for (int attempt = 0; attempt < 100 && path_.empty(); ++attempt) {
+            const auto candidate = std::filesystem::temp_directory_path() /
+                                   (std::string(stem) + "-" + std::to_string(random() % 1000000000));
+            if (std::filesystem::create_directory(candidate)) path_ = candidate;
+        }
+        if (path_.empty()) throw std::runtime_error("cannot create a scratch folder");
+#else
         std::string pattern = (std::filesystem::temp_directory_path() / (std::string(stem) + "-XXXXXX")).string();
         if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a scratch folder");
         path_ = pattern;
+#endif
     }
     ~ScratchFolder() {
         std::error_code ec;

@@ -1,5 +1,7 @@
 #include "tools/extract/command_line.h"
 
+#include "base/path_text.h"
+
 namespace orv::extract {
 
 namespace {
@@ -24,9 +26,9 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args) {
         }
     }
     if (positional.size() != 3) return std::nullopt;
-    options.script = positional[0];
-    options.archive = positional[1];
-    options.outdir = positional[2];
+    options.script = PathFromUtf8(positional[0]);
+    options.archive = PathFromUtf8(positional[1]);
+    options.outdir = PathFromUtf8(positional[2]);
     return options;
 }
 

@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/error.h"
+#include "base/path_text.h"
 #include "base/pause_point.h"
 #include "base/save_file.h"
 #include "rda/archive.h"
@@ -50,18 +51,18 @@ bool WriteEntry(rda::Archive& archive, const rda::Entry& entry, const Options& o
     } catch (const Error& e) {
         Report(err, e.what());
     } catch (const std::filesystem::filesystem_error&) {
-        Report(err, "Der Ordner für \"" + target->string() + "\" kann nicht angelegt werden.");
+        Report(err, "Der Ordner für \"" + PathToUtf8(*target) + "\" kann nicht angelegt werden.");
     }
     return false;
 }
 
 int ExtractMatching(const Options& options, std::ostream& err) {
-    PausePoint("extract:" + options.archive.filename().string());
+    PausePoint("extract:" + PathToUtf8(options.archive.filename()));
     rda::Archive archive(options.archive);
     std::error_code ec;
     std::filesystem::create_directories(options.outdir, ec);
     if (!std::filesystem::is_directory(options.outdir, ec))
-        Fail(kFileError, "Der Ordner \"" + options.outdir.string() + "\" kann nicht angelegt werden.");
+        Fail(kFileError, "Der Ordner \"" + PathToUtf8(options.outdir) + "\" kann nicht angelegt werden.");
     // Work files of a preparation run (thousands of textures): a power cut costs only the run,
     // which is done again, so they are not flushed one by one.
     const DeferredFlush workFiles;

@@ -7,6 +7,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/path_text.h"
 #include "base/text.h"
 
 namespace orv::extract {
@@ -25,11 +26,11 @@ std::vector<std::string> Words(const std::string& line) {
 void CheckScript(const std::filesystem::path& script) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(script, ec))
-        Fail(kFileError, "Das Skript \"" + script.string() + "\" fehlt.");
+        Fail(kFileError, "Das Skript \"" + PathToUtf8(script) + "\" fehlt.");
     const std::vector<std::string> wanted{"format", "rda", "2.2"};
     for (const std::string& line : ReadLines(script))
         if (Words(line) == wanted) return;
-    Fail(kFileError, "Das Skript \"" + script.string() + "\" nennt nicht das Format \"rda 2.2\".");
+    Fail(kFileError, "Das Skript \"" + PathToUtf8(script) + "\" nennt nicht das Format \"rda 2.2\".");
 }
 
 }  // namespace orv::extract

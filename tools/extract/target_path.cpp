@@ -1,15 +1,9 @@
 #include "tools/extract/target_path.h"
 
 #include "base/files.h"
+#include "base/path_text.h"
 
 namespace orv::extract {
-
-namespace {
-// Inner paths are UTF-8; a plain std::string would be read in the local code page on Windows.
-std::filesystem::path FromUtf8(std::string_view s) {
-    return std::filesystem::path(std::u8string(s.begin(), s.end()));
-}
-}  // namespace
 
 std::optional<std::filesystem::path> TargetPath(const std::filesystem::path& outdir,
                                                 std::string_view inner) {
@@ -23,7 +17,7 @@ std::optional<std::filesystem::path> TargetPath(const std::filesystem::path& out
         inner.remove_prefix(cut == std::string_view::npos ? inner.size() : cut + 1);
         if (segment == "..") return std::nullopt;
         if (segment.empty() || segment == ".") continue;
-        target /= FromUtf8(segment);
+        target /= PathFromUtf8(segment);  // inner paths are UTF-8
         named = true;
     }
     if (!named || !IsInside(outdir, target)) return std::nullopt;
