@@ -42,7 +42,7 @@ struct RenderContext {
     int lineTop = 0;   // LineTop: the top of the next line
     int lineLeft = 0;  // LineLeft: the left edge of the lines
     // The Asset of the buff that the item's action grants; none until the action finds it.
-    xml::Node buff;
+    xml::Node buff{};
 
     // Each renderer names the asset it reads: the selected item (`CurrentAssetNode`) or its buff.
     AssetReader Item() const { return AssetReader(selection.asset); }

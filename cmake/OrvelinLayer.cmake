@@ -39,6 +39,36 @@ function(orvelin_surface target folder scope)
   endif()
 endfunction()
 
+# The warnings every target of ours is compiled with: each layer, tool, test, benchmark and the
+# window. Libraries from outside come in through imported targets, whose headers are SYSTEM
+# headers, so that only our own code is judged.
+set(ORVELIN_WARNINGS
+  -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wold-style-cast -Wcast-qual
+  -Wformat=2 -Wmissing-declarations
+  "$<$<CXX_COMPILER_ID:GNU>:-Wduplicated-cond;-Wduplicated-branches;-Wlogical-op>")
+
+function(orvelin_warnings target)
+  target_compile_options(${target} PRIVATE ${ORVELIN_WARNINGS} $<$<BOOL:${ORVELIN_WERROR}>:-Werror>)
+  set_property(TARGET ${target} PROPERTY ORVELIN_WARNINGS ON)
+endfunction()
+
+# Called once every target exists: a program or library of ours built without the warnings
+# stops the configuration (Qt's generated object libraries are not ours to judge).
+function(orvelin_check_warnings dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target ${targets})
+    get_target_property(type ${target} TYPE)
+    get_target_property(warned ${target} ORVELIN_WARNINGS)
+    if(type MATCHES "^(EXECUTABLE|STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY)$" AND NOT warned)
+      message(FATAL_ERROR "${target} is built without the project's warnings: call orvelin_warnings(${target})")
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(subdir ${subdirs})
+    orvelin_check_warnings(${subdir})
+  endforeach()
+endfunction()
+
 # One static library per layer folder. Sources are picked up by glob so that adding a
 # file to a layer needs no edit here; CONFIGURE_DEPENDS re-runs the glob on every build.
 function(orvelin_layer name)
@@ -55,7 +85,7 @@ function(orvelin_layer name)
   add_library(${name} STATIC ${sources} ${headers})
   orvelin_surface(${name} ${CMAKE_CURRENT_SOURCE_DIR} PRIVATE)
   target_link_libraries(${name} PUBLIC ${L_DEPS})
-  target_compile_options(${name} PRIVATE -Wall -Wextra)
+  orvelin_warnings(${name})
 endfunction()
 
 # Folders of the build tree as the tests see them: a Windows test under Wine sees the host's "/"
@@ -70,6 +100,7 @@ function(orvelin_test name)
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main)
+  orvelin_warnings(${name})
   target_compile_definitions(${name} PRIVATE
     ORVELIN_TEST_DATA="${ORVELIN_HOST_DRIVE}${CMAKE_CURRENT_SOURCE_DIR}/data"
     ORVELIN_SOURCE_DIR="${ORVELIN_HOST_DRIVE}${PROJECT_SOURCE_DIR}"

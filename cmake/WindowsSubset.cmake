@@ -13,6 +13,7 @@ add_subdirectory(rda)
 add_library(dataset STATIC ${PROJECT_SOURCE_DIR}/dataset/sets.cpp ${PROJECT_SOURCE_DIR}/dataset/origin.cpp)
 target_include_directories(dataset PUBLIC ${PROJECT_SOURCE_DIR})
 target_link_libraries(dataset PUBLIC base)
+orvelin_warnings(dataset)
 add_subdirectory(platform)
 # The extractor and the tests reach their own helpers by their paths from the source root.
 include_directories(${PROJECT_SOURCE_DIR})

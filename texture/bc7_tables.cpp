@@ -4,6 +4,8 @@ namespace orv::texture::bc7 {
 
 namespace {
 
+// The tables are laid out by hand: aligned rows of 8 or 16 entries, one mode a row.
+// clang-format off
 // Two subsets: bit t is the subset of texel t.
 constexpr std::uint16_t kShapes2[64] = {
     0xcccc, 0x8888, 0xeeee, 0xecc8, 0xc880, 0xfeec, 0xfec8, 0xec80,
@@ -71,6 +73,7 @@ const ModeInfo kModes[8] = {
     {1, 0, 0, 0, 7, 7, true, false, 4, 0},
     {2, 6, 0, 0, 5, 5, true, false, 2, 0},
 };
+// clang-format on
 
 int Subset(int subsets, int partition, int texel) {
     if (subsets == 2) return (kShapes2[partition] >> texel) & 1;

@@ -177,8 +177,12 @@ TEST_F(FindTest, ALongListShowsTheTilesNearItsVisiblePart) {
         for (std::size_t n = 0; n < tiles.size(); ++n) {
             const browser::TilePlace place = browser::PlaceOfTile(n);
             EXPECT_EQ(tiles[n]->pos(), QPoint(place.left, place.top)) << n;
-            if (place.top + 70 > top && place.top < bottom) EXPECT_TRUE(tiles[n]->isVisibleTo(form_.get())) << n;
-            if (place.top + 70 <= top - margin || place.top >= bottom + margin) EXPECT_TRUE(tiles[n]->isHidden()) << n;
+            if (place.top + 70 > top && place.top < bottom) {
+                EXPECT_TRUE(tiles[n]->isVisibleTo(form_.get())) << n;
+            }
+            if (place.top + 70 <= top - margin || place.top >= bottom + margin) {
+                EXPECT_TRUE(tiles[n]->isHidden()) << n;
+            }
         }
     };
     expectBand();

@@ -60,11 +60,15 @@ TEST_F(FinderFitTest, TheSearchColumnFitsAndCutsNoWord) {
         SCOPED_TRACE(w->objectName().toStdString());
         EXPECT_TRUE(QRect(QPoint(0, 0), column->size()).contains(w->geometry()));
         const QFontMetrics metrics(w->font());
-        if (const auto* label = qobject_cast<const QLabel*>(w)) EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
-        if (const auto* button = qobject_cast<const QPushButton*>(w))
+        if (const auto* label = qobject_cast<const QLabel*>(w)) {
+            EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width());
+        }
+        if (const auto* button = qobject_cast<const QPushButton*>(w)) {
             EXPECT_LE(metrics.horizontalAdvance(button->text()) + 8, button->width());
-        if (const auto* field = qobject_cast<const QLineEdit*>(w))
+        }
+        if (const auto* field = qobject_cast<const QLineEdit*>(w)) {
             EXPECT_LE(metrics.horizontalAdvance(field->placeholderText()) + 8, field->width());
+        }
     }
     for (const char* name : {"RarityFilter", "PlaceFilter", "EffectFilter", "SortOrder"}) {
         SCOPED_TRACE(name);

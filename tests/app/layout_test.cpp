@@ -63,7 +63,9 @@ TEST_F(LayoutTest, EveryControlStandsWhereTheLayoutPutsIt) {
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->parentWidget()->objectName(), e.parent);
         EXPECT_EQ(w->geometry(), e.place);
-        if (!e.caption.isNull()) EXPECT_EQ(CaptionOf(w), e.caption);
+        if (!e.caption.isNull()) {
+            EXPECT_EQ(CaptionOf(w), e.caption);
+        }
         EXPECT_EQ(!w->isHidden(), e.visible);
     }
 }
@@ -149,8 +151,9 @@ TEST_F(LayoutTest, DetailPanelControlsExistHiddenFromTheStart) {
         EXPECT_EQ(w->parentWidget(), content);
         EXPECT_TRUE(w->isHidden());
         EXPECT_EQ(w->size(), QSize(c.width, c.height));
-        if (const auto* label = qobject_cast<const QLabel*>(w); label && c.kind == browser::ControlKind::Label)
+        if (const auto* label = qobject_cast<const QLabel*>(w); label && c.kind == browser::ControlKind::Label) {
             EXPECT_EQ(label->text().toStdString(), c.caption);
+        }
         ++count;
     }
     EXPECT_GT(count, 100);

@@ -352,7 +352,9 @@ TEST_F(PreparationRunTest, SampleDataIsOfferedForReadingOnceAfterTheFirstActivat
         Activate(*form);
         for (int i = 0; i < 10; ++i) test::Settle();  // also the activation after the box closed
         EXPECT_EQ(answer.questions.size(), c.asked);
-        if (c.asked) EXPECT_EQ(answer.questions[0], Shown(ConfirmationText(true)));
+        if (c.asked) {
+            EXPECT_EQ(answer.questions[0], Shown(ConfirmationText(true)));
+        }
         ExpectUnlocked(*form);  // "Abbrechen" keeps the sample data and the window
         ASSERT_TRUE(form->close());
     }

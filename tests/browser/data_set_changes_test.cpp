@@ -19,10 +19,10 @@
 namespace orv::browser {
 
 // Found by argument lookup, so that a failing comparison shows the lines.
-void PrintTo(const ItemLine& l, std::ostream* os) {
+static void PrintTo(const ItemLine& l, std::ostream* os) {
     *os << "{" << l.key << ", " << l.control << ", \"" << l.caption << "\", \"" << l.value << "\"}";
 }
-void PrintTo(const LineChange& l, std::ostream* os) {
+static void PrintTo(const LineChange& l, std::ostream* os) {
     *os << "{" << l.control << ", \"" << l.caption << "\", \"" << l.oldValue << "\" -> \"" << l.newValue << "\"}";
 }
 

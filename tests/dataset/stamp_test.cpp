@@ -40,8 +40,9 @@ TEST(DataSetStamp, ReadsTheLinesAfterTheOrigin) {
         EXPECT_EQ(stamp.made, c.made) << c.name;
         EXPECT_EQ(stamp.version, c.version) << c.name;
         // The origin itself reads as before.
-        if (c.origin && std::string(c.origin).rfind("game", 0) == 0)
+        if (c.origin && std::string(c.origin).rfind("game", 0) == 0) {
             EXPECT_EQ(ReadDataOrigin(dir.Path()), DataOrigin::Game) << c.name;
+        }
     }
 }
 

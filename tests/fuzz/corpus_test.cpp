@@ -16,7 +16,7 @@
 namespace orv::fuzz {
 
 // Test names and messages show the target's name.
-void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
+static void PrintTo(const Target& target, std::ostream* out) { *out << target.name; }
 
 namespace {
 
@@ -51,7 +51,9 @@ TEST_P(Corpus, EveryFilePassesWithoutAFault) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Fuzz, Corpus, ::testing::ValuesIn(kTargets),
-                         [](const ::testing::TestParamInfo<Target>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Target>& paramInfo) {
+                             return std::string(paramInfo.param.name);
+                         });
 
 }  // namespace
 }  // namespace orv::fuzz

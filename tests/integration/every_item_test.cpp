@@ -27,7 +27,9 @@ TEST(EveryItem, RendersCompletelyWithoutEmptyLabels) {
             EXPECT_TRUE(result.complete) << result.message;
             for (const Control* c : panel.Browser().Panel().VisibleControls()) {
                 const bool text = c->kind == ControlKind::Label || c->kind == ControlKind::ListBox;
-                if (text) EXPECT_FALSE(c->ShownText().empty()) << c->name << " is shown without text";
+                if (text) {
+                    EXPECT_FALSE(c->ShownText().empty()) << c->name << " is shown without text";
+                }
                 if (c->kind == ControlKind::Picture) {
                     EXPECT_NE(c->pictureSource, browser::PictureSource::None) << c->name << " is shown without picture";
                 }

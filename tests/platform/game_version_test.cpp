@@ -129,8 +129,9 @@ TEST(GameVersion, EveryCutAndEveryDamagedByteIsSurvived) {
             std::string damaged = exe;
             damaged[i] = static_cast<char>(value);
             const auto version = FileVersionOfImage(damaged);
-            if (i < words || i >= words + 8)
+            if (i < words || i >= words + 8) {
                 EXPECT_TRUE(!version || version == samplegame::kGameVersionText) << i << ": " << version.value_or("none");
+            }
         }
 }
 

@@ -41,7 +41,9 @@ void ExpectSameAnswers(const fs::path& file, const std::vector<std::string>& gui
     for (const std::string& guid : guids) {
         const xml::Node expected = index.Find(guid), found = lean.Find(guid);
         ASSERT_EQ(found.IsNull(), expected.IsNull()) << guid;
-        if (found) EXPECT_EQ(Written({found}), Written({expected})) << guid;
+        if (found) {
+            EXPECT_EQ(Written({found}), Written({expected})) << guid;
+        }
     }
 }
 

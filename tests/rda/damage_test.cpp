@@ -157,7 +157,7 @@ TEST_P(DamageTest, EndsInAnArchiveError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Archives, DamageTest, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& paramInfo) { return paramInfo.param.name; });
 
 }  // namespace
 }  // namespace orv::rda::test

@@ -81,7 +81,7 @@ TEST_P(ReaderTest, ExtractsToFiles) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Archives, ReaderTest, ::testing::ValuesIn(Cases()),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& paramInfo) { return paramInfo.param.name; });
 
 class ArchiveTest : public ScratchTest {};
 

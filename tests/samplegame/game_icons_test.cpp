@@ -103,7 +103,9 @@ void ExpectHeader(const std::string& dds, DdsFormat format, const std::string& w
     for (const HeaderCase& h : kHeaders) {
         if (h.format != format) continue;
         EXPECT_EQ(dds.substr(84, 4), std::string(h.fourCc, 4)) << what;
-        if (h.dxgi) EXPECT_EQ(rda::LoadLe<uint32_t>(dds.data() + 128), h.dxgi) << what;
+        if (h.dxgi) {
+            EXPECT_EQ(rda::LoadLe<uint32_t>(dds.data() + 128), h.dxgi) << what;
+        }
     }
 }
 

@@ -66,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         Uncompressed{"Dx10Bgra", 87, {}, {30, 20, 10, 40}},
         Uncompressed{"Dx10Bgrx", 88, {}, {30, 20, 10, 255}},
         Uncompressed{"Dx10BgraSrgb", 91, {}, {30, 20, 10, 40}}),
-    [](const testing::TestParamInfo<Uncompressed>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<Uncompressed>& paramInfo) { return paramInfo.param.name; });
 
 // Sizes that are not multiples of 4 end in partial blocks; the decoded picture keeps its size
 // and every texel lands where it belongs.
@@ -116,7 +116,7 @@ TEST_P(HeaderQuirkTest, DecodesLevelZero) {
 INSTANTIATE_TEST_SUITE_P(Headers, HeaderQuirkTest,
                          testing::Values(Quirk{"CountZeroWithFlag", 0, true}, Quirk{"CountZeroWithoutFlag", 0, false},
                                          Quirk{"CountWithoutFlag", 4, false}, Quirk{"CountLargerThanStored", 9, true}),
-                         [](const testing::TestParamInfo<Quirk>& info) { return info.param.name; });
+                         [](const testing::TestParamInfo<Quirk>& paramInfo) { return paramInfo.param.name; });
 
 // A damaged or unknown texture: each case changes a good BC7 texture of 8 × 8 texels.
 struct Refusal {
@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                     PutU32(b, 88, 24);
                 },
                 "24-Bit"}),
-    [](const testing::TestParamInfo<Refusal>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<Refusal>& paramInfo) { return paramInfo.param.name; });
 
 TEST(DdsFileTest, MissingFileIsAFileError) {
     try {

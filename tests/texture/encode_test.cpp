@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                     RoundTrip{"Bc3Synthetic", DdsFormat::kBc3, Synthetic, 10, 255, false},
                     RoundTrip{"Bc1Synthetic", DdsFormat::kBc1, Synthetic, 10, 255, true},
                     RoundTrip{"Bgra8Synthetic", DdsFormat::kBgra8, Synthetic, 0, 0, false}),
-    [](const testing::TestParamInfo<RoundTrip>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RoundTrip>& paramInfo) { return paramInfo.param.name; });
 
 // What the header says and how long the file is, for a chain of a given length.
 struct Chain {
@@ -128,7 +128,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Chain{"Bc1Odd", 33, 33, DdsFormat::kBc1, 0, 6, 128},
                     Chain{"Bc1Dx10One", 16, 16, DdsFormat::kBc1Dx10, 1, 1, 148},
                     Chain{"BgraFull", 5, 3, DdsFormat::kBgra8, 0, 3, 128}),
-    [](const testing::TestParamInfo<Chain>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<Chain>& paramInfo) { return paramInfo.param.name; });
 
 // A smaller level averages by alpha: the colour under a transparent texel does not tint it.
 TEST(MipChainTest, LevelsAverageWithoutHiddenColour) {

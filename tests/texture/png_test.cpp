@@ -64,7 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                "\x60\xf8\xff\x1f\x00\x05\x02\x02\x7f\x16\x5e\xc4\x65\x00\x00\x00\x00\x49\x45\x4e\x44\xae"
                "\x42\x60\x82"sv,
                {128, 128, 128, 255, 255, 255, 255, 255}}),
-    [](const testing::TestParamInfo<Layout>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<Layout>& paramInfo) { return paramInfo.param.name; });
 
 TEST(PngTest, DamagedFileIsATextureError) {
     test::ScratchFolder folder;

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                     FringeCase{"Bgra128x129", 128, 129, DdsFormat::kBgra8, 0},
                     FringeCase{"Bc7_132x132", 132, 132, DdsFormat::kBc7, 12},
                     FringeCase{"Bc7_128x129", 128, 129, DdsFormat::kBc7, 12}),
-    [](const testing::TestParamInfo<FringeCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FringeCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST(ResizeTest, SameSizeIsACopy) {
     const Image source = Badge(128, 128);

@@ -54,8 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         Vector{"syn_bc3_dx10.dds", "syn_bc3_dx10.expected.png"},
         Vector{"syn_bc4_ati1.dds", "syn_bc4_ati1.expected.png"},
         Vector{"syn_bc5_ati2.dds", "syn_bc5_ati2.expected.png"}),
-    [](const testing::TestParamInfo<Vector>& info) {
-        std::string name = info.param.texture;
+    [](const testing::TestParamInfo<Vector>& paramInfo) {
+        std::string name = paramInfo.param.texture;
         name = name.substr(0, name.find('.'));
         for (char& c : name) {
             if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';

@@ -87,7 +87,9 @@ TEST(AssetSubset, PickedAssetsAnswerQueriesAsTheWholeFile) {
         }
         const Node expected = wholeIndex.Find(guid), found = pickedIndex.Find(guid);
         ASSERT_EQ(found.IsNull(), expected.IsNull()) << guid;
-        if (found) EXPECT_EQ(Written({found}), Written({expected})) << guid;
+        if (found) {
+            EXPECT_EQ(Written({found}), Written({expected})) << guid;
+        }
     }
     // Only where the first asset of the GUID was not picked.
     EXPECT_EQ(elsewhere, (std::set<std::string>{"1", "3", "8", " 9 ", "100", "11", "12"}));
