@@ -19,6 +19,7 @@ namespace {
 
 constexpr const char* kPlaceholder = "Suchen …";
 constexpr const char* kAll = "alle";
+constexpr const char* kChangesOnlyHint = "Nur die Items, die das letzte Spielupdate neu gebracht oder geändert hat";
 constexpr int kFieldHeight = 26;
 constexpr int kCaptionHeight = 16;
 constexpr int kLineHeight = 18;
@@ -110,7 +111,7 @@ FilterColumn::FilterColumn(QWidget* parent) : QWidget(parent) {
 
     favouritesOnly_ = AddSwitch("FavouritesOnlyBtn", "Nur Favoriten");
     changesOnly_ = AddSwitch("ChangesOnlyBtn", "Nur Änderungen");
-    changesOnly_->setToolTip(QString::fromUtf8("Nur die Items, die das letzte Spielupdate neu gebracht oder geändert hat"));
+    changesOnly_->setToolTip(QString::fromUtf8(kChangesOnlyHint));
     changesGap_ = layout_->itemAt(switchesEnd_ - 1)->spacerItem();
     OfferChanges(false);
     count_ = ColumnLabel("ItemCountLabel", QString(), this);

@@ -3,13 +3,14 @@
 // load. A line above the item list counts the changes and opens the list of the removed
 // items; the tiles of new and changed items carry a word; "Nur Änderungen" narrows the list
 // to them; the panel of a changed item shows its old values (browser/old_values.h).
-#include <QPushButton>
-#include <QScrollArea>
 #include <QtGlobal>
+
+#include <string_view>
 
 #include "app/changes_line.h"
 #include "app/filter_column.h"
 #include "app/main_form.h"
+#include "app/main_form_layout.h"
 #include "app/removed_items.h"
 #include "app/tile_grid.h"
 #include "browser/previous_set.h"
@@ -19,9 +20,13 @@ namespace orv::app {
 
 namespace {
 
-// The item list as laid out; the line of the changes takes its top while it stands.
-constexpr QRect kItemScrollBoxPlace{219, 13, 442, 800};
-constexpr int kLineGap = 6;  // between the line and the list
+constexpr int kLineGap = 6;  // between the line of the changes and the list
+
+QRect LaidOutPlace(std::string_view name) {
+    for (const LayoutControl& c : kMainFormLayout)
+        if (name == c.name) return {c.left, c.top, c.width, c.height};
+    return {};
+}
 
 std::set<std::string> AddedGuids(const browser::DataSetChanges& changes) {
     std::set<std::string> guids;
@@ -70,7 +75,8 @@ void TMainForm::ShowChanges() {
     tiles_->SetMark(TileMark::New, AddedGuids(changes_));
     tiles_->SetMark(TileMark::Changed, ChangedGuids(changes_));
     filters_->OfferChanges(comparing_);
-    QRect list = kItemScrollBoxPlace;
+    // The line takes the top of the list's place while it stands.
+    QRect list = LaidOutPlace("ItemScrollBox");
     if (comparing_) {
         const int height = changesLine_->ShowAt(list.topLeft(), list.width(),
                                                 ChangesSummary(previousStamp_, currentStamp_, changes_));

@@ -5,7 +5,7 @@
 // synthetic set of N items (2,000 unless given) cloned from it. For each it prints the one-time
 // work of a load (documents, searchable facts, query preparation) and the time of a query per
 // keystroke while a ten-letter word is typed letter by letter, with two filters set and
-// without. The goal: a keystroke's query under 1 ms (median) for 2,000 items.
+// without; and what a load adds for the changes since a previous set. The goal: a keystroke's query under 1 ms (median) for 2,000 items.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -19,10 +19,13 @@
 #include <vector>
 
 #include "base/error.h"
+#include "browser/data_set_changes.h"
 #include "browser/documents.h"
 #include "browser/image_source.h"
 #include "browser/item_facts.h"
 #include "browser/item_query.h"
+#include "browser/loaded_items.h"
+#include "browser/previous_set.h"
 #include "platform/folders.h"
 #include "platform/roots.h"
 #include "platform/tools_install.h"
@@ -101,6 +104,19 @@ double BenchData(const char* title, const fs::path& xml, const orv::browser::Ima
     std::printf("  build the searchable facts         %9.1f ms median of %d (%.3f ms per item)\n", build.median,
                 kBuilds, build.median / double(std::max<std::size_t>(items, 1)));
     std::printf("  prepare the query (words, orders)  %9.1f ms\n", prepare);
+
+    // What the window makes per load: the facts and the comparable lines in one pass, and with
+    // a previous set that set read and compared (the set itself stands in for it here).
+    std::vector<double> passes;
+    orv::browser::LoadedItems loaded;
+    for (int i = 0; i < kBuilds; ++i)
+        passes.push_back(TimeOf([&] { loaded = orv::browser::ReadLoadedItems(docs, images); }));
+    std::size_t changed = 0;
+    const double compare = TimeOf([&] {
+        changed = orv::browser::CompareItemLines(orv::browser::ReadPreviousSet(xml).lines, loaded.lines).changed.size();
+    });
+    std::printf("  facts and comparable lines at once %9.1f ms median of %d\n", SpreadOf(passes).median, kBuilds);
+    std::printf("  read a previous set and compare    %9.1f ms (%zu items changed)\n", compare, changed);
 
     // The filters the most items that have the whole word share: the typed word still finds
     // items when all ten letters are in.
