@@ -53,6 +53,22 @@ std::vector<std::string> Environment(const std::vector<std::string>& changes) {
     return env;
 }
 
+// Starts `program` with `args` in this environment changed by `env`; its process ID, or -1.
+pid_t Spawn(const std::filesystem::path& program, const std::vector<std::string>& args,
+            const std::vector<std::string>& env, const posix_spawn_file_actions_t& actions) {
+    std::string path = program.string();
+    std::vector<std::string> owned(args);
+    std::vector<char*> argv{path.data()};
+    for (std::string& a : owned) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> environment = Environment(env);
+    std::vector<char*> envp;
+    for (std::string& e : environment) envp.push_back(e.data());
+    envp.push_back(nullptr);
+    pid_t pid = 0;
+    return posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data()) == 0 ? pid : -1;
+}
+
 }  // namespace
 
 ProgramOutput RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
@@ -73,25 +89,14 @@ ProgramOutput RunProgram(const std::filesystem::path& program, const std::vector
     posix_spawn_file_actions_addclose(&actions, outPipe[0]);
     posix_spawn_file_actions_addclose(&actions, errPipe[0]);
 
-    std::string path = program.string();
-    std::vector<std::string> owned(args);
-    std::vector<char*> argv{path.data()};
-    for (std::string& a : owned) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> environment = Environment(env);
-    std::vector<char*> envp;
-    for (std::string& e : environment) envp.push_back(e.data());
-    envp.push_back(nullptr);
-
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const pid_t pid = Spawn(program, args, env, actions);
     posix_spawn_file_actions_destroy(&actions);
     close(outPipe[1]);
     close(errPipe[1]);
-    if (rc != 0) {
+    if (pid < 0) {
         close(outPipe[0]);
         close(errPipe[0]);
-        result.err = "cannot start " + path;
+        result.err = "cannot start " + program.string();
         return result;
     }
     Drain(outPipe[0], errPipe[0], result.out, result.err);
@@ -112,19 +117,9 @@ int StartProgram(const std::filesystem::path& program, const std::vector<std::st
     posix_spawn_file_actions_addopen(&actions, 0, "/dev/null", O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
     posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    std::string path = program.string();
-    std::vector<std::string> owned(args);
-    std::vector<char*> argv{path.data()};
-    for (std::string& a : owned) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    std::vector<std::string> environment = Environment(env);
-    std::vector<char*> envp;
-    for (std::string& e : environment) envp.push_back(e.data());
-    envp.push_back(nullptr);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv.data(), envp.data());
+    const pid_t pid = Spawn(program, args, env, actions);
     posix_spawn_file_actions_destroy(&actions);
-    return rc == 0 ? pid : -1;
+    return pid;
 }
 
 ProgramOutput RunCli(const std::vector<std::string>& args, const std::vector<std::string>& env) {
