@@ -75,9 +75,9 @@ void AddUnder(PanelModel& panel, const TextMeasurer& measure, const Control& lin
         old.width = line.left + line.width - old.left;
         old.align = HAlign::Right;
     } else {
-        const bool text = line.wordWrap || line.kind == ControlKind::ListBox;
+        const bool wrapped = line.wordWrap || line.kind == ControlKind::ListBox;
         old.left = line.left;
-        old.width = text ? line.width : std::max(line.width, kPanelRight - line.left);
+        old.width = wrapped ? line.width : std::max(line.width, kPanelRight - line.left);
     }
     old.height = measure.WrappedHeight(old.caption, old.width, old.font);
     MoveDown(panel, old.top, old.height);

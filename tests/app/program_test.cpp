@@ -173,8 +173,9 @@ TEST_F(ProgramTest, AStartKilledWhileUnpackingTheDefaultsIsRepairedByTheNextStar
         process.waitForFinished();
 
         const auto afterKill = setOf(FilesBelow(xmln));
-        if (!fs::exists(xmln / "SWAP.txt"))
+        if (!fs::exists(xmln / "SWAP.txt")) {
             EXPECT_TRUE(afterKill == setOf(older) || afterKill == setOf(undisturbed)) << "a mixed data set after the kill";
+        }
         ASSERT_EQ(Start({"--screenshot", Q(shot)}).exitCode, 0);
         EXPECT_TRUE(FilesBelow(xmln) == undisturbed) << "after the next start";
     }
