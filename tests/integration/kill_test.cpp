@@ -149,7 +149,11 @@ protected:
         }
         EXPECT_TRUE(extractors.empty()) << "extractor left running: " << ::testing::PrintToString(extractors);
 
-        const ProgramOutput read = RunCli({"filters", "--root", root.string()});
+        // Every command that reads the root repairs it first; the kills take turns between the
+        // item list's commands and the comparison with the previous set.
+        static int kills = 0;
+        const char* reader = ++kills % 2 ? "filters" : "changes";
+        const ProgramOutput read = RunCli({reader, "--root", root.string()});
         EXPECT_EQ(read.exitCode, 0) << read.err;
         const Seen afterStart = SetIn(root);
         EXPECT_EQ(afterStart, swapUnderWay ? Seen::New : afterKill) << "after the next start";

@@ -16,6 +16,7 @@
 #include "command.h"
 #include "dataset/origin.h"
 #include "dataset/sets.h"
+#include "platform/data_set_lock.h"
 #include "platform/folders.h"
 #include "platform/roots.h"
 
@@ -147,6 +148,9 @@ void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), s
 int Changes(const ChangesOptions& o) {
     const fs::path root = ProgramRoot(o.root);
     const platform::Folders folders = platform::MakeFolders(root, {});
+    // A swap that a killed run left half done is finished first, so that the current and the
+    // previous set are each whole. A root given with --old (a backup, say) is only read.
+    platform::RepairWorkingRoot(folders);
     DataSet now{folders.XmlFolder, {}, {}};
     DataSet before{o.old ? platform::MakeFolders(*o.old, {}).XmlFolder : PreviousXmlFolder(folders), {}, {}};
     if (o.old && !dataset::HoldsDataSet(before.xmlFolder)) return NoDataAt(*o.old);
