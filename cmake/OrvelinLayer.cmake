@@ -45,7 +45,10 @@ endfunction()
 set(ORVELIN_WARNINGS
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wold-style-cast -Wcast-qual
   -Wformat=2 -Wmissing-declarations
-  "$<$<CXX_COMPILER_ID:GNU>:-Wduplicated-cond;-Wduplicated-branches;-Wlogical-op>")
+  "$<$<CXX_COMPILER_ID:GNU>:-Wduplicated-cond;-Wduplicated-branches;-Wlogical-op>"
+  # GCC 12 reports an overlap inside libstdc++'s own copy for `"text" + std::string` once it
+  # inlines at -O3, a false alarm known of that compiler.
+  "$<$<AND:$<CXX_COMPILER_ID:GNU>,$<VERSION_LESS:$<CXX_COMPILER_VERSION>,13>>:-Wno-restrict>")
 
 function(orvelin_warnings target)
   target_compile_options(${target} PRIVATE ${ORVELIN_WARNINGS} $<$<BOOL:${ORVELIN_WERROR}>:-Werror>)
