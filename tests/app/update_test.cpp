@@ -248,7 +248,9 @@ TEST_F(UpdateTest, TheChangedItemsPanelShowsTheOldValues) {
             if (!l->isVisibleTo(form_->Panel().Content())) continue;
             const int needed = l->wordWrap() ? l->heightForWidth(l->width()) : l->fontMetrics().height();
             EXPECT_GE(l->height(), needed) << l->objectName().toStdString();
-            if (!l->wordWrap()) EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
+            if (!l->wordWrap()) {
+                EXPECT_GE(l->width(), l->fontMetrics().horizontalAdvance(l->text()));
+            }
             const QRect onPanel(l->mapTo(form_->Panel().Content(), QPoint(0, 0)), l->size());
             EXPECT_LE(onPanel.right(), 456) << l->objectName().toStdString();
         }

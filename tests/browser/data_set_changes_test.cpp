@@ -309,8 +309,9 @@ TEST_F(OldValuesOnThePanel, UnderTheValueBesideTheCostAndGoneLinesAtTheEnd) {
     // No old value covers anything of the panel.
     for (const Control* a : browser.Panel().VisibleControls())
         for (const Control* b : browser.Panel().VisibleControls())
-            if (a->font == FontRole::Previous && a != b && a->parent == b->parent)
+            if (a->font == FontRole::Previous && a != b && a->parent == b->parent) {
                 EXPECT_FALSE(Overlap(*a, *b)) << a->name << " covers " << b->name;
+            }
 }
 
 TEST_F(OldValuesOnThePanel, EveryKindOfChange) {

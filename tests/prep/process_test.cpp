@@ -103,7 +103,9 @@ TEST(RunAndWait, GivesTheExitCodeTheSignalAndTheFirstLineOfStandardError) {
         EXPECT_EQ(r.exitCode, c.exitCode) << c.script;
         EXPECT_EQ(r.signal, c.signal) << c.script;
         EXPECT_EQ(r.Succeeded(), c.exitCode == 0) << c.script;
-        if (c.message) EXPECT_EQ(r.message, c.message) << c.script;
+        if (c.message) {
+            EXPECT_EQ(r.message, c.message) << c.script;
+        }
     }
 }
 

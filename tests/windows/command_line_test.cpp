@@ -1,6 +1,8 @@
 // The command line of a started program: every argument arrives as it was given.
-#include <gtest/gtest.h>
+// windows.h stays ahead of the other system headers, which need its types.
 #include <windows.h>
+
+#include <gtest/gtest.h>
 #include <shellapi.h>
 
 #include "platform/process.h"

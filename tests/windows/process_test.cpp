@@ -89,7 +89,8 @@ TEST(KillByExeName, EndsOnlyTheExtractorsThisProgramStarted) {
         fs::create_directories(copy.parent_path());
         fs::copy_file(kProbe, copy);
     }
-    STARTUPINFOW info{sizeof info};
+    STARTUPINFOW info{};
+    info.cb = sizeof info;
     PROCESS_INFORMATION stranger{};
     std::wstring line = L"\"" + theirs.wstring() + L"\" sleep";
     ASSERT_TRUE(CreateProcessW(theirs.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,

@@ -6,6 +6,7 @@
 
 #ifdef _WIN32
 // The wide command line: paths with letters outside the ANSI code page arrive whole.
+int wmain(int argc, wchar_t** argv);  // the C runtime's entry point under -municode
 int wmain(int argc, wchar_t** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.push_back(orv::PathToUtf8(argv[i]));

@@ -93,6 +93,7 @@ int Run(const std::vector<std::string>& args) {
 
 }  // namespace
 
+int wmain(int argc, wchar_t** argv);  // the C runtime's entry point under -municode
 int wmain(int argc, wchar_t** argv) {
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.push_back(PathToUtf8(argv[i]));
