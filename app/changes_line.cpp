@@ -26,8 +26,7 @@ QString Version(const std::optional<std::string>& version) {
 }  // namespace
 
 QString GermanDate(const std::optional<std::string>& made) {
-    const QDateTime time =
-        made ? QDateTime::fromString(QString::fromStdString(*made), Qt::ISODate) : QDateTime();
+    const QDateTime time = made ? QDateTime::fromString(QString::fromStdString(*made), Qt::ISODate) : QDateTime();
     if (!time.isValid()) return QString::fromLatin1(kUnknownWord);
     return time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy"));
 }

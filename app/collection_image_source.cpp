@@ -4,8 +4,7 @@
 
 namespace orv::app {
 
-std::optional<browser::TextSize> CollectionImageSource::ChosenSize(std::string_view name, int width,
-                                                                   int height) const {
+std::optional<browser::TextSize> CollectionImageSource::ChosenSize(std::string_view name, int width, int height) const {
     const int index = collection_.IndexOf(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
     const CollectionPicture* source = collection_.ChosenSource(index, width, height);
     if (!source || source->IsEmpty()) return std::nullopt;

@@ -66,7 +66,8 @@ void ChooseOffscreenForScreenshot(int argc, char** argv) {
         screenshot = screenshot || arg == "--screenshot" || arg.rfind("--screenshot=", 0) == 0;
     }
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (screenshot && !display && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (screenshot && !display && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
 }  // namespace orv::app

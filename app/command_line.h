@@ -15,8 +15,8 @@ struct CommandLine {
     std::optional<std::filesystem::path> game;
     std::optional<QString> screenshot;
     std::optional<std::string> item;  // a GUID: digits only
-    QString error;  // not empty when the arguments could not be understood
-    bool exitNow = false;  // --help or --version was answered
+    QString error;                    // not empty when the arguments could not be understood
+    bool exitNow = false;             // --help or --version was answered
 };
 
 CommandLine ParseCommandLine(const QStringList& arguments);

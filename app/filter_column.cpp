@@ -23,8 +23,8 @@ constexpr const char* kChangesOnlyHint = "Nur die Items, die das letzte Spielupd
 constexpr int kFieldHeight = 26;
 constexpr int kCaptionHeight = 16;
 constexpr int kLineHeight = 18;
-constexpr int kCaptionGap = 2;  // between a caption and its drop-down
-constexpr int kGroupGap = 6;    // between one captioned drop-down and the next
+constexpr int kCaptionGap = 2;   // between a caption and its drop-down
+constexpr int kGroupGap = 6;     // between one captioned drop-down and the next
 constexpr int kSectionGap = 10;  // around the drop-downs
 constexpr int kVisibleEntries = 20;
 

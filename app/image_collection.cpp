@@ -79,8 +79,9 @@ const CollectionPicture* ImageCollection::ChosenSource(int index, int width, int
     std::vector<const CollectionPicture*> bySize;
     for (const CollectionPicture& source : sources) bySize.push_back(&source);
     const auto largerSide = [](const CollectionPicture* p) { return std::max(p->Size().width(), p->Size().height()); };
-    std::stable_sort(bySize.begin(), bySize.end(),
-                     [&](const CollectionPicture* a, const CollectionPicture* b) { return largerSide(a) < largerSide(b); });
+    std::stable_sort(bySize.begin(), bySize.end(), [&](const CollectionPicture* a, const CollectionPicture* b) {
+        return largerSide(a) < largerSide(b);
+    });
     const int wanted = std::max(width, height);
     for (const CollectionPicture* source : bySize)
         if (largerSide(source) >= wanted) return source;

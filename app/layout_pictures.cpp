@@ -25,7 +25,8 @@ const QHash<QString, QString>& PictureIndex() {
         QTextStream in(&file);
         while (!in.atEnd()) {
             const QStringList fields = in.readLine().split(QLatin1Char('\t'), Qt::SkipEmptyParts);
-            if (fields.size() == 2 && !fields[0].startsWith(QLatin1Char('#'))) map.insert(fields[0].toLower(), fields[1]);
+            if (fields.size() == 2 && !fields[0].startsWith(QLatin1Char('#')))
+                map.insert(fields[0].toLower(), fields[1]);
         }
         return map;
     }();

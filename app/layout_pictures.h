@@ -22,8 +22,8 @@ std::shared_ptr<QSvgRenderer> LayoutDrawing(const QString& controlName);
 QPixmap LayoutPixmap(const QString& controlName, QSize size, qreal dpr);
 
 // The message symbols of `HelpImageCollection`, each under its own name.
-inline constexpr const char* kMessageSymbols[] = {"Achtung", "Fehler", "Frage", "Information",
-                                                  "NoXmlError", "Okay", "XMLError"};
+inline constexpr const char* kMessageSymbols[] = {"Achtung",    "Fehler", "Frage",   "Information",
+                                                  "NoXmlError", "Okay",   "XMLError"};
 void FillHelpImageCollection(ImageCollection& collection);
 
 }  // namespace orv::app

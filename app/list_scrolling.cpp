@@ -17,12 +17,13 @@ constexpr int kNotch = 120;  // wheel angle of one notch, in eighths of a degree
 QString ListScrollBarStyle() {
     const QColor handle = kScrollBar.darker(135);
     const QColor lit = kScrollBar.lighter(108);
-    return QString("QScrollBar:vertical { width: 6px; background: %1; border: none; margin: 0; }"
-                   "QScrollBar:horizontal { height: 6px; background: %1; border: none; margin: 0; }"
-                   "QScrollBar::handle { background: %2; border: none; min-height: 24px; min-width: 24px; }"
-                   "QScrollBar::handle:hover { background: %3; }"
-                   "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }"
-                   "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
+    return QString(
+               "QScrollBar:vertical { width: 6px; background: %1; border: none; margin: 0; }"
+               "QScrollBar:horizontal { height: 6px; background: %1; border: none; margin: 0; }"
+               "QScrollBar::handle { background: %2; border: none; min-height: 24px; min-width: 24px; }"
+               "QScrollBar::handle:hover { background: %3; }"
+               "QScrollBar::add-line, QScrollBar::sub-line { width: 0; height: 0; border: none; }"
+               "QScrollBar::add-page, QScrollBar::sub-page { background: none; }")
         .arg(CssRgb(kScrollBar), CssRgb(handle), CssRgb(lit));
 }
 

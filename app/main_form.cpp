@@ -157,7 +157,8 @@ bool TMainForm::ShowItem(const std::string& guid) {
     } regions[] = {{"LocationOldWorldBtn", browser::kModerate}, {"LocationArcticBtn", browser::kArctic}};
     for (const auto& r : regions) {
         const std::vector<browser::ItemTile> tiles = browser_.BuildItemList(r.region);
-        if (std::none_of(tiles.begin(), tiles.end(), [&](const browser::ItemTile& t) { return t.name == tile; })) continue;
+        if (std::none_of(tiles.begin(), tiles.end(), [&](const browser::ItemTile& t) { return t.name == tile; }))
+            continue;
         auto* button = Control<QPushButton>(QLatin1String(r.button));
         if (!button->isChecked()) button->click();
         break;
@@ -203,7 +204,11 @@ void TMainForm::showEvent(QShowEvent* event) {
     PlaceWindow();
     placed_ = true;
     QMetaObject::invokeMethod(
-        this, [this] { if (firstStart_) FormActivate(); }, Qt::QueuedConnection);
+        this,
+        [this] {
+            if (firstStart_) FormActivate();
+        },
+        Qt::QueuedConnection);
 }
 
 std::filesystem::path TMainForm::PlaceFile() const { return platform::ProgramRecord::ForUser(options_.roots).File(); }

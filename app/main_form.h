@@ -204,8 +204,8 @@ private:
     browser::DataSetChanges changes_;
     std::set<std::string> changedGuids_;  // added or changed: what "Nur Änderungen" shows
     dataset::DataSetStamp previousStamp_, currentStamp_;
-    bool comparing_ = false;  // a previous set was read and compared with
-    bool filtersChanged_ = false;  // by the player since the start: kept when the window closes
+    bool comparing_ = false;                  // a previous set was read and compared with
+    bool filtersChanged_ = false;             // by the player since the start: kept when the window closes
     std::set<std::string> reportedProblems_;  // each broken data file is told once
     bool started_ = false;
     bool closeAllowed_ = false;

@@ -168,7 +168,8 @@ void PanelView::ApplyPicture(QLabel* label, const Control& c) {
     const qreal dpr = panel_->devicePixelRatioF();
     const bool fromLayout = c.kind == ControlKind::Shape || c.pictureSource == browser::PictureSource::Layout;
     const bool stretch = c.stretch || c.kind == ControlKind::Shape;
-    const QSize size = c.pictureWidth > 0 && !stretch ? QSize(c.pictureWidth, c.pictureHeight) : QSize(c.width, c.height);
+    const QSize size =
+        c.pictureWidth > 0 && !stretch ? QSize(c.pictureWidth, c.pictureHeight) : QSize(c.width, c.height);
     if (fromLayout) {
         const QString key = QString("layout %1x%2@%3").arg(size.width()).arg(size.height()).arg(dpr);
         if (label->property(kPictureKey).toString() == key) return;

@@ -5,8 +5,10 @@ namespace orv::app {
 void SetPicture(QLabel* label, const QPixmap& pixmap, bool stretch) {
     label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label->setScaledContents(stretch);
-    if (pixmap.isNull()) label->clear();
-    else label->setPixmap(pixmap);
+    if (pixmap.isNull())
+        label->clear();
+    else
+        label->setPixmap(pixmap);
 }
 
 void SetAutoSizePicture(QLabel* label, const QPixmap& pixmap) {

@@ -13,7 +13,8 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-std::optional<std::filesystem::path> ChooseFolder(const std::string& instruction, const std::filesystem::path& current) {
+std::optional<std::filesystem::path> ChooseFolder(const std::string& instruction,
+                                                  const std::filesystem::path& current) {
     std::error_code ec;
     const QString start = std::filesystem::is_directory(current, ec) ? Q(current.string()) : QString();
     const QString chosen = QFileDialog::getExistingDirectory(nullptr, Q(instruction), start, QFileDialog::ShowDirsOnly);

@@ -52,12 +52,8 @@ SystemMessage UnhandledErrorMessage(const std::string& message) {
     return {MessageSymbol::Error, kProgramTitle, Q(message)};
 }
 
-SystemMessage DataProblemMessage(const std::string& text) {
-    return {MessageSymbol::Warning, kProgramTitle, Q(text)};
-}
+SystemMessage DataProblemMessage(const std::string& text) { return {MessageSymbol::Warning, kProgramTitle, Q(text)}; }
 
-SystemMessage RecordProblemMessage(const std::string& text) {
-    return {MessageSymbol::Warning, kProgramTitle, Q(text)};
-}
+SystemMessage RecordProblemMessage(const std::string& text) { return {MessageSymbol::Warning, kProgramTitle, Q(text)}; }
 
 }  // namespace orv::app

@@ -60,8 +60,7 @@ QSize ShowWord(QLabel* sign, const MarkLook& look) {
     sign->setFont(LayoutFont("Segoe UI Semibold", 11));
     sign->setText(QString::fromUtf8(look.word));
     sign->setAlignment(Qt::AlignCenter);
-    sign->setStyleSheet(
-        QString(kWordMarkStyle).arg(CssRgb(*look.colour), CssRgb(kColumnText)).arg(kWordMarkPadding));
+    sign->setStyleSheet(QString(kWordMarkStyle).arg(CssRgb(*look.colour), CssRgb(kColumnText)).arg(kWordMarkPadding));
     const QFontMetrics metrics(sign->font());
     return {metrics.horizontalAdvance(sign->text()) + 2 * kWordMarkPadding + 2, metrics.height() + 2};
 }
@@ -119,7 +118,8 @@ void TileGrid::Build(const std::vector<browser::ItemTile>& tiles, const ImageCol
         tile->setToolTip(QString::fromStdString(t.tooltip));
         const QString icon = QString::fromStdString(t.icon);
         if (!pictures.contains(icon))
-            pictures.insert(icon, ScaledCollectionPixmap(images, images.IndexOf(icon), kPictureSize, kPictureSize, dpr));
+            pictures.insert(icon,
+                            ScaledCollectionPixmap(images, images.IndexOf(icon), kPictureSize, kPictureSize, dpr));
         SetPicture(tile, pictures.value(icon), false);
         tile->installEventFilter(this);
         tile->hide();
@@ -215,7 +215,8 @@ void TileGrid::FitContent() {
         const browser::TilePlace rowEnd = browser::PlaceOfTile(std::min<std::size_t>(shown_.size(), kColumns) - 1);
         extent = QSize(rowEnd.left + last->width(), last->y() + last->height());
     }
-    if (!empty_->isHidden()) extent = extent.expandedTo(QSize(empty_->geometry().right() + 1, empty_->geometry().bottom() + 1));
+    if (!empty_->isHidden())
+        extent = extent.expandedTo(QSize(empty_->geometry().right() + 1, empty_->geometry().bottom() + 1));
     content_->resize(extent);
 }
 
@@ -299,7 +300,8 @@ bool TileGrid::HandleMouse(QObject* watched, QEvent* event) {
         box_->setFocus(Qt::MouseFocusReason);
         return true;
     }
-    const bool click = pressed_ == watched && static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+    const bool click =
+        pressed_ == watched && static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
     pressed_ = nullptr;
     if (click) emit Clicked(mouse->globalPosition().toPoint());
     return true;

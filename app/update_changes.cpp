@@ -78,8 +78,8 @@ void TMainForm::ShowChanges() {
     // The line takes the top of the list's place while it stands.
     QRect list = LaidOutPlace("ItemScrollBox");
     if (comparing_) {
-        const int height = changesLine_->ShowAt(list.topLeft(), list.width(),
-                                                ChangesSummary(previousStamp_, currentStamp_, changes_));
+        const int height =
+            changesLine_->ShowAt(list.topLeft(), list.width(), ChangesSummary(previousStamp_, currentStamp_, changes_));
         list.setTop(list.top() + height + kLineGap);
     } else {
         changesLine_->hide();

@@ -9,8 +9,7 @@ namespace orv {
 
 class Error : public std::runtime_error {
 public:
-    Error(std::string kind, const std::string& message)
-        : std::runtime_error(message), kind_(std::move(kind)) {}
+    Error(std::string kind, const std::string& message) : std::runtime_error(message), kind_(std::move(kind)) {}
     const std::string& Kind() const noexcept { return kind_; }
     // Kind and message without a separator, the form of every failure report.
     std::string Report() const { return kind_ + what(); }
@@ -26,8 +25,6 @@ inline constexpr const char* kArchiveError = "EArchiveError";
 inline constexpr const char* kTextureError = "ETextureError";
 inline constexpr const char* kConvertError = "EConvertError";
 
-[[noreturn]] inline void Fail(const char* kind, const std::string& message) {
-    throw Error(kind, message);
-}
+[[noreturn]] inline void Fail(const char* kind, const std::string& message) { throw Error(kind, message); }
 
 }  // namespace orv

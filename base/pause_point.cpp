@@ -24,7 +24,7 @@ struct Wanted {
 };
 
 const Wanted* WantedPoint() {
-    static const Wanted* wanted = [] () -> const Wanted* {
+    static const Wanted* wanted = []() -> const Wanted* {
         const char* at = std::getenv("ORVELIN_PAUSE_AT");
         if (!at || !*at) return nullptr;
         auto* w = new Wanted{at};

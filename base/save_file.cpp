@@ -56,7 +56,8 @@ void FlushFileSystemOf(const fs::path&) {}
 using FileOffset = off_t;
 
 int OpenNew(const fs::path& path, fs::perms permissions) {
-    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, static_cast<mode_t>(permissions & fs::perms::mask));
+    return open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC,
+                static_cast<mode_t>(permissions & fs::perms::mask));
 }
 long WriteSome(int fd, std::string_view bytes, FileOffset offset) {
     return offset < 0 ? write(fd, bytes.data(), bytes.size()) : pwrite(fd, bytes.data(), bytes.size(), offset);

@@ -98,16 +98,16 @@ std::string Escape(std::string_view s, bool quote) {
     r.reserve(s.size());
     for (char c : s) {
         switch (c) {
-            case '&': r += "&amp;"; break;
-            case '<': r += "&lt;"; break;
-            case '>': r += "&gt;"; break;
-            case '"':
-                if (quote) {
-                    r += "&quot;";
-                    break;
-                }
-                [[fallthrough]];
-            default: r += c;
+        case '&': r += "&amp;"; break;
+        case '<': r += "&lt;"; break;
+        case '>': r += "&gt;"; break;
+        case '"':
+            if (quote) {
+                r += "&quot;";
+                break;
+            }
+            [[fallthrough]];
+        default: r += c;
         }
     }
     return r;

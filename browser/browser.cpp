@@ -18,9 +18,7 @@ std::vector<ItemTile> Browser::BuildItemList(std::string_view region) const {
     return browser::BuildItemList(docs_, region);
 }
 
-bool Browser::Knows(std::string_view guid) const {
-    return docs_.FindAsset(guid) || docs_.FindShortItem(guid);
-}
+bool Browser::Knows(std::string_view guid) const { return docs_.FindAsset(guid) || docs_.FindShortItem(guid); }
 
 RefreshResult Browser::RefreshDetailPanel() {
     RenderContext context{docs_, measure_, images_, panel_, selection_, action_};

@@ -6,10 +6,10 @@
 
 #include "base/utf.h"
 #include "browser/detail/buff_lines.h"
-#include "browser/item_action_state.h"
 #include "browser/detail/line_shapes.h"
 #include "browser/detail/tables.h"
 #include "browser/detail/text_rules.h"
+#include "browser/item_action_state.h"
 
 namespace orv::browser {
 
@@ -157,14 +157,14 @@ void DrawBuffConsumption(RenderContext& c) {
     if (items.size() >= 2) list = UndJoin(list, 20);
     const std::int64_t a = ParseWholeNumber(amount, std::string(kConsumptionItems) + "/AmountInPercent");
     const bool supplied = a > 99 || a < -99;
-    const std::string text = supplied ? "Einwohner sind versorgt mit " + list
-                                      : "Einwohner verbrauchen " + amount + "% weniger " + list;
+    const std::string text =
+        supplied ? "Einwohner sind versorgt mit " + list : "Einwohner verbrauchen " + amount + "% weniger " + list;
     c["BuffGoodConsumptionLabel"].caption = supplied ? "Bedürfniss Bonus" : "Bedürfniss Malus";
     c["BuffGoodConsumption"].caption = c.Shown(CodePointSub(amount, 1) + "%");
     c["BuffGoodConsumption"].visible = !supplied;
-    DrawHeadedText(c, {"BuffGoodConsumptionImage", "BuffGoodConsumptionLabel", "BuffGoodConsumptionText",
-                       "BuffGoodConsumption"},
-                   text, {26, 6, true});
+    DrawHeadedText(
+        c, {"BuffGoodConsumptionImage", "BuffGoodConsumptionLabel", "BuffGoodConsumptionText", "BuffGoodConsumption"},
+        text, {26, 6, true});
 }
 
 }  // namespace orv::browser

@@ -6,9 +6,9 @@
 #include <string>
 
 #include "browser/detail/buff_lines.h"
-#include "browser/item_action_state.h"
 #include "browser/detail/line_shapes.h"
 #include "browser/detail/value_formats.h"
+#include "browser/item_action_state.h"
 
 namespace orv::browser {
 
@@ -28,8 +28,8 @@ struct BuffValueLine {
     std::string_view value, caption, image;
     Source source;
     BuffLine mark;
-    std::string_view element;   // the value read
-    std::string_view needs;  // a further element that must exist ("" for none)
+    std::string_view element;  // the value read
+    std::string_view needs;    // a further element that must exist ("" for none)
     ValueFormat format;
     int step;
     Shared whenLacking = Shared::No;  // a buff was read but lacks the value
@@ -42,8 +42,8 @@ constexpr BuffValueLine Line(std::string_view value, BuffLine mark, std::string_
     return {value, {}, {}, Source::Element, mark, element, {}, format, step};
 }
 
-constexpr BuffValueLine SharedLine(std::string_view value, BuffLine mark, std::string_view element,
-                                   ValueFormat format, int step, Shared whenLacking, Shared whenNoBuff) {
+constexpr BuffValueLine SharedLine(std::string_view value, BuffLine mark, std::string_view element, ValueFormat format,
+                                   int step, Shared whenLacking, Shared whenNoBuff) {
     return {value, {}, {}, Source::Element, mark, element, {}, format, step, whenLacking, whenNoBuff};
 }
 
@@ -63,11 +63,11 @@ constexpr std::array<BuffValueLine, 25> kBuffValueLines{{
          F::Percent, 24),
     SharedLine("Productivity", L::Productivity, "Values/FactoryUpgrade/ProductivityUpgrade/Value", F::Percent, 24,
                Shared::Hide, Shared::Keep),
-    SharedLine("WorkforceAmount", L::WorkforceAmount, "Values/BuildingUpgrade/WorkforceAmountUpgrade/Value",
-               F::Percent, 24, Shared::Hide, Shared::Keep),
+    SharedLine("WorkforceAmount", L::WorkforceAmount, "Values/BuildingUpgrade/WorkforceAmountUpgrade/Value", F::Percent,
+               24, Shared::Hide, Shared::Keep),
     SharedLine("IncidentExplosionIncrease", L::IncidentExplosionIncrease,
-               "Values/IncidentInfectableUpgrade/IncidentExplosionIncreaseUpgrade/Value", F::Incident, 24,
-               Shared::Hide, Shared::Keep),
+               "Values/IncidentInfectableUpgrade/IncidentExplosionIncreaseUpgrade/Value", F::Incident, 24, Shared::Hide,
+               Shared::Keep),
     SharedLine("IncidentFireIncrease", L::IncidentFireIncrease,
                "Values/IncidentInfectableUpgrade/IncidentFireIncreaseUpgrade/Value", F::Incident, 24, Shared::Hide,
                Shared::Keep),
@@ -81,8 +81,18 @@ constexpr std::array<BuffValueLine, 25> kBuffValueLines{{
     Prepared("BaseDamage", Source::BaseDamage, Shared::Keep),
     Prepared("ReloadTime", Source::ReloadTime),
     Prepared("AttackSpeed", Source::AttackSpeed, Shared::Keep),
-    {"BuffAttractiveness", {}, {}, Source::Element, L::BuffAttractiveness,
-     "Values/CultureUpgrade/AttractivenessUpgrade/Value", {}, F::Sign, 26, Shared::No, Shared::No, true},
+    {"BuffAttractiveness",
+     {},
+     {},
+     Source::Element,
+     L::BuffAttractiveness,
+     "Values/CultureUpgrade/AttractivenessUpgrade/Value",
+     {},
+     F::Sign,
+     26,
+     Shared::No,
+     Shared::No,
+     true},
     Line("ResidentsUpgrade", L::ResidentsUpgrade, "Values/PopulationUpgrade/ResidentsUpgrade/Value", F::Residents, 24),
     Line("SelfHeal", L::SelfHeal, "Values/AttackableUpgrade/SelfHealUpgrade/Value", F::Percent, 24),
     Line("MaxHitpoints", L::MaxHitpoints, "Values/AttackableUpgrade/MaxHitpointsUpgrade/Value", F::Sign, 26),
@@ -94,7 +104,8 @@ constexpr std::array<BuffValueLine, 25> kBuffValueLines{{
     Line("LOS", L::LOS, "Values/AttackerUpgrade/LineOfSightRangeUpgrade/Value", F::LineOfSight, 26),
     // The steam-ship value label is spelt with a lower-case f on the window.
     DamageFactor("SteamShipDamagefactor", "SteamShipDamageFactorLabel", "SteamShipDamageFactorImage",
-                 "Values/AttackerUpgrade/DamageFactor/SteamShip", "Values/AttackerUpgrade/DamageFactor/SteamShip/Factor"),
+                 "Values/AttackerUpgrade/DamageFactor/SteamShip",
+                 "Values/AttackerUpgrade/DamageFactor/SteamShip/Factor"),
     DamageFactor("SailShipDamageFactor", "SailShipDamageFactorLabel", "SailShipDamageFactorImage",
                  "Values/AttackerUpgrade/DamageFactor/SailShip", "Values/AttackerUpgrade/DamageFactor/SailShip/Factor"),
     DamageFactor("BuildingDamageFactor", "BuildingDamageFactorLabel", "BuildingDamageFactorImage",

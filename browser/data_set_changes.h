@@ -42,9 +42,9 @@ struct ChangedItem {
 };
 
 struct DataSetChanges {
-    std::vector<ItemRef> added;         // sorted by GUID (as numbers: shorter first)
-    std::vector<ItemRef> removed;       // sorted by GUID
-    std::vector<ChangedItem> changed;   // sorted by GUID
+    std::vector<ItemRef> added;                          // sorted by GUID (as numbers: shorter first)
+    std::vector<ItemRef> removed;                        // sorted by GUID
+    std::vector<ChangedItem> changed;                    // sorted by GUID
     std::unordered_map<std::string, ItemStatus> status;  // every added, changed and removed GUID
 
     ItemStatus StatusOf(std::string_view guid) const;  // Unchanged for a GUID not listed

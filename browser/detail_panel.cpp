@@ -5,10 +5,10 @@
 #include <exception>
 
 #include "browser/detail/line_shapes.h"
-#include "dataset/place_of_use.h"
 #include "browser/detail/renderers.h"
 #include "browser/detail/tables.h"
 #include "browser/detail/text_rules.h"
+#include "dataset/place_of_use.h"
 
 namespace orv::browser {
 
@@ -18,21 +18,21 @@ using Renderer = void (*)(RenderContext&);
 
 // The effect lines, item action last: every line lands below the lines drawn before it.
 constexpr std::array<Renderer, 27> kEffectRenderers{
-    ShowEffectTargets,     ShowAdditionalOutput,    ShowWorkforceAmount,   ShowWorkforceModifier,
-    ShowProductivity,      ShowMaintenance,         ShowExplosionIncrease, ShowFireIncrease,
-    ShowTaxModifier,       ShowInputBenefits,       ShowGoodConsumption,   ShowResolverDecrease,
-    ShowAdditionalHappiness, ShowResolverUnitCount, ShowServiceDistance,   ShowAttractiveness,
-    ShowElectricity,       ShowRarityWeight,        ShowAllocationWeight,  ShowScrapAmount,
-    ShowForwardSpeed,      ShowIgnoreWeight,        ShowVehicleMaintenance, ShowIgnoreDamage,
-    ShowBaseDamage,        ShowAttackSpeed,         ShowItemAction,
+    ShowEffectTargets,   ShowAdditionalOutput,  ShowWorkforceAmount,     ShowWorkforceModifier, ShowProductivity,
+    ShowMaintenance,     ShowExplosionIncrease, ShowFireIncrease,        ShowTaxModifier,       ShowInputBenefits,
+    ShowGoodConsumption, ShowResolverDecrease,  ShowAdditionalHappiness, ShowResolverUnitCount, ShowServiceDistance,
+    ShowAttractiveness,  ShowElectricity,       ShowRarityWeight,        ShowAllocationWeight,  ShowScrapAmount,
+    ShowForwardSpeed,    ShowIgnoreWeight,      ShowVehicleMaintenance,  ShowIgnoreDamage,      ShowBaseDamage,
+    ShowAttackSpeed,     ShowItemAction,
 };
 
 // The expedition, description, cost and price blocks close the panel, below the buff's lines.
 constexpr std::array<Renderer, 4> kClosingRenderers{ShowExpeditionAttributes, ShowDescription, ShowCraftingCosts,
                                                     ShowSellPrice};
 
-constexpr std::array<const char*, 8> kHeaderControls{"AllocationImage", "ItemName", "ItemImage", "Rarity",
-                                                     "Allocation", "Delimiter0", "Delimiter1", "SelectedGUIDLabel"};
+constexpr std::array<const char*, 8> kHeaderControls{"AllocationImage", "ItemName",         "ItemImage",
+                                                     "Rarity",          "Allocation",       "Delimiter0",
+                                                     "Delimiter1",      "SelectedGUIDLabel"};
 
 // An item without a rarity is common.
 std::string RarityCaption(const AssetReader& item) {

@@ -9,9 +9,8 @@ namespace orv::browser {
 
 namespace {
 
-constexpr std::array<const char*, 5> kFiles{dataset::kShortItemFile, dataset::kItemStoreFile,
-                                            dataset::kProductPoolFile, dataset::kGermanPoolFile,
-                                            dataset::kProjectilePoolFile};
+constexpr std::array<const char*, 5> kFiles{dataset::kShortItemFile, dataset::kItemStoreFile, dataset::kProductPoolFile,
+                                            dataset::kGermanPoolFile, dataset::kProjectilePoolFile};
 
 xml::Node RootOrNull(const xml::Document& doc) { return doc.HasRoot() ? doc.Root() : xml::Node(); }
 

@@ -66,8 +66,8 @@ private:
 
 // The selection: `SelectedGuid` and the nodes resolved from it.
 struct Selection {
-    std::string guid;          // SelectedGuid
-    xml::Node asset;           // CurrentAssetNode
+    std::string guid;                             // SelectedGuid
+    xml::Node asset;                              // CurrentAssetNode
     std::optional<dataset::ShortItem> shortItem;  // CurrentShortItem
 };
 

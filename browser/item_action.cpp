@@ -25,14 +25,22 @@ constexpr std::array<BuffMarkRule, kBuffLineCount> kBuffMarkRules{{
     {L::BuffResolverSpeed, "BuffResolverSpeed", "Values/BuildingUpgrade/ResolverUnitDecreaseUpgrade/Value", {}},
     {L::Productivity, "Productivity", "Values/FactoryUpgrade/ProductivityUpgrade", {}},
     {L::WorkforceAmount, "WorkforceAmount", "Values/BuildingUpgrade/WorkforceAmountUpgrade/Value", {}},
-    {L::IncidentExplosionIncrease, "IncidentExplosionIncrease",
-     "Values/IncidentInfectableUpgrade/IncidentExplosionIncreaseUpgrade/Value", {}},
-    {L::IncidentFireIncrease, "IncidentFireIncrease", "Values/IncidentInfectableUpgrade/IncidentFireIncreaseUpgrade/Value",
+    {L::IncidentExplosionIncrease,
+     "IncidentExplosionIncrease",
+     "Values/IncidentInfectableUpgrade/IncidentExplosionIncreaseUpgrade/Value",
      {}},
-    {L::IncidentRiotIncrease, "IncidentRiotIncrease", "Values/IncidentInfectableUpgrade/IncidentRiotIncreaseUpgrade/Value",
+    {L::IncidentFireIncrease,
+     "IncidentFireIncrease",
+     "Values/IncidentInfectableUpgrade/IncidentFireIncreaseUpgrade/Value",
      {}},
-    {L::IncidentIllnessIncrease, "IncidentIllnessIncrease",
-     "Values/IncidentInfectableUpgrade/IncidentIllnessIncreaseUpgrade/Value", {}},
+    {L::IncidentRiotIncrease,
+     "IncidentRiotIncrease",
+     "Values/IncidentInfectableUpgrade/IncidentRiotIncreaseUpgrade/Value",
+     {}},
+    {L::IncidentIllnessIncrease,
+     "IncidentIllnessIncrease",
+     "Values/IncidentInfectableUpgrade/IncidentIllnessIncreaseUpgrade/Value",
+     {}},
     {L::AddHappiness, "AddHappiness", "Values/ResidenceUpgrade/AdditionalHappiness", {}},
     {L::WhiteFlag, "WhiteFlag", "Values/VehicleUpgrade/ActivateWhiteFlag", {}},
     {L::PirateFlag, "PirateFlag", "Values/VehicleUpgrade/ActivatePirateFlag", {}},
@@ -55,17 +63,28 @@ constexpr std::array<BuffMarkRule, kBuffLineCount> kBuffMarkRules{{
     {L::BuffGoodConsumption, "BuffGoodConsumption", "Values/ResidenceUpgrade/GoodConsumptionUpgrade", {}},
 }};
 
-constexpr std::array<const char*, 8> kDivingBellBuffControls{
-    "BuffRarityWeight",          "BuffRarityWeightLabel",          "BuffRarityWeightImage",
-    "BuffAllocationTyp",         "BuffAllocationTypImage",         "BuffDivingBellScrapAmount",
-    "BuffDivingBellScrapAmountLabel", "BuffDivingBellScrapAmountImage"};
+constexpr std::array<const char*, 8> kDivingBellBuffControls{"BuffRarityWeight",
+                                                             "BuffRarityWeightLabel",
+                                                             "BuffRarityWeightImage",
+                                                             "BuffAllocationTyp",
+                                                             "BuffAllocationTypImage",
+                                                             "BuffDivingBellScrapAmount",
+                                                             "BuffDivingBellScrapAmountLabel",
+                                                             "BuffDivingBellScrapAmountImage"};
 
-constexpr std::array<const char*, 13> kActionControls{
-    "ActiondescriptionSingleStrHeadLineLabel", "ActionDescriptionSingleLabel",
-    "ActiondescriptionSingleStrHeadLineImage", "ActiondescriptionSingleStrHeadLineImageEcho",
-    "ActionDuration", "ActionDurationLabel", "ActionDurationImage",
-    "ActionCoolDown", "ActionCoolDownLabel", "ActionCoolDownImage",
-    "ActionDestroyed", "ActionDestroyedImage", "ChargesText"};
+constexpr std::array<const char*, 13> kActionControls{"ActiondescriptionSingleStrHeadLineLabel",
+                                                      "ActionDescriptionSingleLabel",
+                                                      "ActiondescriptionSingleStrHeadLineImage",
+                                                      "ActiondescriptionSingleStrHeadLineImageEcho",
+                                                      "ActionDuration",
+                                                      "ActionDurationLabel",
+                                                      "ActionDurationImage",
+                                                      "ActionCoolDown",
+                                                      "ActionCoolDownLabel",
+                                                      "ActionCoolDownImage",
+                                                      "ActionDestroyed",
+                                                      "ActionDestroyedImage",
+                                                      "ChargesText"};
 
 constexpr const char* kActionDuration = "Values/ItemAction/ActionDuration";
 constexpr const char* kActionCooldown = "Values/ItemAction/ActionCooldown";

@@ -60,18 +60,18 @@ struct BuffMarkRule {
 std::span<const BuffMarkRule> BuffMarkRules();
 
 struct ActionState {
-    bool hasItemAction = false;          // HasItemAction
-    std::string actionHeadline;          // ActionHeadline ("Echolot" for echo sounders)
-    std::string actionText;              // ActionText
-    std::string actionDurationText;      // ActionDurationText
-    std::string actionCooldownText;      // ActionCooldownText
-    bool destroyedAfterUse = false;      // DestroyedAfterUse
-    std::string buffGuid;                // BuffGuid
-    bool buffRead = false;               // a buff asset was found and read
+    bool hasItemAction = false;                    // HasItemAction
+    std::string actionHeadline;                    // ActionHeadline ("Echolot" for echo sounders)
+    std::string actionText;                        // ActionText
+    std::string actionDurationText;                // ActionDurationText
+    std::string actionCooldownText;                // ActionCooldownText
+    bool destroyedAfterUse = false;                // DestroyedAfterUse
+    std::string buffGuid;                          // BuffGuid
+    bool buffRead = false;                         // a buff asset was found and read
     std::array<BuffMark, kBuffLineCount> marks{};  // BuffMarks
     std::string buffMoralePower, buffBaseDamage, buffReloadTime, buffAttackSpeed;
-    std::string buffCharges;             // BuffCharges
-    bool buffIsSeedBed = false;          // BuffIsSeedBed
+    std::string buffCharges;     // BuffCharges
+    bool buffIsSeedBed = false;  // BuffIsSeedBed
 
     BuffMark Mark(BuffLine line) const { return marks[static_cast<std::size_t>(line)]; }
     void SetMark(BuffLine line, BuffMark mark) { marks[static_cast<std::size_t>(line)] = mark; }

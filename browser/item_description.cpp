@@ -1,9 +1,9 @@
 #include "browser/item_description.h"
 
-#include "browser/detail_panel.h"
-#include "browser/panel_export.h"
 #include "browser/detail/panel_layout.h"
 #include "browser/detail/shown_text.h"
+#include "browser/detail_panel.h"
+#include "browser/panel_export.h"
 
 namespace orv::browser {
 

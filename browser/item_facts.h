@@ -18,15 +18,15 @@ namespace orv::browser {
 
 struct ItemFacts {
     std::string guid;
-    std::string region;  // the short list's keyword, "Moderate" or "Arctic"
-    std::string name;    // `ItemName`
-    std::string icon;    // the tile's icon entry
-    std::string rarity;  // the `Rarity` caption
-    std::string place;   // the `Allocation` caption
+    std::string region;                 // the short list's keyword, "Moderate" or "Arctic"
+    std::string name;                   // `ItemName`
+    std::string icon;                   // the tile's icon entry
+    std::string rarity;                 // the `Rarity` caption
+    std::string place;                  // the `Allocation` caption
     std::optional<std::int64_t> price;  // the number `Sellprice` shows; none without a price line
     std::vector<std::string> effects;   // effect captions in panel order, each once
-    std::string text;    // the whole shown text, one line each ending with "\n" (`describe`)
-    SearchText search;   // the shown text and the GUID, folded for the search
+    std::string text;                   // the whole shown text, one line each ending with "\n" (`describe`)
+    SearchText search;                  // the shown text and the GUID, folded for the search
 };
 
 // The facts of every item of the short list, region by region ("Moderate", then "Arctic"),

@@ -53,9 +53,7 @@ const Control* ShownCaption(const PanelModel& panel, const Control& c) {
     return label != nullptr && label != &c && ShowsText(*label) ? label : nullptr;
 }
 
-bool IsPanelLine(const Control& c) {
-    return ShowsText(c) && c.parent != kProductListBox && c.name != kGuidLabel;
-}
+bool IsPanelLine(const Control& c) { return ShowsText(c) && c.parent != kProductListBox && c.name != kGuidLabel; }
 
 // One line per crafting cost, keyed by the good's name (the n-th cost of the same good by its
 // name and n), in the box's order.

@@ -12,7 +12,7 @@
 namespace orv::browser {
 
 struct ItemTile {
-    std::string name;     // "Item" + GUID
+    std::string name;  // "Item" + GUID
     std::string guid;
     std::string tooltip;  // the German name as the panel shows it
     std::string icon;     // ImageCollection entry, shown scaled to 64 × 64 at the tile's top left

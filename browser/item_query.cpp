@@ -102,9 +102,8 @@ void ItemQuery::Order() {
         return order;
     };
     orders_[static_cast<std::size_t>(SortOrder::List)] = list;
-    orders_[static_cast<std::size_t>(SortOrder::Name)] = sorted([&](std::uint32_t a, std::uint32_t b) {
-        return names[a] < names[b];
-    });
+    orders_[static_cast<std::size_t>(SortOrder::Name)] =
+        sorted([&](std::uint32_t a, std::uint32_t b) { return names[a] < names[b]; });
     orders_[static_cast<std::size_t>(SortOrder::Rarity)] = sorted([&](std::uint32_t a, std::uint32_t b) {
         const std::size_t ra = RarityRank(facts_[a].rarity), rb = RarityRank(facts_[b].rarity);
         if (ra != rb) return ra < rb;
@@ -125,8 +124,8 @@ ItemQuery::Wanted ItemQuery::Resolve(const QuerySettings& s) const {
         const int index = IndexOf(words, word);
         return index < 0 ? kUnknown : index;
     };
-    return {id(QueryRegions(), s.region), id(rarities_, s.rarity), id(places_, s.place), id(effects_, s.effect),
-            s.favouritesOnly, s.changesOnly};
+    return {id(QueryRegions(), s.region), id(rarities_, s.rarity), id(places_, s.place),
+            id(effects_, s.effect),       s.favouritesOnly,        s.changesOnly};
 }
 
 QueryResult ItemQuery::Run(const QuerySettings& settings, const std::set<std::string>& favourites,

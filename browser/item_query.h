@@ -23,11 +23,11 @@ enum class SortOrder {
 };
 
 struct QuerySettings {
-    std::string search{};   // words that must all occur in the shown text or the GUID
-    std::string rarity{};   // a `Rarity` caption; "" for every rarity
-    std::string place{};    // an `Allocation` caption; "" for every place
-    std::string effect{};   // an effect caption; "" for every effect
-    std::string region{};   // "Moderate", "Arctic"; "" for both
+    std::string search{};  // words that must all occur in the shown text or the GUID
+    std::string rarity{};  // a `Rarity` caption; "" for every rarity
+    std::string place{};   // an `Allocation` caption; "" for every place
+    std::string effect{};  // an effect caption; "" for every effect
+    std::string region{};  // "Moderate", "Arctic"; "" for both
     bool favouritesOnly = false;
     bool changesOnly = false;  // only the items a game update added or changed
     SortOrder sort = SortOrder::List;
@@ -78,7 +78,13 @@ private:
         bool repeat = false;  // listed before, in the other region
     };
     enum Filter {
-        kRegionFilter, kRarityFilter, kPlaceFilter, kEffectFilter, kFavouriteFilter, kChangesFilter, kFilterCount
+        kRegionFilter,
+        kRarityFilter,
+        kPlaceFilter,
+        kEffectFilter,
+        kFavouriteFilter,
+        kChangesFilter,
+        kFilterCount
     };
     struct Wanted;
 

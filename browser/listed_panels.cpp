@@ -3,10 +3,10 @@
 #include <string>
 #include <unordered_set>
 
+#include "browser/detail/panel_layout.h"
 #include "browser/detail_panel.h"
 #include "browser/item_action_state.h"
 #include "browser/measurer.h"
-#include "browser/detail/panel_layout.h"
 #include "browser/render_context.h"
 
 namespace orv::browser {

@@ -13,8 +13,8 @@ namespace orv::browser {
 
 // One place of an item in the crafter's lists.
 struct ListedPanel {
-    const char* region;        // kModerate or kArctic
-    const ItemTile& tile;      // the item's tile in that region's list
+    const char* region;    // kModerate or kArctic
+    const ItemTile& tile;  // the item's tile in that region's list
     // The item's panel, drawn with the fixed measurer at the item's first place; nullptr at a
     // later place (the other region lists it too), where the panel would show the same.
     const PanelModel* panel;

@@ -39,8 +39,9 @@ std::vector<Placed> TextControls(const PanelModel& panel, bool header, const std
         const bool inBox = c->parent == kProductListBox && box != nullptr;
         placed.push_back({c, c->left + (inBox ? box->left : 0), c->top + (inBox ? box->top : 0)});
     }
-    std::stable_sort(placed.begin(), placed.end(),
-                     [](const Placed& a, const Placed& b) { return std::tie(a.top, a.left) < std::tie(b.top, b.left); });
+    std::stable_sort(placed.begin(), placed.end(), [](const Placed& a, const Placed& b) {
+        return std::tie(a.top, a.left) < std::tie(b.top, b.left);
+    });
     return placed;
 }
 
@@ -78,7 +79,9 @@ std::string PanelText(const PanelModel& panel) {
     return text;
 }
 
-std::vector<std::string> ExportLines(const PanelModel& panel) { return PanelLines(panel, {"ItemName", "SelectedGUIDLabel"}); }
+std::vector<std::string> ExportLines(const PanelModel& panel) {
+    return PanelLines(panel, {"ItemName", "SelectedGUIDLabel"});
+}
 
 std::string ItemMarkdown(std::string_view name, std::string_view guid, const std::vector<std::string>& lines,
                          std::string_view error) {

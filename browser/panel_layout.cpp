@@ -85,8 +85,7 @@ void WideValueLine(Controls& out, const std::string& value, std::string caption,
 }
 
 // Icon, caption and a word-wrapped text below them.
-void HeadedText(Controls& out, const std::string& image, const std::string& label, std::string caption,
-                Control text) {
+void HeadedText(Controls& out, const std::string& image, const std::string& label, std::string caption, Control text) {
     out.push_back(Icon(image));
     out.push_back(Label(label, kCaptionWidth, 21, std::move(caption)));
     out.push_back(std::move(text));

@@ -43,18 +43,19 @@ struct Control {
     ControlKind kind = ControlKind::Label;
     std::string parent = kItemPanel;
     bool visible = false;
-    std::string caption;                      // labels
-    std::vector<std::string> rows;            // the list box `ExpeditionAttributes`
+    std::string caption;            // labels
+    std::vector<std::string> rows;  // the list box `ExpeditionAttributes`
     PictureSource pictureSource = PictureSource::None;
-    std::string picture;                      // entry name when pictureSource is Collection
-    int pictureWidth = 0, pictureHeight = 0;  // size the picture is drawn at (scaled, or the source's)
+    std::string picture;                           // entry name when pictureSource is Collection
+    int pictureWidth = 0, pictureHeight = 0;       // size the picture is drawn at (scaled, or the source's)
     int left = 0, top = 0, width = 0, height = 0;  // relative to the parent
     // The size as laid out (or as created). A label grown for a long text starts from it again
     // for the next text.
     int layoutWidth = 0, layoutHeight = 0;
-    bool autoSize = false;  // label: fits its height (word wrap) or its size (no wrap); picture: takes its picture's size
+    bool autoSize =
+        false;  // label: fits its height (word wrap) or its size (no wrap); picture: takes its picture's size
     bool wordWrap = false;
-    bool stretch = false;   // picture drawn stretched to the control
+    bool stretch = false;  // picture drawn stretched to the control
     FontRole font = FontRole::Plain;
     HAlign align = HAlign::Left;
     bool verticalCenter = false;

@@ -98,9 +98,9 @@ void ShowInputBenefits(RenderContext& c) {
     if (!IsAbsent(happiness)) {
         c["BenefitHappinessVal"].caption = c.Shown("+" + happiness);
         c.panel.Show("BenefitHappinessVal");
-        DrawHeadedText(c,
-                       {"BenefitHappinessImage", "BenefitHappinessLabel", "BenefitHappinessText", "BenefitHappinessVal"},
-                       sentence("Einwohner gewinnen zusätzliche Zufriedenheit durch "), {22, 6, true});
+        DrawHeadedText(
+            c, {"BenefitHappinessImage", "BenefitHappinessLabel", "BenefitHappinessText", "BenefitHappinessVal"},
+            sentence("Einwohner gewinnen zusätzliche Zufriedenheit durch "), {22, 6, true});
     }
 }
 
@@ -119,8 +119,8 @@ void ShowGoodConsumption(RenderContext& c) {
     if (items.size() > 1) list = UndJoin(list, 40);
     const std::int64_t a = ParseWholeNumber(amount, kConsumptionAmount);
     const bool supplied = a > 99 || a < -99;
-    const std::string text = supplied ? "Einwohner sind versorgt mit " + list
-                                      : "Einwohner verbrauchen " + amount + "% weniger " + list;
+    const std::string text =
+        supplied ? "Einwohner sind versorgt mit " + list : "Einwohner verbrauchen " + amount + "% weniger " + list;
     c["GoodConsumptionLabel"].caption = supplied ? "Bedürfniss Bonus" : "Bedürfniss Malus";
     c["GoodConsumption"].caption = c.Shown(amount + "%");
     c["GoodConsumption"].visible = !supplied;

@@ -22,9 +22,8 @@ struct Umlaut {
     char32_t upper, lower;
     char base, mark;
 };
-constexpr std::array<Umlaut, 3> kUmlauts{{{U'\u00C4', U'\u00E4', 'a', kMarkA},
-                                         {U'\u00D6', U'\u00F6', 'o', kMarkO},
-                                         {U'\u00DC', U'\u00FC', 'u', kMarkU}}};
+constexpr std::array<Umlaut, 3> kUmlauts{
+    {{U'\u00C4', U'\u00E4', 'a', kMarkA}, {U'\u00D6', U'\u00F6', 'o', kMarkO}, {U'\u00DC', U'\u00FC', 'u', kMarkU}}};
 
 void Append(SearchText& out, char plain, char marked) {
     out.plain += plain;

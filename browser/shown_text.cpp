@@ -59,8 +59,7 @@ std::string ApplyGameMarkup(std::string_view text) {
 }
 
 std::string ShownText(const Documents& docs, std::string_view text) {
-    const std::string replaced =
-        ReplaceAssetData(text, [&docs](std::string_view guid) { return docs.FindText(guid); });
+    const std::string replaced = ReplaceAssetData(text, [&docs](std::string_view guid) { return docs.FindText(guid); });
     return ApplyGameMarkup(replaced);
 }
 

@@ -51,13 +51,16 @@ constexpr std::array<FindKind, 3> kFindKinds{{
 }};
 
 constexpr std::array<EchoSounder, 3> kEchoSounders{{
-    {"112551", "Wenn aktiviert : Echolot mit geringer Reichweite, das nahegelegene versunkene Schätze und Minen anzeigt."},
-    {"112552", "Wenn aktiviert : Echolot mit mittlerer Reichweite, das entferntere versunkene Schätze und Minen anzeigt."},
-    {"112553", "Wenn aktiviert : Echolot mit hoher Reichweite, das auch weit entfernte versunkene Schätze und Minen anzeigt."},
+    {"112551",
+     "Wenn aktiviert : Echolot mit geringer Reichweite, das nahegelegene versunkene Schätze und Minen anzeigt."},
+    {"112552",
+     "Wenn aktiviert : Echolot mit mittlerer Reichweite, das entferntere versunkene Schätze und Minen anzeigt."},
+    {"112553",
+     "Wenn aktiviert : Echolot mit hoher Reichweite, das auch weit entfernte versunkene Schätze und Minen anzeigt."},
 }};
 
 constexpr std::array<std::string_view, 8> kActionKinds{"HEAL_INCIDENT", "SHIELD", "KAMIKAZE", "NOACTION",
-                                                      "SONARPING",     "REPAIR", "DRAG",     "BUFF_OTHER"};
+                                                       "SONARPING",     "REPAIR", "DRAG",     "BUFF_OTHER"};
 
 }  // namespace
 
@@ -69,7 +72,8 @@ std::span<const EchoSounder> EchoSounders() { return kEchoSounders; }
 std::span<const std::string_view> ActionKinds() { return kActionKinds; }
 
 const FindKind& FindKindFor(std::string_view child) {
-    auto it = std::find_if(kFindKinds.begin(), kFindKinds.end() - 1, [&](const FindKind& k) { return k.child == child; });
+    auto it =
+        std::find_if(kFindKinds.begin(), kFindKinds.end() - 1, [&](const FindKind& k) { return k.child == child; });
     return *it;
 }
 

@@ -8,8 +8,8 @@
 #include "base/error.h"
 #include "base/text.h"
 #include "base/utf.h"
-#include "browser/documents.h"
 #include "browser/detail/tables.h"
+#include "browser/documents.h"
 
 namespace orv::browser {
 
@@ -169,8 +169,10 @@ std::string RarityTierText(bool rare, bool epic, bool legendary) {
 
 std::string RarityChanceSentence(bool rare, bool epic, bool legendary) {
     // Several tiers read "Stufen": their words together are longer than the longest single one.
-    const std::string words = std::string(rare ? "Selten" : "") + (epic ? "Episch" : "") + (legendary ? "Legendär" : "");
-    const char* stage = CodePointCount(words) > 8 ? "Erhöhte Chance, Items der Stufen " : "Erhöhte Chance, Items der Stufe ";
+    const std::string words =
+        std::string(rare ? "Selten" : "") + (epic ? "Episch" : "") + (legendary ? "Legendär" : "");
+    const char* stage =
+        CodePointCount(words) > 8 ? "Erhöhte Chance, Items der Stufen " : "Erhöhte Chance, Items der Stufe ";
     return stage + RarityTierText(rare, epic, legendary) + " zu finden.";
 }
 

@@ -43,7 +43,7 @@ inline constexpr const char* kProductPoolFile = "ProductPool.xml";
 inline constexpr const char* kProjectilePoolFile = "ProjectilePool.xml";
 inline constexpr const char* kTargetPoolFile = "TargetPool.xml";
 inline constexpr const char* kGermanPoolFile = "GermanPool.xml";
-inline constexpr std::array<const char*, 7> kDataFiles{kShortItemFile,  kItemStoreFile,      kCrafterFile,
+inline constexpr std::array<const char*, 7> kDataFiles{kShortItemFile,   kItemStoreFile,      kCrafterFile,
                                                        kProductPoolFile, kProjectilePoolFile, kTargetPoolFile,
                                                        kGermanPoolFile};
 

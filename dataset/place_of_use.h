@@ -11,7 +11,7 @@ namespace orv::dataset {
 struct PlaceOfUseRow {
     std::string_view keyword;  // compared with letter case
     std::string_view word;
-    std::string_view icon;     // "" for a row whose word is passed on to a later row
+    std::string_view icon;  // "" for a row whose word is passed on to a later row
 };
 
 // In the order the words are applied: each row sees the result of those before it, so a

@@ -58,7 +58,8 @@ void CreateFolder(const fs::path& folder) {
 fs::path Journal(const fs::path& dataRoot) { return dataRoot / kJournalFile; }
 
 void WriteJournal(const fs::path& dataRoot, bool keepReplaced) {
-    WriteFileAtomic(Journal(dataRoot), JoinCrLf({std::string(kJournalHead), std::string(keepReplaced ? kKeepLine : kDropLine)}));
+    WriteFileAtomic(Journal(dataRoot),
+                    JoinCrLf({std::string(kJournalHead), std::string(keepReplaced ? kKeepLine : kDropLine)}));
     SyncFileSystem(dataRoot);  // also when the save itself was told not to flush
 }
 
@@ -135,7 +136,8 @@ bool HoldsDataSet(const fs::path& xmlFolder) {
 SetFolders BeginStaging(const fs::path& dataRoot) {
     DiscardStaging(dataRoot);
     if (Exists(Journal(dataRoot)))
-        Fail(kFileError, "Ein unterbrochener Austausch der Daten in \"" + PathToUtf8(dataRoot) + "\" ist nicht abgeschlossen.");
+        Fail(kFileError,
+             "Ein unterbrochener Austausch der Daten in \"" + PathToUtf8(dataRoot) + "\" ist nicht abgeschlossen.");
     const SetFolders staged = StagingSet(dataRoot);
     for (const fs::path& folder : {staged.xml, staged.icon}) CreateFolder(folder);
     return staged;
@@ -154,7 +156,8 @@ void SwapIn(const fs::path& dataRoot, Replaced replaced) {
     PausePoint("swap:begin");
     SyncFileSystem(dataRoot);  // step 1: what is published must be on the disk first
     RemoveAll(dataRoot / kReplacedFolder);
-    const bool keep = replaced == Replaced::KeptIfFromGame && ReadDataOrigin(CurrentSet(dataRoot).xml) == DataOrigin::Game;
+    const bool keep =
+        replaced == Replaced::KeptIfFromGame && ReadDataOrigin(CurrentSet(dataRoot).xml) == DataOrigin::Game;
     WriteJournal(dataRoot, keep);
     PausePoint("swap:journal");
     FinishSwap(dataRoot);

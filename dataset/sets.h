@@ -55,9 +55,9 @@ enum class Replaced {
 void SwapIn(const std::filesystem::path& dataRoot, Replaced replaced);
 
 struct RepairReport {
-    bool finishedSwap = false;     // a journal was found and its swap finished
-    bool removedStaging = false;   // an unfinished staging set was removed
-    std::size_t temporaries = 0;   // temporary files of unfinished saves that were removed
+    bool finishedSwap = false;    // a journal was found and its swap finished
+    bool removedStaging = false;  // an unfinished staging set was removed
+    std::size_t temporaries = 0;  // temporary files of unfinished saves that were removed
 };
 
 // Finishes an interrupted swap, removes an unfinished staging set, the default data's archive

@@ -38,8 +38,13 @@ CostProduct ReadProduct(const xml::Node& element) {
 }
 
 ShortItem ReadItem(const xml::Node& element) {
-    ShortItem item{ValueOf(element, "GUID"),     ValueOf(element, "Name"),     ValueOf(element, "Icon"),
-                   ValueOf(element, "Allocation"), ValueOf(element, "Location"), ValueOf(element, "Buff"), {}};
+    ShortItem item{ValueOf(element, "GUID"),
+                   ValueOf(element, "Name"),
+                   ValueOf(element, "Icon"),
+                   ValueOf(element, "Allocation"),
+                   ValueOf(element, "Location"),
+                   ValueOf(element, "Buff"),
+                   {}};
     for (const xml::Node& child : element.Children())
         if (child.Name() == kProductElement) item.products.push_back(ReadProduct(child));
     return item;

@@ -8,7 +8,6 @@ namespace orv::platform {
 
 namespace {
 
-
 struct TextValue {
     const char* key;
     std::string FilterRecord::*member;
@@ -23,8 +22,8 @@ struct SwitchValue {
     const char* key;
     bool FilterRecord::*member;
 };
-constexpr std::array<SwitchValue, 2> kSwitchValues{{{"FavouritesOnly", &FilterRecord::favouritesOnly},
-                                                    {"ChangesOnly", &FilterRecord::changesOnly}}};
+constexpr std::array<SwitchValue, 2> kSwitchValues{
+    {{"FavouritesOnly", &FilterRecord::favouritesOnly}, {"ChangesOnly", &FilterRecord::changesOnly}}};
 
 }  // namespace
 

@@ -14,7 +14,7 @@ struct FilterRecord {
     std::string rarity;  // "" for every rarity, likewise place and effect
     std::string place;
     std::string effect;
-    std::string sort;    // "list", "name", "rarity", "price"; "" for the list's order
+    std::string sort;  // "list", "name", "rarity", "price"; "" for the list's order
     bool favouritesOnly = false;
     bool changesOnly = false;
 

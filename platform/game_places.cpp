@@ -57,7 +57,8 @@ std::vector<fs::path> FilesEndingWith(const fs::path& dir, std::string_view endi
     std::error_code ec;
     for (fs::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
         const std::string name = PathToUtf8(it->path().filename());
-        if (name.size() > ending.size() && EqualsIgnoreCase(std::string_view(name).substr(name.size() - ending.size()), ending))
+        if (name.size() > ending.size() &&
+            EqualsIgnoreCase(std::string_view(name).substr(name.size() - ending.size()), ending))
             out.push_back(it->path());
     }
     std::sort(out.begin(), out.end());
@@ -82,8 +83,10 @@ std::string QuotedString(std::string_view text, size_t& pos) {
 std::vector<std::string> QuotedTokens(std::string_view text) {
     std::vector<std::string> tokens;
     for (size_t pos = 0; pos < text.size();) {
-        if (text[pos] == '"') tokens.push_back(QuotedString(text, pos));
-        else ++pos;
+        if (text[pos] == '"')
+            tokens.push_back(QuotedString(text, pos));
+        else
+            ++pos;
     }
     return tokens;
 }
@@ -137,8 +140,7 @@ std::vector<fs::path> ParseHeroicPrefixes(std::string_view jsonText, const fs::p
     constexpr std::string_view kKey = "\"winePrefix\"";
     for (size_t at = jsonText.find(kKey); at != std::string_view::npos; at = jsonText.find(kKey, at + 1)) {
         size_t pos = at + kKey.size();
-        while (pos < jsonText.size() && (jsonText[pos] == ' ' || jsonText[pos] == '\t' || jsonText[pos] == ':'))
-            ++pos;
+        while (pos < jsonText.size() && (jsonText[pos] == ' ' || jsonText[pos] == '\t' || jsonText[pos] == ':')) ++pos;
         if (pos >= jsonText.size() || jsonText[pos] != '"') continue;
         const std::string value = QuotedString(jsonText, pos);
         if (!value.empty()) out.push_back(ExpandHome(value, home));
@@ -149,9 +151,9 @@ std::vector<fs::path> ParseHeroicPrefixes(std::string_view jsonText, const fs::p
 std::vector<fs::path> SteamRoots(const Roots& roots) {
     const fs::path flatpak = roots.home / ".var" / "app" / "com.valvesoftware.Steam";
     std::vector<fs::path> out;
-    for (const fs::path& p : {roots.home / ".steam" / "steam", roots.home / ".local" / "share" / "Steam",
-                              roots.dataHome / "Steam", flatpak / ".local" / "share" / "Steam",
-                              flatpak / "data" / "Steam"})
+    for (const fs::path& p :
+         {roots.home / ".steam" / "steam", roots.home / ".local" / "share" / "Steam", roots.dataHome / "Steam",
+          flatpak / ".local" / "share" / "Steam", flatpak / "data" / "Steam"})
         AddUnique(out, p, IsDir);
     return out;
 }
@@ -178,8 +180,9 @@ std::vector<fs::path> WinePrefixes(const Roots& roots) {
     for (const fs::path& p : SubFolders(roots.home / "Games" / "Heroic" / "Prefixes")) AddUnique(out, p, IsPrefix);
     for (const fs::path& json : FilesEndingWith(roots.configHome / "heroic" / "GamesConfig", ".json"))
         for (const fs::path& p : ParseHeroicPrefixes(ReadOrEmpty(json), roots.home)) AddUnique(out, p, IsPrefix);
-    for (const fs::path& bottles : {roots.dataHome / "bottles" / "bottles",
-                                    roots.home / ".var" / "app" / "com.usebottles.bottles" / "data" / "bottles" / "bottles"})
+    for (const fs::path& bottles :
+         {roots.dataHome / "bottles" / "bottles",
+          roots.home / ".var" / "app" / "com.usebottles.bottles" / "data" / "bottles" / "bottles"})
         for (const fs::path& p : SubFolders(bottles)) AddUnique(out, p, IsPrefix);
     return out;
 }

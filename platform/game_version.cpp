@@ -162,8 +162,8 @@ private:
     // lead the walk in circles.
     Bytes VersionBlock() {
         uint64_t directory = 0;
-        for (const std::optional<uint32_t> id : {std::optional<uint32_t>(pe::kResourceTypeVersion),
-                                                 std::optional<uint32_t>()}) {
+        for (const std::optional<uint32_t> id :
+             {std::optional<uint32_t>(pe::kResourceTypeVersion), std::optional<uint32_t>()}) {
             const auto entry = FindEntry(directory, id);
             if (!entry || !(*entry & pe::kResourceHighBit)) return std::nullopt;
             directory = *entry & ~pe::kResourceHighBit;

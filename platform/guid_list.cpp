@@ -23,7 +23,8 @@ std::vector<std::string> ReadGuidList(const std::filesystem::path& recordFile, s
     while (start <= text.size()) {
         const std::size_t comma = std::min(text.find(',', start), text.size());
         std::string guid = Trim(std::string_view(text).substr(start, comma - start));
-        if (IsGuid(guid) && std::find(guids.begin(), guids.end(), guid) == guids.end()) guids.push_back(std::move(guid));
+        if (IsGuid(guid) && std::find(guids.begin(), guids.end(), guid) == guids.end())
+            guids.push_back(std::move(guid));
         start = comma + 1;
     }
     return guids;

@@ -18,9 +18,7 @@ std::optional<std::string> GroupName(std::string_view line) {
     return t.substr(1, t.size() - 2);
 }
 
-bool IsComment(std::string_view trimmed) {
-    return trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#';
-}
+bool IsComment(std::string_view trimmed) { return trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '#'; }
 
 }  // namespace
 
@@ -28,10 +26,10 @@ std::string EscapeIniValue(std::string_view value) {
     std::string out;
     for (char c : value) {
         switch (c) {
-            case '\\': out += "\\\\"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            default: out += c;
+        case '\\': out += "\\\\"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        default: out += c;
         }
     }
     return out;
@@ -45,10 +43,14 @@ std::string UnescapeIniValue(std::string_view value) {
             continue;
         }
         const char next = value[++i];
-        if (next == 'n') out += '\n';
-        else if (next == 'r') out += '\r';
-        else if (next == '\\') out += '\\';
-        else out += {'\\', next};  // an unknown escape stays as written
+        if (next == 'n')
+            out += '\n';
+        else if (next == 'r')
+            out += '\r';
+        else if (next == '\\')
+            out += '\\';
+        else
+            out += {'\\', next};  // an unknown escape stays as written
     }
     return out;
 }

@@ -6,11 +6,11 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/path_text.h"
-#include "platform/folders.h"
 #include "platform/detail/game_places.h"
 #include "platform/detail/install_keys.h"
 #include "platform/detail/instance_lock.h"
 #include "platform/detail/messages.h"
+#include "platform/folders.h"
 #include "platform/program_record.h"
 #include "platform/version.h"
 
@@ -74,9 +74,8 @@ std::string WithTrailingSeparator(const fs::path& folder) {
 
 void WriteRecord(const Roots& roots, const fs::path& game) {
     try {
-        ProgramRecord::ForUser(roots).Write(
-            {PathToUtf8(game), WithTrailingSeparator(NormalFolder(roots.workingRoot)), FileVersionText(),
-             ShortDateText(std::time(nullptr))});
+        ProgramRecord::ForUser(roots).Write({PathToUtf8(game), WithTrailingSeparator(NormalFolder(roots.workingRoot)),
+                                             FileVersionText(), ShortDateText(std::time(nullptr))});
     } catch (const Error&) {
         // Without a record the next start looks for the game again; this one goes on.
     }

@@ -36,7 +36,7 @@ std::string ReadSmallFile(const std::string& path) {
 }
 
 struct ProcStat {
-    char state = '?';          // 'Z': ended, waiting to be collected
+    char state = '?';  // 'Z': ended, waiting to be collected
     std::uint64_t startTime = 0;
 };
 
@@ -256,7 +256,8 @@ public:
         char piece[4096];
         ssize_t n;
         while ((n = read(fd_, piece, sizeof piece)) > 0 || (n < 0 && errno == EINTR))
-            if (n > 0 && text_.size() < kKept) text_.append(piece, std::min(static_cast<size_t>(n), kKept - text_.size()));
+            if (n > 0 && text_.size() < kKept)
+                text_.append(piece, std::min(static_cast<size_t>(n), kKept - text_.size()));
     }
     std::string FirstLine() const {
         size_t start = text_.find_first_not_of("\r\n");

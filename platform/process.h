@@ -27,11 +27,11 @@
 namespace orv::platform {
 
 struct RunResult {
-    bool started = false;   // false: the program could not be started at all
-    std::string error;      // the system's text for the start failure (strerror), "" when started
-    int exitCode = -1;      // the exit status, or -1 when it ended by a signal or never started
-    int signal = 0;         // the signal that ended it, 0 when it exited
-    std::string message;    // the first line it wrote to standard error, without its line end
+    bool started = false;  // false: the program could not be started at all
+    std::string error;     // the system's text for the start failure (strerror), "" when started
+    int exitCode = -1;     // the exit status, or -1 when it ended by a signal or never started
+    int signal = 0;        // the signal that ended it, 0 when it exited
+    std::string message;   // the first line it wrote to standard error, without its line end
     bool Succeeded() const { return started && exitCode == 0; }
 };
 
@@ -43,8 +43,8 @@ RunResult RunAndWait(const std::filesystem::path& program, const std::vector<std
 
 struct StartResult {
     bool started = false;
-    std::string error;      // as in RunResult
-    std::int64_t pid = 0;   // 0 when not started
+    std::string error;     // as in RunResult
+    std::int64_t pid = 0;  // 0 when not started
 };
 
 // Starts `program` like RunAndWait but returns at once. The process stays registered until

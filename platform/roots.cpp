@@ -26,9 +26,7 @@ std::string ProcessEnv(const char* name) {
     return value ? value : "";
 }
 
-bool IsWritableFolder(const fs::path& folder) {
-    return ::access(folder.c_str(), W_OK | X_OK) == 0;
-}
+bool IsWritableFolder(const fs::path& folder) { return ::access(folder.c_str(), W_OK | X_OK) == 0; }
 
 fs::path ChooseWorkingRoot(const fs::path& executableDir, const fs::path& dataHome, bool executableDirWritable) {
     return executableDirWritable ? executableDir : dataHome / "Orvelin";
@@ -44,9 +42,9 @@ Roots RootsFromEnvironment(const fs::path& executable, const EnvLookup& env) {
     // ORVELIN_ROOT names the working root directly. It exists for the tests, which run the
     // built program against temporary folders instead of the build tree.
     const fs::path forced = EnvPath(env, "ORVELIN_ROOT", {});
-    roots.workingRoot = !forced.empty()
-        ? forced
-        : ChooseWorkingRoot(roots.executableDir, roots.dataHome, IsWritableFolder(roots.executableDir));
+    roots.workingRoot =
+        !forced.empty() ? forced
+                        : ChooseWorkingRoot(roots.executableDir, roots.dataHome, IsWritableFolder(roots.executableDir));
     roots.toolDirs = ToolDirs(roots.executableDir);
     ApplyInstalledLayout(roots);
     return roots;

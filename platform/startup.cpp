@@ -6,8 +6,8 @@
 #include "base/save_file.h"
 #include "platform/data_set_lock.h"
 #include "platform/detail/default_data.h"
-#include "platform/locate_game.h"
 #include "platform/detail/messages.h"
+#include "platform/locate_game.h"
 #include "platform/program_record.h"
 #include "platform/tools_install.h"
 

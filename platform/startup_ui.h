@@ -15,7 +15,8 @@ struct StartupUi {
     // The folder browser with an instruction text, preselecting `current` when it exists;
     // nothing when the user cancels.
     std::function<std::optional<std::filesystem::path>(const std::string& instruction,
-                                                       const std::filesystem::path& current)> chooseFolder;
+                                                       const std::filesystem::path& current)>
+        chooseFolder;
     // Ends the program. Start-up returns right after calling it and does nothing more.
     std::function<void()> endProgram;
     // Lets pending window messages run during long steps.

@@ -27,16 +27,16 @@ unsigned ReadHexUnit(std::string_view text, size_t& pos) {
 
 char SimpleEscape(char c) {
     switch (c) {
-        case 'a': return '\a';
-        case 'b': return '\b';
-        case 'e': return '\x1b';
-        case 'f': return '\f';
-        case 'n': return '\n';
-        case 'r': return '\r';
-        case 't': return '\t';
-        case 'v': return '\v';
-        case '0': return '\0';
-        default: return c;  // "\\", "\"", "\[" and "\]" stand for themselves
+    case 'a': return '\a';
+    case 'b': return '\b';
+    case 'e': return '\x1b';
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    case 'v': return '\v';
+    case '0': return '\0';
+    default: return c;  // "\\", "\"", "\[" and "\]" stand for themselves
     }
 }
 
@@ -104,8 +104,8 @@ std::optional<std::string> FindWineRegString(std::string_view regText, std::stri
     return std::nullopt;
 }
 
-std::optional<std::string> ReadWineRegString(const std::filesystem::path& regFile,
-                                             std::string_view keyPath, std::string_view name) {
+std::optional<std::string> ReadWineRegString(const std::filesystem::path& regFile, std::string_view keyPath,
+                                             std::string_view name) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(regFile, ec)) return std::nullopt;
     try {

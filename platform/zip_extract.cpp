@@ -93,7 +93,8 @@ std::optional<fs::path> SafeEntryPath(const std::string& entryName) {
     return relative;
 }
 
-ZipExtractResult ExtractZip(const fs::path& archive, const fs::path& folder, const std::function<void()>& afterEntries) {
+ZipExtractResult ExtractZip(const fs::path& archive, const fs::path& folder,
+                            const std::function<void()>& afterEntries) {
     ZipPtr z = OpenArchive(archive);
     ZipExtractResult result;
     const zip_int64_t count = zip_get_num_entries(z.get(), 0);

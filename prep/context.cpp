@@ -77,8 +77,7 @@ void PrepContext::Progress(std::string text) {
     observer_->ProgressText(progress_);
 }
 
-void PrepContext::ReportStepFailure(std::string_view step, const std::string& kind,
-                                    const std::string& message) {
+void PrepContext::ReportStepFailure(std::string_view step, const std::string& kind, const std::string& message) {
     failures_.push_back({std::string(step), kind, message});
     observer_->StepFailure(kind, message);
 }
@@ -92,8 +91,7 @@ void PrepContext::ReportMissingTextures(const std::vector<std::string>& names) {
     observer_->MissingTextures(names);
 }
 
-void PrepContext::ReportRunBroken(std::string_view step, const std::string& kind,
-                                  const std::string& message) {
+void PrepContext::ReportRunBroken(std::string_view step, const std::string& kind, const std::string& message) {
     failures_.push_back({std::string(step), kind, message});
     observer_->RunBroken(kind, message);
 }
@@ -113,9 +111,7 @@ xml::Node PrepContext::FindAsset(std::string_view guid) {
     return assets_->Find(guid);
 }
 
-const xml::Document& PrepContext::Texts() {
-    return texts_.Get(FindIgnoringCase(folders_.org, "texts_german.xml"));
-}
+const xml::Document& PrepContext::Texts() { return texts_.Get(FindIgnoringCase(folders_.org, "texts_german.xml")); }
 const xml::GuidIndex& PrepContext::TextIndex() { return texts_.Index(); }
 
 void PrepContext::ReleaseTexts() {

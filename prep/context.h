@@ -31,7 +31,7 @@ namespace fs = std::filesystem;
 // folders, where the run builds the new data set.
 struct Folders {
     fs::path program;
-    fs::path data;         // XMLN: the data set, the staging set, the work folders
+    fs::path data;  // XMLN: the data set, the staging set, the work folders
     fs::path game;
     fs::path mainData;     // the game's archives
     fs::path bin;          // the extractor and its script
@@ -131,7 +131,7 @@ public:
     // it; a null Node when there is none. Reads the file when Assets() has not.
     xml::Node FindAsset(std::string_view guid);
     const xml::Document& Texts();
-    const xml::GuidIndex& TextIndex();   // requires Texts() to have a root
+    const xml::GuidIndex& TextIndex();  // requires Texts() to have a root
     // Drops the German texts (the last step that reads them is done).
     void ReleaseTexts();
 

@@ -16,8 +16,7 @@ namespace {
 
 // The archives that hold assets.xml and texts_german.xml, in the order they are read: a file
 // from a later archive replaces the one from an earlier, as in the game.
-constexpr std::array<std::string_view, 4> kMainArchives = {"data24.rda", "data25.rda", "data26.rda",
-                                                           "data27.rda"};
+constexpr std::array<std::string_view, 4> kMainArchives = {"data24.rda", "data25.rda", "data26.rda", "data27.rda"};
 
 std::string WithoutFinalSeparator(const fs::path& folder) {
     std::string s = folder.string();
@@ -29,14 +28,12 @@ std::string WithoutFinalSeparator(const fs::path& folder) {
 // error of the whole pass, not of each run.
 void RequireBinFolder(const Folders& f) {
     std::error_code ec;
-    if (!fs::is_directory(f.bin, ec))
-        Fail(kFileError, "Das Verzeichnis \"" + f.bin.string() + "\" existiert nicht.");
+    if (!fs::is_directory(f.bin, ec)) Fail(kFileError, "Das Verzeichnis \"" + f.bin.string() + "\" existiert nicht.");
 }
 
 // Why an extractor run gave nothing: its own message without its name in front, or how it ended.
 std::string ExtractorTrouble(const platform::RunResult& run, const fs::path& program) {
-    if (!run.started)
-        return "Das Programm \"" + program.string() + "\" kann nicht gestartet werden: " + run.error;
+    if (!run.started) return "Das Programm \"" + program.string() + "\" kann nicht gestartet werden: " + run.error;
     if (run.signal != 0) return "Das Programm wurde mit dem Signal " + std::to_string(run.signal) + " beendet.";
     const std::string prefix = program.filename().string() + ": ";
     if (run.message.rfind(prefix, 0) == 0) return run.message.substr(prefix.size());
@@ -61,8 +58,8 @@ bool ExtractionPass(PrepContext& ctx, std::string_view step, const Names& archiv
         const platform::RunResult run = RunAndWait(ctx, program, ExtractorArguments(f, filter, file), f.bin);
         if (!run.Succeeded()) {
             allRead = false;
-            ctx.ReportArchiveFailure(step, file, "Das Archiv " + file + " konnte nicht gelesen werden: " +
-                                                     ExtractorTrouble(run, program));
+            ctx.ReportArchiveFailure(
+                step, file, "Das Archiv " + file + " konnte nicht gelesen werden: " + ExtractorTrouble(run, program));
         }
         ctx.AddGauge(gaugeStep);
         ctx.Progress(std::string(text) + std::string(name));
@@ -94,18 +91,23 @@ fs::path ExtractorProgram(const Folders& folders) {
 
 std::vector<std::string> ExtractorArguments(const Folders& folders, const std::string& filter,
                                             const std::string& archive) {
-    return {"-f", filter, "-o", "-Q", "-R", (folders.bin / "cb7.bms").string(),
-            (folders.mainData / archive).string(), WithoutFinalSeparator(folders.temp)};
+    return {"-f",
+            filter,
+            "-o",
+            "-Q",
+            "-R",
+            (folders.bin / "cb7.bms").string(),
+            (folders.mainData / archive).string(),
+            WithoutFinalSeparator(folders.temp)};
 }
 
-std::string ExtractorParameterText(const Folders& folders, const std::string& filter,
-                                   const std::string& archive) {
+std::string ExtractorParameterText(const Folders& folders, const std::string& filter, const std::string& archive) {
     const auto a = ExtractorArguments(folders, filter, archive);
     return "-f \"" + a[1] + "\" -o -Q -R \"" + a[5] + "\" \"" + a[6] + "\" \"" + a[7] + "\"";
 }
 
 platform::RunResult RunAndWait(PrepContext& ctx, const fs::path& program, const std::vector<std::string>& args,
-                              const fs::path& workingDir) {
+                               const fs::path& workingDir) {
     return platform::RunAndWait(program, args, workingDir, [&ctx] { ctx.Pump(); });
 }
 
@@ -116,7 +118,8 @@ bool GetMainDataFromGame(PrepContext& ctx) {
     const bool ok = Guarded(ctx, kStep, [&] {
         RequireBinFolder(f);
         allRead = ExtractionPass(ctx, kStep, kMainArchives, kAssetsFilter, "Extrahiere assets.xml in ", 3);
-        allRead = ExtractionPass(ctx, kStep, kMainArchives, kTextsFilter, "Extrahiere texts_german.xml in ", 3) && allRead;
+        allRead =
+            ExtractionPass(ctx, kStep, kMainArchives, kTextsFilter, "Extrahiere texts_german.xml in ", 3) && allRead;
     });
     // Files that an earlier run left in the temp folder are taken even when this one failed.
     CopyIfThere(ResolveIgnoringCase(f.temp, "data/config/export/main/asset/assets.xml"), In(f.org, "assets.xml"));
@@ -128,15 +131,18 @@ bool CreateIconFiles(PrepContext& ctx) {
     constexpr const char* kStep = "CreateIconFiles";
     const Folders& f = ctx.folders();
     bool allRead = true;
-    return Guarded(ctx, kStep, [&] {
-        const auto archives = ListByMask(f.mainData, "data*.rda", Entries::Both);
-        RequireBinFolder(f);
-        allRead = ExtractionPass(ctx, kStep, archives, kIcons3dFilter, "Extrahiere 3D Icons in ", 1);
-        allRead = ExtractionPass(ctx, kStep, archives, kIcons2dFilter, "Extrahiere 2D Icons in ", 1) && allRead;
-        fs::create_directories(f.iconStaging);
-        CollectTextures(ResolveIgnoringCase(f.temp, "data/ui/2kimages/main/3dicons"), f.iconStaging);
-        CollectTextures(ResolveIgnoringCase(f.temp, "data/ui/2kimages/main/icons"), f.iconStaging);
-    }) && allRead;
+    return Guarded(ctx, kStep,
+                   [&] {
+                       const auto archives = ListByMask(f.mainData, "data*.rda", Entries::Both);
+                       RequireBinFolder(f);
+                       allRead = ExtractionPass(ctx, kStep, archives, kIcons3dFilter, "Extrahiere 3D Icons in ", 1);
+                       allRead = ExtractionPass(ctx, kStep, archives, kIcons2dFilter, "Extrahiere 2D Icons in ", 1) &&
+                                 allRead;
+                       fs::create_directories(f.iconStaging);
+                       CollectTextures(ResolveIgnoringCase(f.temp, "data/ui/2kimages/main/3dicons"), f.iconStaging);
+                       CollectTextures(ResolveIgnoringCase(f.temp, "data/ui/2kimages/main/icons"), f.iconStaging);
+                   }) &&
+           allRead;
 }
 
 }  // namespace orv::prep

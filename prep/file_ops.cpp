@@ -14,9 +14,9 @@ namespace {
 bool Wanted(const fs::directory_entry& e, Entries which) {
     std::error_code ec;
     switch (which) {
-        case Entries::Files: return e.is_regular_file(ec);
-        case Entries::Folders: return e.is_directory(ec);
-        case Entries::Both: return true;
+    case Entries::Files: return e.is_regular_file(ec);
+    case Entries::Folders: return e.is_directory(ec);
+    case Entries::Both: return true;
     }
     return true;
 }

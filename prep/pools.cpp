@@ -10,10 +10,10 @@ namespace orv::prep {
 
 void WriteAssetListTemplate(const Folders& folders) {
     WriteLines(In(folders.org, "New.xml"), {
-        R"(<?xml version="1.0" encoding="UTF-8"?>)",
-        R"(<AssetList xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">)",
-        "</AssetList>",
-    });
+                                               R"(<?xml version="1.0" encoding="UTF-8"?>)",
+                                               R"(<AssetList xmlns:xsi="http://www.w3.org/2001/XMLSchema-instance">)",
+                                               "</AssetList>",
+                                           });
 }
 
 xml::Document LoadAssetListTemplate(const Folders& folders) {

@@ -36,15 +36,18 @@ void AfterExtraction(PrepContext& c) {
 }
 
 constexpr RunStep kSteps[] = {
-    {"GetMainDataFromGame", nullptr, [](PrepContext& c) {
+    {"GetMainDataFromGame", nullptr,
+     [](PrepContext& c) {
          GetMainDataFromGame(c);
          AfterExtraction(c);
      }},
-    {"ExtractMainDataFromAssetsXML", nullptr, [](PrepContext& c) {
+    {"ExtractMainDataFromAssetsXML", nullptr,
+     [](PrepContext& c) {
          ExtractMainDataFromAssetsXML(c);
          AfterExtraction(c);
      }},
-    {"CreateIconFiles", nullptr, [](PrepContext& c) {
+    {"CreateIconFiles", nullptr,
+     [](PrepContext& c) {
          CreateIconFiles(c);
          AfterExtraction(c);
      }},
@@ -59,7 +62,8 @@ constexpr RunStep kSteps[] = {
     {"ConvertTheImages", "Konvertiere Icondateien", ConvertTheImages},
     {"CollectTextGuids", "Erzeuge reduzierte Lokalisierungsdatei.xml", CollectTextGuids},
     // The German texts are not read after this; their memory goes back at once.
-    {"CreateGermanPool", "Erzeuge Pfadstrukturen", [](PrepContext& c) {
+    {"CreateGermanPool", "Erzeuge Pfadstrukturen",
+     [](PrepContext& c) {
          CreateGermanPool(c);
          c.ReleaseTexts();
      }},

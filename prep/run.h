@@ -13,11 +13,11 @@ struct RunOptions {
 };
 
 struct RunResult {
-    bool completed = false;                 // every step ran (failed guarded steps included)
-    bool replaced = false;                  // the new data set was swapped in
-    std::vector<Failure> failures;          // step failure reports, start failures, the error that ended the run
+    bool completed = false;         // every step ran (failed guarded steps included)
+    bool replaced = false;          // the new data set was swapped in
+    std::vector<Failure> failures;  // step failure reports, start failures, the error that ended the run
     std::vector<std::string> missingTextures;
-    std::vector<std::string> unconverted;   // textures that gave no picture, with the reason
+    std::vector<std::string> unconverted;  // textures that gave no picture, with the reason
     bool Succeeded() const { return completed && replaced && failures.empty(); }
 };
 

@@ -19,14 +19,13 @@ namespace orv::prep {
 namespace {
 
 // Templates whose items name their place in their own Allocation.
-constexpr std::string_view kAllocatedTemplates[] = {"ActiveItem", "ItemSpecialAction", "ItemWithUI",
-                                                    "VehicleItem"};
+constexpr std::string_view kAllocatedTemplates[] = {"ActiveItem", "ItemSpecialAction", "ItemWithUI", "VehicleItem"};
 
 // Icons fetched besides those of the items and goods and the place-of-use pictures of the
 // detail header: service buildings, effect lines and the two region pictures.
 constexpr const char* kFixedIcons[] = {
-    "icon_police_2d", "Icon_fire_brigade_2d", "icon_hospital_2d", "icon_museum_2d", "icon_options",
-    "icon_zoo_2d",    "icon_dlc_sunken_treasure", "icon_dlc_passage_128",
+    "icon_police_2d", "Icon_fire_brigade_2d", "icon_hospital_2d",         "icon_museum_2d",
+    "icon_options",   "icon_zoo_2d",          "icon_dlc_sunken_treasure", "icon_dlc_passage_128",
 };
 
 constexpr const char* kNothing = "Nothing";
@@ -109,8 +108,8 @@ std::string PlaceOfUse::Next(const xml::Node& asset) {
     if (const xml::Node t = asset.SelectSingle("Template")) value_ = t.Text();
     const xml::Node allocation = asset.SelectSingle("Values/Item/Allocation");
     if (allocation && asset.Has("BaseAssetGUID")) value_ = allocation.Text();
-    const bool allocatedKind =
-        std::find(std::begin(kAllocatedTemplates), std::end(kAllocatedTemplates), value_) != std::end(kAllocatedTemplates);
+    const bool allocatedKind = std::find(std::begin(kAllocatedTemplates), std::end(kAllocatedTemplates), value_) !=
+                               std::end(kAllocatedTemplates);
     if (allocation && allocatedKind) value_ = allocation.Text();
     value_ = dataset::PlaceOfUseWord(value_);
     return value_;

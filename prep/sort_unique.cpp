@@ -40,8 +40,8 @@ constexpr std::string_view kAsciiSymbolOrder = " !\"#$%&()*,./:;?@[\\]^_`{|}~+<=
 
 struct Weights {
     std::vector<std::uint32_t> primary;
-    std::vector<std::uint8_t> accent;                              // one per primary weight
-    std::vector<std::pair<std::size_t, std::uint32_t>> special;    // (position, character)
+    std::vector<std::uint8_t> accent;                            // one per primary weight
+    std::vector<std::pair<std::size_t, std::uint32_t>> special;  // (position, character)
 };
 
 std::uint32_t Make(Class c, std::uint32_t value) { return (std::uint32_t(c) << 24) | value; }
@@ -141,9 +141,8 @@ int LinguisticCompare(std::string_view a, std::string_view b) {
 void SortUnique(std::vector<std::string>& list) {
     std::stable_sort(list.begin(), list.end(),
                      [](const std::string& x, const std::string& y) { return LinguisticCompare(x, y) < 0; });
-    auto last = std::unique(list.begin(), list.end(), [](const std::string& x, const std::string& y) {
-        return LinguisticCompare(x, y) == 0;
-    });
+    auto last = std::unique(list.begin(), list.end(),
+                            [](const std::string& x, const std::string& y) { return LinguisticCompare(x, y) == 0; });
     list.erase(last, list.end());
 }
 

@@ -49,13 +49,12 @@ std::filesystem::path ExtractorProgram(const Folders& folders);
 std::vector<std::string> ExtractorArguments(const Folders& folders, const std::string& filter,
                                             const std::string& archive);
 // The same as one parameter text, every value in quotation marks, for display.
-std::string ExtractorParameterText(const Folders& folders, const std::string& filter,
-                                   const std::string& archive);
+std::string ExtractorParameterText(const Folders& folders, const std::string& filter, const std::string& archive);
 
 // Starts `program` hidden in `workingDir` and waits for it, letting pending events run every
 // 50 ms; how it went (started, exit code, its message) is the caller's to judge.
 platform::RunResult RunAndWait(PrepContext& ctx, const std::filesystem::path& program,
-                              const std::vector<std::string>& args, const std::filesystem::path& workingDir);
+                               const std::vector<std::string>& args, const std::filesystem::path& workingDir);
 
 // An extractor run that cannot start, ends with a code other than 0 or is killed fails the
 // step: the step failure report names the archive and the extractor's message ("Das Archiv

@@ -34,8 +34,7 @@ bool PlausibleSize(uint64_t stored, uint64_t decoded, uint32_t flags) {
 
 Archive::Archive(const std::filesystem::path& path) : file_(path), decoder_(file_) {
     if (file_.Size() < kHeaderSize)
-        Damaged(Path(), "kürzer als der Dateikopf (" + At(file_.Size()) + " von " +
-                            At(kHeaderSize) + " Bytes)");
+        Damaged(Path(), "kürzer als der Dateikopf (" + At(file_.Size()) + " von " + At(kHeaderSize) + " Bytes)");
     const std::string header = file_.ReadAt(0, kHeaderSize);
     if (std::string_view(header).substr(0, kMagic.size()) != kMagic)
         Damaged(Path(), "keine Kennung \"" + std::string(kMagic) + "\"");
@@ -50,10 +49,8 @@ void Archive::ReadChain(uint64_t first) {
     for (uint64_t at = first; at != size;) {
         if (at > size) Damaged(Path(), "Blockverweis " + At(at) + " zeigt hinter das Dateiende");
         if (at < kHeaderSize) Damaged(Path(), "Blockkopf bei " + At(at) + " liegt im Dateikopf");
-        if (size - at < kBlockHeaderSize)
-            Damaged(Path(), "Blockkopf bei " + At(at) + " reicht über das Dateiende");
-        if (!visited.insert(at).second)
-            Damaged(Path(), "die Blockkette kehrt zum Blockkopf bei " + At(at) + " zurück");
+        if (size - at < kBlockHeaderSize) Damaged(Path(), "Blockkopf bei " + At(at) + " reicht über das Dateiende");
+        if (!visited.insert(at).second) Damaged(Path(), "die Blockkette kehrt zum Blockkopf bei " + At(at) + " zurück");
         const std::string header = file_.ReadAt(at, kBlockHeaderSize);
         const uint32_t flags = LoadLe<uint32_t>(header.data() + kBlockFlags);
         blocks_.push_back(Block{at, flags, {}});
@@ -73,27 +70,23 @@ void Archive::ReadBlock(uint64_t at, const std::string& header) {
     AddEntries(directory, blocks_.size() - 1);
 }
 
-std::string Archive::ReadDirectory(uint64_t at, const std::string& header, uint64_t dirEnd,
-                                   uint64_t& dirStart) {
+std::string Archive::ReadDirectory(uint64_t at, const std::string& header, uint64_t dirEnd, uint64_t& dirStart) {
     const uint32_t flags = LoadLe<uint32_t>(header.data() + kBlockFlags);
     const uint64_t count = LoadLe<uint32_t>(header.data() + kBlockCount);
     const uint64_t stored = LoadLe<uint64_t>(header.data() + kBlockDirStored);
     const uint64_t decoded = LoadLe<uint64_t>(header.data() + kBlockDirDecoded);
     const std::string where = "Verzeichnis des Blocks bei " + At(at);
     if (decoded != count * kEntrySize)
-        Damaged(Path(), where + ": Größe " + At(decoded) + " ist nicht " + At(count) + " × " +
-                            At(kEntrySize));
+        Damaged(Path(), where + ": Größe " + At(decoded) + " ist nicht " + At(count) + " × " + At(kEntrySize));
     if (stored > dirEnd - kHeaderSize)
-        Damaged(Path(), where + ": " + At(stored) + " Bytes vor " + At(dirEnd) +
-                            " beginnen vor dem Datenbereich");
+        Damaged(Path(), where + ": " + At(stored) + " Bytes vor " + At(dirEnd) + " beginnen vor dem Datenbereich");
     if (!PlausibleSize(stored, decoded, flags))
-        Damaged(Path(), where + ": " + At(stored) + " gespeicherte Bytes ergeben nie " +
-                            At(decoded) + " Bytes");
+        Damaged(Path(), where + ": " + At(stored) + " gespeicherte Bytes ergeben nie " + At(decoded) + " Bytes");
     dirStart = dirEnd - stored;
     std::string directory;
     directory.reserve(static_cast<size_t>(decoded));
-    decoder_.Decode(Region{dirStart, stored, decoded, flags},
-                    [&](std::string_view piece) { directory.append(piece); }, where);
+    decoder_.Decode(
+        Region{dirStart, stored, decoded, flags}, [&](std::string_view piece) { directory.append(piece); }, where);
     return directory;
 }
 
@@ -131,15 +124,14 @@ void Archive::CheckEntry(const Entry& entry, const Block& block) {
     if (block.flags & kMemoryResident) {
         if (!Within(entry.offset, entry.size, 0, block.blob.decoded))
             Damaged(Path(), what + ": Bereich " + At(entry.offset) + "+" + At(entry.size) +
-                                " liegt außerhalb ihres Datenblocks (" + At(block.blob.decoded) +
-                                " Bytes)");
+                                " liegt außerhalb ihres Datenblocks (" + At(block.blob.decoded) + " Bytes)");
         return;
     }
     if (entry.stored > 0 && !Within(entry.offset, entry.stored, kHeaderSize, file_.Size()))
         Damaged(Path(), what + ": Bereich " + range + " liegt außerhalb der Datei");
     if (!PlausibleSize(entry.stored, entry.size, block.flags))
-        Damaged(Path(), what + ": " + At(entry.stored) + " gespeicherte Bytes ergeben nie " +
-                            At(entry.size) + " Bytes");
+        Damaged(Path(),
+                what + ": " + At(entry.stored) + " gespeicherte Bytes ergeben nie " + At(entry.size) + " Bytes");
 }
 
 void Archive::Remember(Entry entry) {

@@ -59,14 +59,13 @@ private:
     struct Block {
         uint64_t at = 0;  // position of the block header, for messages
         uint32_t flags = 0;
-        Region blob;      // memory-resident blocks only
+        Region blob;  // memory-resident blocks only
     };
 
     void ReadChain(uint64_t first);
     void ReadBlock(uint64_t at, const std::string& header);
     Region LocateBlob(uint64_t at, uint32_t flags, uint64_t dirStart);
-    std::string ReadDirectory(uint64_t at, const std::string& header, uint64_t dirEnd,
-                              uint64_t& dirStart);
+    std::string ReadDirectory(uint64_t at, const std::string& header, uint64_t dirEnd, uint64_t& dirStart);
     void AddEntries(const std::string& directory, size_t block);
     void CheckEntry(const Entry& entry, const Block& block);
     void Remember(Entry entry);

@@ -18,8 +18,7 @@ void Archive::Extract(const Entry& entry, const ChunkSink& sink) {
         sink(std::string_view(Blob(entry.block)).substr(entry.offset, entry.size));
         return;
     }
-    decoder_.Decode(Region{entry.offset, entry.stored, entry.size, entry.flags}, sink,
-                    What(entry));
+    decoder_.Decode(Region{entry.offset, entry.stored, entry.size, entry.flags}, sink, What(entry));
 }
 
 std::string Archive::Read(const Entry& entry) {
@@ -46,8 +45,9 @@ const std::string& Archive::Blob(size_t block) {
     const Region& blob = blocks_[block].blob;
     std::string bytes;
     bytes.reserve(static_cast<size_t>(blob.decoded));
-    decoder_.Decode(blob, [&](std::string_view piece) { bytes.append(piece); },
-                    "Datenblock des Blocks bei " + std::to_string(blocks_[block].at));
+    decoder_.Decode(
+        blob, [&](std::string_view piece) { bytes.append(piece); },
+        "Datenblock des Blocks bei " + std::to_string(blocks_[block].at));
     cachedBlob_ = std::move(bytes);
     cachedBlock_ = block;
     return cachedBlob_;

@@ -21,8 +21,7 @@ constexpr size_t kInflatePiece = 2 * 1024 * 1024;
 
 uint64_t MaxInflatedSize(uint64_t stored) {
     constexpr uint64_t kRatio = 1032, kSlack = 64;
-    if (stored > (std::numeric_limits<uint64_t>::max() - kSlack) / kRatio)
-        return std::numeric_limits<uint64_t>::max();
+    if (stored > (std::numeric_limits<uint64_t>::max() - kSlack) / kRatio) return std::numeric_limits<uint64_t>::max();
     return stored * kRatio + kSlack;
 }
 
@@ -39,8 +38,7 @@ struct RegionDecoder::Zlib {
     }
 };
 
-RegionDecoder::RegionDecoder(InputFile& file)
-    : file_(file), zlib_(std::make_unique<Zlib>()) {}
+RegionDecoder::RegionDecoder(InputFile& file) : file_(file), zlib_(std::make_unique<Zlib>()) {}
 
 RegionDecoder::~RegionDecoder() = default;
 
@@ -92,16 +90,14 @@ void RegionDecoder::Inflate(const Region& region, const ChunkSink& sink, const s
                 fail(std::string("zlib-Strom fehlerhaft (") + (z.msg ? z.msg : "?") + ")");
             const size_t got = out_.size() - z.avail_out;
             produced += got;
-            if (produced > region.decoded)
-                fail("entpackt zu mehr als " + std::to_string(region.decoded) + " Bytes");
+            if (produced > region.decoded) fail("entpackt zu mehr als " + std::to_string(region.decoded) + " Bytes");
             if (got > 0) sink(std::string_view(out_.data(), got));
             ended = rc == Z_STREAM_END;
         } while (!ended && (z.avail_in > 0 || z.avail_out == 0));
     }
     if (!ended) fail("zlib-Strom endet vorzeitig");
     if (produced != region.decoded)
-        fail("entpackt zu " + std::to_string(produced) + " statt " + std::to_string(region.decoded) +
-             " Bytes");
+        fail("entpackt zu " + std::to_string(produced) + " statt " + std::to_string(region.decoded) + " Bytes");
 }
 
 }  // namespace orv::rda

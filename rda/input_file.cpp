@@ -12,8 +12,7 @@ InputFile::InputFile(const std::filesystem::path& path) : path_(path) {
     std::error_code ec;
     const bool regular = std::filesystem::is_regular_file(path, ec);
     if (regular) in_.open(path, std::ios::binary);
-    if (!regular || !in_)
-        Fail(kArchiveError, "Das Archiv \"" + PathToUtf8(path) + "\" kann nicht geöffnet werden.");
+    if (!regular || !in_) Fail(kArchiveError, "Das Archiv \"" + PathToUtf8(path) + "\" kann nicht geöffnet werden.");
     in_.seekg(0, std::ios::end);
     size_ = static_cast<uint64_t>(static_cast<std::streamoff>(in_.tellg()));
 }
@@ -21,8 +20,8 @@ InputFile::InputFile(const std::filesystem::path& path) : path_(path) {
 namespace {
 void CheckRange(const std::filesystem::path& path, uint64_t size, uint64_t offset, uint64_t n) {
     if (offset > size || n > size - offset)
-        Damaged(path, "Lesebereich " + std::to_string(offset) + "+" + std::to_string(n) +
-                          " liegt hinter dem Dateiende");
+        Damaged(path,
+                "Lesebereich " + std::to_string(offset) + "+" + std::to_string(n) + " liegt hinter dem Dateiende");
 }
 }  // namespace
 

@@ -99,8 +99,7 @@ void ArchiveWriter::AddBlock(const BlockSpec& block) {
     RegionEncoder directory(state_->out, block.flags & kRegionFlags, level_);
     for (const Record& r : records) {
         std::string entry = r.path;
-        for (uint64_t v : {r.offset, r.stored, r.size, r.timestamp, uint64_t(0)})
-            AppendLe<uint64_t>(entry, v);
+        for (uint64_t v : {r.offset, r.stored, r.size, r.timestamp, uint64_t(0)}) AppendLe<uint64_t>(entry, v);
         directory.Write(entry);
     }
     const uint64_t dirStored = directory.Finish();
@@ -150,8 +149,7 @@ void ArchiveWriter::WriteBlockHeader(const BlockSpec& block, uint64_t dirStored)
 
 void ArchiveWriter::Commit() { state_->out.Commit(); }
 
-void WriteArchive(const std::filesystem::path& target, const std::vector<BlockSpec>& blocks,
-                  int level) {
+void WriteArchive(const std::filesystem::path& target, const std::vector<BlockSpec>& blocks, int level) {
     ArchiveWriter writer(target, level);
     for (const BlockSpec& block : blocks) writer.AddBlock(block);
     writer.Commit();

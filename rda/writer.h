@@ -73,7 +73,6 @@ private:
 };
 
 // Writes a whole archive in one call.
-void WriteArchive(const std::filesystem::path& target, const std::vector<BlockSpec>& blocks,
-                  int level = -1);
+void WriteArchive(const std::filesystem::path& target, const std::vector<BlockSpec>& blocks, int level = -1);
 
 }  // namespace orv::rda

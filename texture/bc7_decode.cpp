@@ -114,8 +114,7 @@ void DecodeBc7(const std::uint8_t* block, std::uint8_t* out) {
     const bool swapped = indexSelection == 1;
     const int* colourIndex = swapped ? second : first;
     const int* alphaIndex = mode.secondIndexBits > 0 && !swapped ? second : first;
-    const std::uint8_t* colourWeights =
-        bc7::Weights(swapped ? mode.secondIndexBits : mode.indexBits);
+    const std::uint8_t* colourWeights = bc7::Weights(swapped ? mode.secondIndexBits : mode.indexBits);
     const std::uint8_t* alphaWeights =
         bc7::Weights(mode.secondIndexBits > 0 && !swapped ? mode.secondIndexBits : mode.indexBits);
 

@@ -29,8 +29,8 @@ std::uint16_t Pack565(const Point<3>& c) {
 
 // Indices for every texel against the palette of (c0, c1). Transparent texels take index 3,
 // which only the three-colour mode offers; `colours` is how many palette entries are colours.
-ColourFit Evaluate(std::uint16_t c0, std::uint16_t c1, const std::uint8_t* texels,
-                   const bool* transparent, bool threeColourAllowed) {
+ColourFit Evaluate(std::uint16_t c0, std::uint16_t c1, const std::uint8_t* texels, const bool* transparent,
+                   bool threeColourAllowed) {
     ColourFit result;
     result.c0 = c0;
     result.c1 = c1;
@@ -61,8 +61,8 @@ ColourFit Evaluate(std::uint16_t c0, std::uint16_t c1, const std::uint8_t* texel
 }
 
 // Orders the endpoints for the wanted mode: c0 > c1 gives four colours, c0 <= c1 three.
-ColourFit FitEndpoints(const Point<3>& lo, const Point<3>& hi, const std::uint8_t* texels,
-                       const bool* transparent, bool threeColours, bool threeColourAllowed) {
+ColourFit FitEndpoints(const Point<3>& lo, const Point<3>& hi, const std::uint8_t* texels, const bool* transparent,
+                       bool threeColours, bool threeColourAllowed) {
     std::uint16_t a = Pack565(lo), b = Pack565(hi);
     if ((a < b) != threeColours && a != b) std::swap(a, b);
     return Evaluate(a, b, texels, transparent, threeColourAllowed);
@@ -75,8 +75,8 @@ float Position(int index, bool fourColours) {
     return fourColours ? kFour[index] : kThree[index];
 }
 
-ColourFit RefitColours(const ColourFit& first, const std::uint8_t* texels, const bool* transparent,
-                       bool threeColours, bool threeColourAllowed) {
+ColourFit RefitColours(const ColourFit& first, const std::uint8_t* texels, const bool* transparent, bool threeColours,
+                       bool threeColourAllowed) {
     Point<3> points[16];
     float t[16];
     int count = 0;
@@ -102,12 +102,12 @@ void WriteColourBlock(const ColourFit& fit, std::uint8_t* block) {
     for (int i = 0; i < 4; ++i) block[4 + i] = std::uint8_t(indices >> (8 * i));
 }
 
-void EncodeColour(const std::uint8_t* texels, const bool* transparent, bool threeColourAllowed,
-                  std::uint8_t* block) {
+void EncodeColour(const std::uint8_t* texels, const bool* transparent, bool threeColourAllowed, std::uint8_t* block) {
     Point<3> points[16];
     int count = 0;
     for (int i = 0; i < 16; ++i) {
-        if (!transparent[i]) points[count++] = {float(texels[4 * i]), float(texels[4 * i + 1]), float(texels[4 * i + 2])};
+        if (!transparent[i])
+            points[count++] = {float(texels[4 * i]), float(texels[4 * i + 1]), float(texels[4 * i + 2])};
     }
     const bool threeColours = count < 16;
     ColourFit result;  // all transparent: c0 = c1 = 0 is the three-colour mode, every index 3

@@ -16,13 +16,13 @@ using BlockDecoder = void (*)(const std::uint8_t*, std::uint8_t*);
 
 BlockDecoder DecoderFor(dds::Codec codec) {
     switch (codec) {
-        case dds::Codec::kBc1: return bc::DecodeBc1;
-        case dds::Codec::kBc2: return bc::DecodeBc2;
-        case dds::Codec::kBc3: return bc::DecodeBc3;
-        case dds::Codec::kBc4: return bc::DecodeBc4;
-        case dds::Codec::kBc5: return bc::DecodeBc5;
-        case dds::Codec::kBc7: return bc::DecodeBc7;
-        case dds::Codec::kRgba32: break;
+    case dds::Codec::kBc1: return bc::DecodeBc1;
+    case dds::Codec::kBc2: return bc::DecodeBc2;
+    case dds::Codec::kBc3: return bc::DecodeBc3;
+    case dds::Codec::kBc4: return bc::DecodeBc4;
+    case dds::Codec::kBc5: return bc::DecodeBc5;
+    case dds::Codec::kBc7: return bc::DecodeBc7;
+    case dds::Codec::kRgba32: break;
     }
     return nullptr;
 }
@@ -75,8 +75,6 @@ Image DecodeDds(std::string_view bytes, std::string_view sourceName) {
     return image;
 }
 
-Image DecodeDds(const std::filesystem::path& path) {
-    return DecodeDds(ReadFile(path), path.string());
-}
+Image DecodeDds(const std::filesystem::path& path) { return DecodeDds(ReadFile(path), path.string()); }
 
 }  // namespace orv::texture

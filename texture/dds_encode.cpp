@@ -101,11 +101,10 @@ void AppendBgra(const Image& image, std::string& out) {
 }
 
 void CheckEncodable(const Image& image) {
-    if (image.width <= 0 || image.height <= 0 || image.width > dds::kMaxEdge ||
-        image.height > dds::kMaxEdge ||
+    if (image.width <= 0 || image.height <= 0 || image.width > dds::kMaxEdge || image.height > dds::kMaxEdge ||
         image.rgba.size() != std::size_t(image.width) * image.height * 4) {
-        Fail(kTextureError, "Ein Bild der Größe " + std::to_string(image.width) + " × " +
-                                std::to_string(image.height) + " kann keine Textur werden.");
+        Fail(kTextureError, "Ein Bild der Größe " + std::to_string(image.width) + " × " + std::to_string(image.height) +
+                                " kann keine Textur werden.");
     }
 }
 

@@ -27,12 +27,9 @@ struct FourCCEntry {
     Codec codec;
 };
 constexpr std::array kFourCCs{
-    FourCCEntry{FourCC('D', 'X', 'T', '1'), Codec::kBc1},
-    FourCCEntry{FourCC('D', 'X', 'T', '3'), Codec::kBc2},
-    FourCCEntry{FourCC('D', 'X', 'T', '5'), Codec::kBc3},
-    FourCCEntry{FourCC('A', 'T', 'I', '1'), Codec::kBc4},
-    FourCCEntry{FourCC('B', 'C', '4', 'U'), Codec::kBc4},
-    FourCCEntry{FourCC('A', 'T', 'I', '2'), Codec::kBc5},
+    FourCCEntry{FourCC('D', 'X', 'T', '1'), Codec::kBc1}, FourCCEntry{FourCC('D', 'X', 'T', '3'), Codec::kBc2},
+    FourCCEntry{FourCC('D', 'X', 'T', '5'), Codec::kBc3}, FourCCEntry{FourCC('A', 'T', 'I', '1'), Codec::kBc4},
+    FourCCEntry{FourCC('B', 'C', '4', 'U'), Codec::kBc4}, FourCCEntry{FourCC('A', 'T', 'I', '2'), Codec::kBc5},
     FourCCEntry{FourCC('B', 'C', '5', 'U'), Codec::kBc5},
 };
 
@@ -44,17 +41,13 @@ struct DxgiEntry {
 };
 constexpr ByteChannels kRgba{0, 1, 2, 3}, kBgra{2, 1, 0, 3}, kBgrx{2, 1, 0, -1};
 constexpr std::array kDxgiFormats{
-    DxgiEntry{28, Codec::kRgba32, kRgba}, DxgiEntry{29, Codec::kRgba32, kRgba},
-    DxgiEntry{70, Codec::kBc1, {}},       DxgiEntry{71, Codec::kBc1, {}},
-    DxgiEntry{72, Codec::kBc1, {}},       DxgiEntry{73, Codec::kBc2, {}},
-    DxgiEntry{74, Codec::kBc2, {}},       DxgiEntry{75, Codec::kBc2, {}},
-    DxgiEntry{76, Codec::kBc3, {}},       DxgiEntry{77, Codec::kBc3, {}},
-    DxgiEntry{78, Codec::kBc3, {}},       DxgiEntry{79, Codec::kBc4, {}},
-    DxgiEntry{80, Codec::kBc4, {}},       DxgiEntry{82, Codec::kBc5, {}},
-    DxgiEntry{83, Codec::kBc5, {}},       DxgiEntry{87, Codec::kRgba32, kBgra},
-    DxgiEntry{88, Codec::kRgba32, kBgrx}, DxgiEntry{91, Codec::kRgba32, kBgra},
-    DxgiEntry{97, Codec::kBc7, {}},       DxgiEntry{98, Codec::kBc7, {}},
-    DxgiEntry{99, Codec::kBc7, {}},
+    DxgiEntry{28, Codec::kRgba32, kRgba}, DxgiEntry{29, Codec::kRgba32, kRgba}, DxgiEntry{70, Codec::kBc1, {}},
+    DxgiEntry{71, Codec::kBc1, {}},       DxgiEntry{72, Codec::kBc1, {}},       DxgiEntry{73, Codec::kBc2, {}},
+    DxgiEntry{74, Codec::kBc2, {}},       DxgiEntry{75, Codec::kBc2, {}},       DxgiEntry{76, Codec::kBc3, {}},
+    DxgiEntry{77, Codec::kBc3, {}},       DxgiEntry{78, Codec::kBc3, {}},       DxgiEntry{79, Codec::kBc4, {}},
+    DxgiEntry{80, Codec::kBc4, {}},       DxgiEntry{82, Codec::kBc5, {}},       DxgiEntry{83, Codec::kBc5, {}},
+    DxgiEntry{87, Codec::kRgba32, kBgra}, DxgiEntry{88, Codec::kRgba32, kBgrx}, DxgiEntry{91, Codec::kRgba32, kBgra},
+    DxgiEntry{97, Codec::kBc7, {}},       DxgiEntry{98, Codec::kBc7, {}},       DxgiEntry{99, Codec::kBc7, {}},
 };
 
 std::uint32_t U32(std::string_view bytes, std::size_t offset) {
@@ -63,17 +56,14 @@ std::uint32_t U32(std::string_view bytes, std::size_t offset) {
     return v;
 }
 
-void PutU32(std::string& out, std::size_t offset, std::uint32_t v) {
-    std::memcpy(out.data() + offset, &v, 4);
-}
+void PutU32(std::string& out, std::size_t offset, std::uint32_t v) { std::memcpy(out.data() + offset, &v, 4); }
 
 [[noreturn]] void Damaged(std::string_view name, const std::string& what) {
     Fail(kTextureError, "Die Textur \"" + std::string(name) + "\" ist beschädigt: " + what + ".");
 }
 
 [[noreturn]] void Unknown(std::string_view name, const std::string& format) {
-    Fail(kTextureError,
-         "Die Textur \"" + std::string(name) + "\" hat ein unbekanntes Format: " + format + ".");
+    Fail(kTextureError, "Die Textur \"" + std::string(name) + "\" hat ein unbekanntes Format: " + format + ".");
 }
 
 std::string Hex(std::uint32_t v) {
@@ -165,10 +155,10 @@ Layout PixelFormatLayout(std::string_view bytes, std::string_view name) {
 
 int BlockBytes(Codec codec) {
     switch (codec) {
-        case Codec::kBc1:
-        case Codec::kBc4: return 8;
-        case Codec::kRgba32: return 4;
-        default: return 16;
+    case Codec::kBc1:
+    case Codec::kBc4: return 8;
+    case Codec::kRgba32: return 4;
+    default: return 16;
     }
 }
 
@@ -199,8 +189,8 @@ Layout ParseHeader(std::string_view bytes, std::string_view name) {
     layout.levelSize = LevelSize(layout.codec, layout.width, layout.height);
     const std::size_t available = bytes.size() - layout.dataOffset;
     if (available < layout.levelSize) {
-        Damaged(name, "die Ebene 0 braucht " + std::to_string(layout.levelSize) +
-                          " Bytes, nach dem Kopf folgen nur " + std::to_string(available));
+        Damaged(name, "die Ebene 0 braucht " + std::to_string(layout.levelSize) + " Bytes, nach dem Kopf folgen nur " +
+                          std::to_string(available));
     }
     return layout;
 }

@@ -61,9 +61,8 @@ bool EncodePng(const Image& image, png_bytep* rows, std::string* out, PngStatus*
         return false;
     }
     png_set_write_fn(png, out, WriteToString, FlushNothing);
-    png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8,
-                 PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
-                 PNG_FILTER_TYPE_DEFAULT);
+    png_set_IHDR(png, info, png_uint_32(image.width), png_uint_32(image.height), 8, PNG_COLOR_TYPE_RGB_ALPHA,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
     png_write_image(png, rows);
     png_write_end(png, info);
@@ -111,18 +110,15 @@ std::vector<png_bytep> RowPointers(const Image& image) {
     return rows;
 }
 
-[[noreturn]] void PngFailed(const std::string& what, const std::filesystem::path& path,
-                            const PngStatus& status) {
-    Fail(kTextureError, "Das Bild \"" + path.string() + "\" kann nicht " + what + " werden: " +
-                            status.message + ".");
+[[noreturn]] void PngFailed(const std::string& what, const std::filesystem::path& path, const PngStatus& status) {
+    Fail(kTextureError, "Das Bild \"" + path.string() + "\" kann nicht " + what + " werden: " + status.message + ".");
 }
 
 }  // namespace
 
 void WritePng(const Image& image, const std::filesystem::path& path) {
     PngStatus status;
-    if (image.width <= 0 || image.height <= 0 ||
-        image.rgba.size() != std::size_t(image.width) * image.height * 4) {
+    if (image.width <= 0 || image.height <= 0 || image.rgba.size() != std::size_t(image.width) * image.height * 4) {
         std::snprintf(status.message, sizeof status.message, "ungültige Bildgröße");
         PngFailed("geschrieben", path, status);
     }

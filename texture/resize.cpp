@@ -19,8 +19,7 @@ float Mitchell(float x) {
         return ((12 - 9 * B - 6 * C) * x * x * x + (-18 + 12 * B + 6 * C) * x * x + (6 - 2 * B)) / 6;
     }
     if (x < 2.0f) {
-        return ((-B - 6 * C) * x * x * x + (6 * B + 30 * C) * x * x + (-12 * B - 48 * C) * x +
-                (8 * B + 24 * C)) / 6;
+        return ((-B - 6 * C) * x * x * x + (6 * B + 30 * C) * x * x + (-12 * B - 48 * C) * x + (8 * B + 24 * C)) / 6;
     }
     return 0.0f;
 }
@@ -88,9 +87,8 @@ void Premultiply(const Image& image, float* out) {
 // Filters `lines` lines of `source` along one axis. `step` is the distance between neighbours
 // along the axis and `lineStep` the distance between lines, both in texels, for source and
 // target alike.
-void FilterAxis(const float* source, std::size_t sourceStep, std::size_t sourceLineStep,
-                float* target, std::size_t targetStep, std::size_t targetLineStep, int lines,
-                const Taps& taps) {
+void FilterAxis(const float* source, std::size_t sourceStep, std::size_t sourceLineStep, float* target,
+                std::size_t targetStep, std::size_t targetLineStep, int lines, const Taps& taps) {
     for (int line = 0; line < lines; ++line) {
         const float* in = source + std::size_t(line) * sourceLineStep * 4;
         float* out = target + std::size_t(line) * targetLineStep * 4;
@@ -140,8 +138,7 @@ Image Resize(const Image& source, int width, int height) {
     Premultiply(source, premultiplied);
     FilterAxis(premultiplied, 1, std::size_t(source.width), across, 1, std::size_t(width), source.height,
                BuildTaps(source.width, width));
-    FilterAxis(across, std::size_t(width), 1, both, std::size_t(width), 1, width,
-               BuildTaps(source.height, height));
+    FilterAxis(across, std::size_t(width), 1, both, std::size_t(width), 1, width, BuildTaps(source.height, height));
     Unpremultiply(both, target);
     if (scratch.premultiplied.size() + scratch.across.size() + scratch.both.size() > kKeptFloats) {
         scratch = Scratch{};  // a rare large picture: give its memory back

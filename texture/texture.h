@@ -31,8 +31,7 @@ void WritePng(const Image& image, const std::filesystem::path& path);
 Image ReadPng(const std::filesystem::path& path);
 
 // What the preparation run needs: "<name>.dds" to a PNG of the given size.
-void ConvertDdsToPng(const std::filesystem::path& dds, const std::filesystem::path& png,
-                     int width, int height);
+void ConvertDdsToPng(const std::filesystem::path& dds, const std::filesystem::path& png, int width, int height);
 
 // The texture formats the game's files use, for writing textures of our own (the sample game).
 enum class DdsFormat {

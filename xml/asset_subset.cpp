@@ -25,8 +25,10 @@ void Along(Raw from, std::string_view path, std::vector<LeanElement>& found) {
     const std::string_view name = path.substr(0, slash);
     for (Raw child = from.first_child(); child; child = child.next_sibling()) {
         if (child.type() != pugi::node_element || child.name() != name) continue;
-        if (slash == std::string_view::npos) found.emplace_back(child.internal_object());
-        else Along(child, path.substr(slash + 1), found);
+        if (slash == std::string_view::npos)
+            found.emplace_back(child.internal_object());
+        else
+            Along(child, path.substr(slash + 1), found);
     }
 }
 

@@ -46,16 +46,16 @@ public:
     bool IsNull() const;
     explicit operator bool() const { return !IsNull(); }
 
-    std::string Name() const;                  // element name; "" for a null node
-    std::string Text() const;                  // string value, trimmed; throws on a null node
-    void SetText(std::string_view text);       // replaces the children by one text node
+    std::string Name() const;             // element name; "" for a null node
+    std::string Text() const;             // string value, trimmed; throws on a null node
+    void SetText(std::string_view text);  // replaces the children by one text node
 
     Node SelectSingle(std::string_view query, Vars vars = {}) const;
     NodeList Select(std::string_view query, Vars vars = {}) const;
     bool Has(std::string_view query, Vars vars = {}) const { return !SelectSingle(query, vars).IsNull(); }
 
-    Node Parent() const;                       // null for the root's parent
-    NodeList Children() const;                 // element children in document order
+    Node Parent() const;        // null for the root's parent
+    NodeList Children() const;  // element children in document order
     std::size_t AttributeCount() const;
     std::string AttributeName(std::size_t index) const;   // "" when out of range
     std::string AttributeValue(std::size_t index) const;  // "" when out of range
@@ -67,7 +67,7 @@ public:
     Node AppendChild(const Node& child);
 
     // For the GUID index and the serialiser; not for general use.
-    pugi::xml_node Raw() const;                // an empty pugi node for a null Node
+    pugi::xml_node Raw() const;  // an empty pugi node for a null Node
     const std::shared_ptr<DocumentData>& Owner() const { return owner_; }
     Node(std::shared_ptr<DocumentData> owner, const pugi::xml_node& node);
     // A null node that remembers why it is null; using it throws Error(kXmlError, reason).
@@ -78,7 +78,7 @@ private:
     pugi::xml_node Use(const char* what) const;  // the pugi node, or FailNull
     std::shared_ptr<DocumentData> owner_;
     mutable pugi::xml_node_struct* node_ = nullptr;
-    mutable bool unplaced_ = false;            // made by CreateElement and not yet appended
+    mutable bool unplaced_ = false;  // made by CreateElement and not yet appended
     std::string nullReason_;
     friend class Document;
     friend class GuidIndex;
@@ -91,11 +91,11 @@ public:
     static Document Parse(std::string_view text, std::string sourceName = "<memory>");
 
     bool HasRoot() const;
-    std::string LoadError() const;             // "" when the file loaded
+    std::string LoadError() const;  // "" when the file loaded
     const std::filesystem::path& Source() const;
-    Node Root() const;                         // the document element, or a null Node with the reason
-    Node CreateElement(std::string_view name); // a new element owned by this document, not yet placed
-    Node AppendRoot(std::string_view name);    // creates the document element; throws when there is one
+    Node Root() const;                          // the document element, or a null Node with the reason
+    Node CreateElement(std::string_view name);  // a new element owned by this document, not yet placed
+    Node AppendRoot(std::string_view name);     // creates the document element; throws when there is one
 
     // Writes the AssetList layout: UTF-8 without BOM, the XML declaration line, one TAB per
     // level, CR LF after every line, text-only elements on one line, empty ones as <X/>
@@ -121,7 +121,7 @@ public:
     GuidIndex();  // an empty index: Find gives null Nodes
     static GuidIndex ForAssets(const Node& root);
     static GuidIndex ForTexts(const Node& root);
-    Node Find(std::string_view guid) const;    // null Node when absent
+    Node Find(std::string_view guid) const;  // null Node when absent
     std::size_t Size() const;
 
 private:

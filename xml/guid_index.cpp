@@ -3,9 +3,9 @@
 #include <cstring>
 #include <unordered_map>
 
-#include "xml/document.h"
 #include "xml/detail/document_data.h"
 #include "xml/detail/tree_walk.h"
+#include "xml/document.h"
 
 namespace orv::xml {
 

@@ -91,13 +91,18 @@ private:
         std::string& text = out.text;
         for (char c : s) {
             const auto u = static_cast<unsigned char>(c);
-            if (c == '&') text += "&amp;";
-            else if (c == '<') text += "&lt;";
-            else if (c == '>') text += "&gt;";
-            else if (c == '"' && attribute) text += "&quot;";
+            if (c == '&')
+                text += "&amp;";
+            else if (c == '<')
+                text += "&lt;";
+            else if (c == '>')
+                text += "&gt;";
+            else if (c == '"' && attribute)
+                text += "&quot;";
             else if ((u < 32 && (attribute || onlyBlanks || (c != '\t' && c != '\n'))) || (c == ' ' && onlyBlanks))
                 text += "&#" + std::to_string(u) + ";";
-            else text += c;
+            else
+                text += c;
         }
     }
 };

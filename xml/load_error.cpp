@@ -33,19 +33,17 @@ const char* Reason(Status status) {
 
 std::size_t LineAt(std::string_view text, std::ptrdiff_t offset) {
     const std::size_t end = std::min(text.size(), static_cast<std::size_t>(std::max<std::ptrdiff_t>(offset, 0)));
-    return 1 + static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
+    return 1 +
+           static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
 }
 
 }  // namespace
 
 std::string LoadErrorMessage(const std::string& what, const pugi::xml_parse_result& result, std::string_view text) {
     switch (result.status) {
-    case pugi::status_file_not_found:
-        return what + " fehlt.";
-    case pugi::status_io_error:
-        return what + " kann nicht gelesen werden.";
-    case pugi::status_no_document_element:
-        return what + " ist kein gültiges XML (kein Wurzelelement).";
+    case pugi::status_file_not_found: return what + " fehlt.";
+    case pugi::status_io_error: return what + " kann nicht gelesen werden.";
+    case pugi::status_no_document_element: return what + " ist kein gültiges XML (kein Wurzelelement).";
     default:
         return what + " ist kein gültiges XML (Zeile " + std::to_string(LineAt(text, result.offset)) + ": " +
                Reason(result.status) + ").";

@@ -2,10 +2,10 @@
 
 #include "base/error.h"
 #include "base/text.h"
-#include "xml/document.h"
 #include "xml/detail/document_data.h"
 #include "xml/detail/query.h"
 #include "xml/detail/tree_walk.h"
+#include "xml/document.h"
 
 namespace orv::xml {
 namespace {
@@ -99,7 +99,8 @@ void Node::SetText(std::string_view text) {
 
 Node Node::SelectSingle(std::string_view query, Vars vars) const {
     pugi::xpath_node found = EvaluateFirst(Use("SelectSingle"), query, vars);
-    if (found.attribute()) Fail(kXmlError, "Die Abfrage \"" + std::string(query) + "\" liefert ein Attribut statt eines Elements.");
+    if (found.attribute())
+        Fail(kXmlError, "Die Abfrage \"" + std::string(query) + "\" liefert ein Attribut statt eines Elements.");
     if (!found.node()) return Null(NothingFound(owner_, query, vars));
     return Node(owner_, found.node());
 }
@@ -109,7 +110,8 @@ NodeList Node::Select(std::string_view query, Vars vars) const {
     NodeList nodes;
     nodes.reserve(found.size());
     for (const pugi::xpath_node& n : found) {
-        if (n.attribute()) Fail(kXmlError, "Die Abfrage \"" + std::string(query) + "\" liefert Attribute statt Elemente.");
+        if (n.attribute())
+            Fail(kXmlError, "Die Abfrage \"" + std::string(query) + "\" liefert Attribute statt Elemente.");
         nodes.emplace_back(owner_, n.node());
     }
     return nodes;

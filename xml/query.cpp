@@ -58,7 +58,8 @@ CompiledQuery& Compile(std::string_view query, Vars vars) {
 
 CompiledQuery& Bind(std::string_view query, Vars vars) {
     CompiledQuery& compiled = Compile(query, vars);
-    for (const auto& [name, value] : vars) compiled.variables.set(std::string(name).c_str(), std::string(value).c_str());
+    for (const auto& [name, value] : vars)
+        compiled.variables.set(std::string(name).c_str(), std::string(value).c_str());
     return compiled;
 }
 

@@ -13,15 +13,15 @@ constexpr std::string_view kLineEnd = "\r\n";
 
 enum class Content { None, Text, Elements, Mixed };
 
-bool IsContent(pugi::xml_node n) {
-    return n.type() == pugi::node_element || (IsText(n) && *n.value() != '\0');
-}
+bool IsContent(pugi::xml_node n) { return n.type() == pugi::node_element || (IsText(n) && *n.value() != '\0'); }
 
 Content Classify(pugi::xml_node element) {
     bool text = false, elements = false;
     for (pugi::xml_node child : element.children()) {
-        if (child.type() == pugi::node_element) elements = true;
-        else if (IsContent(child)) text = true;
+        if (child.type() == pugi::node_element)
+            elements = true;
+        else if (IsContent(child))
+            text = true;
     }
     if (elements) return text ? Content::Mixed : Content::Elements;
     return text ? Content::Text : Content::None;
@@ -123,9 +123,7 @@ private:
             }
             Close(e);
             break;
-        case Content::Mixed:
-            Inline(e);
-            break;
+        case Content::Mixed: Inline(e); break;
         case Content::Elements:
             Open(e);
             out_ += '>';

@@ -9,10 +9,10 @@
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -35,14 +35,14 @@ constexpr const char* kInner = "data/config/export/main/asset/assets.xml";
 class AssetText {
 public:
     std::string Next() {
-        static const char* templates[] = {"GuildhouseItem", "HarborOfficeItem", "TownhallItem",
-                                          "VehicleItem", "ItemEffectTargetPool", "BuffAsset"};
-        static const char* names[] = {"Fischöl", "Schnaps", "Kaffee", "Zigarren", "Seife",
+        static const char* templates[] = {"GuildhouseItem", "HarborOfficeItem",     "TownhallItem",
+                                          "VehicleItem",    "ItemEffectTargetPool", "BuffAsset"};
+        static const char* names[] = {"Fischöl",    "Schnaps",   "Kaffee",  "Zigarren",  "Seife",
                                       "Pelzmantel", "Glühbirne", "Fahrrad", "Taschenuhr"};
         std::string s = "\t<Asset>\r\n\t\t<Template>" + std::string(templates[Pick(6)]) +
                         "</Template>\r\n\t\t<Values>\r\n\t\t\t<Standard>\r\n\t\t\t\t<GUID>" +
-                        std::to_string(100000 + Pick(9000000)) + "</GUID>\r\n\t\t\t\t<Name>" +
-                        names[Pick(9)] + " " + std::to_string(Pick(500)) +
+                        std::to_string(100000 + Pick(9000000)) + "</GUID>\r\n\t\t\t\t<Name>" + names[Pick(9)] + " " +
+                        std::to_string(Pick(500)) +
                         "</Name>\r\n\t\t\t\t<IconFilename>data/ui/2kimages/main/icons/icon_" +
                         std::to_string(Pick(3000)) + "_0.png</IconFilename>\r\n\t\t\t</Standard>\r\n";
         for (unsigned i = 0, n = 1 + Pick(4); i < n; ++i)
@@ -130,12 +130,11 @@ void Print(const char* what, double mb, const Timing& t) {
 int Bench(uint64_t size, const fs::path& work) {
     const fs::path archivePath = work / "bench.rda";
     const auto start = Clock::now();
-    orv::rda::WriteArchive(archivePath,
-                           {{orv::rda::kCompressed,
-                             {{kInner, orv::rda::FileContent::FromProducer(
-                                           [&](const auto& emit) { Produce(size, emit); })}}}});
-    std::printf("archive written in %.1f s\n",
-                std::chrono::duration<double>(Clock::now() - start).count());
+    orv::rda::WriteArchive(
+        archivePath,
+        {{orv::rda::kCompressed,
+          {{kInner, orv::rda::FileContent::FromProducer([&](const auto& emit) { Produce(size, emit); })}}}});
+    std::printf("archive written in %.1f s\n", std::chrono::duration<double>(Clock::now() - start).count());
 
     orv::rda::Archive archive(archivePath);
     const orv::rda::Entry& entry = *archive.Find(kInner);
@@ -158,8 +157,8 @@ int Bench(uint64_t size, const fs::path& work) {
     Print("plain zlib inflate, memory to memory:", mb, inflate);
     Print("reader, decoded bytes dropped:", mb, decode);
     Print("extraction to disk through the reader:", mb, extract);
-    std::printf("extraction / inflate: %.1f %% (wall), %.1f %% (processor)\n",
-                100.0 * inflate.wall / extract.wall, 100.0 * inflate.cpu / extract.cpu);
+    std::printf("extraction / inflate: %.1f %% (wall), %.1f %% (processor)\n", 100.0 * inflate.wall / extract.wall,
+                100.0 * inflate.cpu / extract.cpu);
     return 0;
 }
 

@@ -119,7 +119,9 @@ QString ChooseWidest(QComboBox* box) {
 class Typist {
 public:
     explicit Typist(orv::app::TMainForm& form)
-        : form_(form), search_(form.Filters().SearchField()), list_(form.Control<QScrollArea>("ItemScrollBox")),
+        : form_(form),
+          search_(form.Filters().SearchField()),
+          list_(form.Control<QScrollArea>("ItemScrollBox")),
           column_(form.Control("FilterColumn")) {}
 
     // Types the word letter by letter, the search cleared before each round; `paint` paints
@@ -176,15 +178,15 @@ int Bench(std::size_t items) {
     const fs::path scratch = MakeScratch();
     orv::app::TMainForm form(OptionsIn(scratch));
     if (!form.Started()) orv::Fail(orv::kFileError, "the window did not start");
-    const std::size_t written =
-        orv::bench::WriteSyntheticData(fs::path(ORVELIN_DEFAULTS_ROOT) / "XMLN" / "XML", form.Folders().XmlFolder, items);
+    const std::size_t written = orv::bench::WriteSyntheticData(fs::path(ORVELIN_DEFAULTS_ROOT) / "XMLN" / "XML",
+                                                               form.Folders().XmlFolder, items);
     WaitForActivation(form);
     std::vector<double> loads;
     for (int i = 0; i < 3; ++i) loads.push_back(TimeOf([&] { form.FormActivate(); }));
     const std::size_t regionItems = form.Tiles().ShownTiles().size();
     std::printf("synthetic data set: %zu items (%zu in the Old World)\n", written, regionItems);
-    std::printf("  %-44s median %7.1f ms (documents, facts, %zu tiles)\n", "load (an activation)", SpreadOf(loads).median,
-                form.Query().Facts().size());
+    std::printf("  %-44s median %7.1f ms (documents, facts, %zu tiles)\n", "load (an activation)",
+                SpreadOf(loads).median, form.Query().Facts().size());
 
     Typist typist(form);
     std::vector<double> clearing;
@@ -218,7 +220,9 @@ int Bench(std::size_t items) {
 
     const double worst = std::max({painted.worst, filtered.worst, SpreadOf(clearing).worst});
     std::printf("goal: the list updated within a frame (%.0f ms) for 2,000 items: worst %.2f ms %s\n", kFrameMs, worst,
-                items != 2000 ? "(other size)" : worst < kFrameMs ? "ok" : "MISSED");
+                items != 2000      ? "(other size)"
+                : worst < kFrameMs ? "ok"
+                                   : "MISSED");
     form.SetCloseAllowed(true);
     form.close();
     fs::remove_all(scratch);

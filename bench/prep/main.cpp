@@ -233,10 +233,11 @@ void PrintRun(const RunFigures& run) {
 }
 
 void PrintFloor(const Floor& floor, double cpu, const Peak& peak) {
-    std::printf("floor: inflate assets.xml + texts_german.xml %.3f s, inflate %zu icon textures (%.1f MiB) %.3f s,\n"
-                "       parse assets.xml %.3f s, parse texts_german.xml %.3f s; total %.3f s, cpu %.3f s (peak %.1f MiB)\n\n",
-                floor.inflateXml, floor.icons, MiB(floor.iconBytes), floor.inflateIcons, floor.parseAssets,
-                floor.parseTexts, floor.Total(), cpu, MiB(peak.hwm));
+    std::printf(
+        "floor: inflate assets.xml + texts_german.xml %.3f s, inflate %zu icon textures (%.1f MiB) %.3f s,\n"
+        "       parse assets.xml %.3f s, parse texts_german.xml %.3f s; total %.3f s, cpu %.3f s (peak %.1f MiB)\n\n",
+        floor.inflateXml, floor.icons, MiB(floor.iconBytes), floor.inflateIcons, floor.parseAssets, floor.parseTexts,
+        floor.Total(), cpu, MiB(peak.hwm));
 }
 
 void PrintGoals(const RunFigures& run, const Floor& floor, double floorCpu) {

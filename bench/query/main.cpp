@@ -5,7 +5,8 @@
 // synthetic set of N items (2,000 unless given) cloned from it. For each it prints the one-time
 // work of a load (documents, searchable facts, query preparation) and the time of a query per
 // keystroke while a ten-letter word is typed letter by letter, with two filters set and
-// without; and what a load adds for the changes since a previous set. The goal: a keystroke's query under 1 ms (median) for 2,000 items.
+// without; and what a load adds for the changes since a previous set. The goal: a keystroke's query under 1 ms (median)
+// for 2,000 items.
 #include <stdlib.h>
 
 #include <algorithm>
@@ -81,8 +82,9 @@ std::string Widest(const std::vector<orv::browser::FilterChoice>& choices) {
 }
 
 void PrintTyping(const char* what, const Spread& s, std::size_t found) {
-    std::printf("  keystroke query, %-28s median %7.3f ms, worst %7.3f ms (%zu queries; %zu items at the last letter)\n",
-                what, s.median, s.worst, s.samples, found);
+    std::printf(
+        "  keystroke query, %-28s median %7.3f ms, worst %7.3f ms (%zu queries; %zu items at the last letter)\n", what,
+        s.median, s.worst, s.samples, found);
 }
 
 // Returns the median keystroke query with two filters set, in milliseconds.
@@ -93,7 +95,8 @@ double BenchData(const char* title, const fs::path& xml, const orv::browser::Ima
     });
     std::vector<double> builds;
     std::vector<orv::browser::ItemFacts> facts;
-    for (int i = 0; i < kBuilds; ++i) builds.push_back(TimeOf([&] { facts = orv::browser::BuildItemFacts(docs, images); }));
+    for (int i = 0; i < kBuilds; ++i)
+        builds.push_back(TimeOf([&] { facts = orv::browser::BuildItemFacts(docs, images); }));
     const std::size_t items = facts.size();
     ItemQuery query;
     const double prepare = TimeOf([&] { query = ItemQuery(std::move(facts)); });
@@ -130,8 +133,9 @@ double BenchData(const char* title, const fs::path& xml, const orv::browser::Ima
     sorted.sort = orv::browser::SortOrder::Name;
     const std::string label = "\"" + filtered.rarity + "\" and \"" + filtered.place + "\" set:";
     double median = 0;
-    for (const auto& [what, settings] : {std::pair{label, filtered}, std::pair{std::string("no filter set:"), QuerySettings{}},
-                                         std::pair{std::string("no filter, sorted by name:"), sorted}}) {
+    for (const auto& [what, settings] :
+         {std::pair{label, filtered}, std::pair{std::string("no filter set:"), QuerySettings{}},
+          std::pair{std::string("no filter, sorted by name:"), sorted}}) {
         std::size_t found = 0;
         const Spread typing = Typing(query, settings, found);
         PrintTyping(what.c_str(), typing, found);
@@ -190,7 +194,9 @@ int Bench(const Options& o) {
     const std::string title = "synthetic data set (the game's items cloned)";
     const double median = BenchData(title.c_str(), synthetic, everyIcon);
     std::printf("goal: a keystroke's query under 1 ms (median) for 2,000 items: %.3f ms %s\n", median,
-                o.items != 2000 ? "(other size)" : median < 1.0 ? "ok" : "MISSED");
+                o.items != 2000 ? "(other size)"
+                : median < 1.0  ? "ok"
+                                : "MISSED");
     fs::remove_all(scratch);
     return 0;
 }

@@ -48,8 +48,8 @@ std::size_t WriteSyntheticData(const fs::path& source, const fs::path& target, s
         const std::string guid = std::to_string(3000000 + i);
         pugi::xml_node item = list.append_copy(original);
         item.attribute("GUID").set_value(guid.c_str());
-        const std::string name = std::string(original.attribute("Name").value()) + " Nr. " +
-                                 std::to_string(i / originals.size() + 1);
+        const std::string name =
+            std::string(original.attribute("Name").value()) + " Nr. " + std::to_string(i / originals.size() + 1);
         item.attribute("Name").set_value(name.c_str());
         const auto asset = assets.find(original.attribute("GUID").value());
         if (asset == assets.end()) continue;

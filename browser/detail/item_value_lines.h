@@ -2,8 +2,8 @@
 // The item's own value lines (buildings, residents, ships, attack): one table row each.
 #include <string_view>
 
-#include "browser/render_context.h"
 #include "browser/detail/value_formats.h"
+#include "browser/render_context.h"
 
 namespace orv::browser {
 

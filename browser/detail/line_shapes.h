@@ -27,9 +27,9 @@ struct HeadedTextControls {
     std::optional<std::string> value;
 };
 struct HeadedTextPlacement {
-    int offset = 24;       // text top below the head row
-    int gap = 4;           // space below the text
-    bool fitText = true;   // width 275 with fitted height; false keeps the text's laid-out size
+    int offset = 24;      // text top below the head row
+    int gap = 4;          // space below the text
+    bool fitText = true;  // width 275 with fitted height; false keeps the text's laid-out size
 };
 void DrawHeadedText(RenderContext& c, const HeadedTextControls& line, std::string_view text,
                     HeadedTextPlacement placement);

@@ -39,11 +39,11 @@ std::string SecondsToTime(std::int64_t seconds);
 std::string MillisecondsToTime(std::string_view millis, std::string_view what = {});
 
 // Value formats of the buff lines.
-std::string ResidentsText(std::string_view text);        // "25" → "+2"
-std::string ScrapAmountText(std::string_view text);      // "2" → "+20%"
-std::string LineOfSightText(std::string_view text);      // "20" → "20%"
-std::string MinusPercentText(std::string_view text);     // "100" → "-100%", "-20" → "+20%"
-std::string TradePriceText(std::string_view text, std::string_view what = {});   // 90 → "-10%", 120 → "+20%"
+std::string ResidentsText(std::string_view text);                                 // "25" → "+2"
+std::string ScrapAmountText(std::string_view text);                               // "2" → "+20%"
+std::string LineOfSightText(std::string_view text);                               // "20" → "20%"
+std::string MinusPercentText(std::string_view text);                              // "100" → "-100%", "-20" → "+20%"
+std::string TradePriceText(std::string_view text, std::string_view what = {});    // 90 → "-10%", 120 → "+20%"
 std::string DamageFactorText(std::string_view text, std::string_view what = {});  // 0.5 → "+50%", 1 → "+100%"
 
 // The German rarity word of a keyword ("legendary" in any letter case → "Legendär"); "" for others.

@@ -11,7 +11,6 @@ namespace orv::platform {
 // uses "/" and keeps a final separator when the value has one (the game folder of the first
 // install key keeps it). Existing folders are matched ignoring letter case, as Windows
 // does. Nothing for a value without a drive letter or with a drive the prefix lacks.
-std::optional<std::filesystem::path> MapWindowsPath(const std::filesystem::path& prefix,
-                                                    std::string_view windowsPath);
+std::optional<std::filesystem::path> MapWindowsPath(const std::filesystem::path& prefix, std::string_view windowsPath);
 
 }  // namespace orv::platform

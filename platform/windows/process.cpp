@@ -182,8 +182,8 @@ public:
         storage_.resize(size);
         list_ = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(storage_.data());
         ok_ = InitializeProcThreadAttributeList(list_, 1, 0, &size) &&
-              UpdateProcThreadAttribute(list_, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles_, sizeof handles_,
-                                        nullptr, nullptr);
+              UpdateProcThreadAttribute(list_, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handles_, sizeof handles_, nullptr,
+                                        nullptr);
     }
     ~InheritList() {
         if (ok_) DeleteProcThreadAttributeList(list_);

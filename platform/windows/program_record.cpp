@@ -46,9 +46,9 @@ void ProgramRecord::Delete() const {
 void ProgramRecord::Write(const RecordValues& values) const {
     const RegistryKey key = OpenForWriting();
     const std::pair<const char*, const std::string*> entries[] = {{kGameLocation, &values.gameLocation},
-                                                                   {kPrgPath, &values.prgPath},
-                                                                   {kDPVer, &values.dpVer},
-                                                                   {kTimeStamp, &values.timeStamp}};
+                                                                  {kPrgPath, &values.prgPath},
+                                                                  {kDPVer, &values.dpVer},
+                                                                  {kTimeStamp, &values.timeStamp}};
     for (const auto& [name, text] : entries)
         if (!key.WriteString(name, *text)) CannotWrite();
 }

@@ -14,8 +14,8 @@ RegistryKey RegistryKey::Open(HKEY root, std::string_view path, REGSAM access) {
 
 RegistryKey RegistryKey::Create(HKEY root, std::string_view path, REGSAM access) {
     HKEY key = nullptr;
-    if (RegCreateKeyExW(root, WideFromUtf8(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr,
-                        &key, nullptr) != ERROR_SUCCESS)
+    if (RegCreateKeyExW(root, WideFromUtf8(path).c_str(), 0, nullptr, REG_OPTION_NON_VOLATILE, access, nullptr, &key,
+                        nullptr) != ERROR_SUCCESS)
         return {};
     return RegistryKey(key);
 }

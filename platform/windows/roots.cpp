@@ -57,9 +57,9 @@ Roots RootsFromEnvironment(const fs::path& executable, const EnvLookup& env) {
     roots.runtimeDir = EnvPath(env, "TEMP", roots.dataHome / "Temp");
     // ORVELIN_ROOT names the working root directly, for the tests (as on Linux).
     const fs::path forced = EnvPath(env, "ORVELIN_ROOT", {});
-    roots.workingRoot = !forced.empty()
-        ? forced
-        : ChooseWorkingRoot(roots.executableDir, roots.dataHome, IsWritableFolder(roots.executableDir));
+    roots.workingRoot =
+        !forced.empty() ? forced
+                        : ChooseWorkingRoot(roots.executableDir, roots.dataHome, IsWritableFolder(roots.executableDir));
     roots.toolDirs = ToolDirs(roots.executableDir);
     ApplyInstalledLayout(roots);
     return roots;

@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "rda/detail/cipher.h"
 #include "base/save_file.h"
+#include "rda/detail/cipher.h"
 
 namespace orv::rda {
 

@@ -48,8 +48,8 @@ struct Item {
     std::string guid;
     std::string name;
     std::string location = "Moderate";
-    std::string rarity{};    // "" for an asset without a rarity
-    std::string values{};    // further XML inside the asset's Values
+    std::string rarity{};  // "" for an asset without a rarity
+    std::string values{};  // further XML inside the asset's Values
     std::string icon = "icon_test";
     std::string allocation = "Bergungsschiff";
 };

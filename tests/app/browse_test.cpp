@@ -157,7 +157,8 @@ TEST_F(BrowseTest, RarityWords) {
     const struct {
         const char* guid;
         QString word;
-    } cases[] = {{"112548", "Selten"}, {"112551", QStringLiteral("Legendär")}, {"112557", QStringLiteral("Gewöhnlich")}};
+    } cases[] = {
+        {"112548", "Selten"}, {"112551", QStringLiteral("Legendär")}, {"112557", QStringLiteral("Gewöhnlich")}};
     for (const auto& c : cases) {
         Select(c.guid);
         EXPECT_EQ(Caption(*form_, "Rarity"), c.word) << c.guid;

@@ -105,8 +105,9 @@ TEST_F(FindTest, DropDownsOfferTheDataWordsWithTheirCounts) {
         for (int i = 0; i < Box(box)->count(); ++i) texts << Box(box)->itemText(i);
         return texts;
     };
-    EXPECT_EQ(entries("RarityFilter"), QStringList({"alle", QStringLiteral("Gewöhnlich (1)"), QStringLiteral("Ungewöhnlich (1)"),
-                                                    "Selten (3)", "Episch (2)", QStringLiteral("Legendär (1)")}));
+    EXPECT_EQ(entries("RarityFilter"),
+              QStringList({"alle", QStringLiteral("Gewöhnlich (1)"), QStringLiteral("Ungewöhnlich (1)"), "Selten (3)",
+                           "Episch (2)", QStringLiteral("Legendär (1)")}));
     EXPECT_EQ(entries("PlaceFilter"), QStringList({"alle", "Bergungsschiff (6)", "Hafenmeisterei (2)"}));
     EXPECT_EQ(entries("SortOrder"), QStringList({"Listenreihenfolge", "Name", "Seltenheit", "Verkaufspreis"}));
     for (const char* caption : {"RarityFilterLabel", "PlaceFilterLabel", "EffectFilterLabel"})
@@ -119,8 +120,9 @@ TEST_F(FindTest, DropDownsOfferTheDataWordsWithTheirCounts) {
     // Each count is what its word would show with the other choices kept; the search and the
     // region count too.
     Search()->setText("glocke");
-    EXPECT_EQ(entries("RarityFilter"), QStringList({"alle", QStringLiteral("Gewöhnlich (0)"), QStringLiteral("Ungewöhnlich (0)"),
-                                                    "Selten (1)", "Episch (0)", QStringLiteral("Legendär (1)")}));
+    EXPECT_EQ(entries("RarityFilter"),
+              QStringList({"alle", QStringLiteral("Gewöhnlich (0)"), QStringLiteral("Ungewöhnlich (0)"), "Selten (1)",
+                           "Episch (0)", QStringLiteral("Legendär (1)")}));
     Choose("RarityFilter", "Selten");
     EXPECT_EQ(entries("PlaceFilter"), QStringList({"alle", "Bergungsschiff (1)", "Hafenmeisterei (0)"}));
     EXPECT_EQ(Shown(), Names({"112552"}));
@@ -252,7 +254,8 @@ TEST_F(FindTest, AFavouriteTheRecordCannotKeepIsTold) {
     fs::create_directories(Record());  // a folder where the file belongs: neither read nor written
     Button("FavouriteBtn")->click();
     ASSERT_EQ(messages_.size(), 1u);
-    EXPECT_TRUE(messages_[0].text.startsWith("Der Favorit konnte nicht gespeichert werden: ")) << messages_[0].text.toStdString();
+    EXPECT_TRUE(messages_[0].text.startsWith("Der Favorit konnte nicht gespeichert werden: "))
+        << messages_[0].text.toStdString();
     EXPECT_TRUE(Button("FavouriteBtn")->isChecked());
     EXPECT_TRUE(Marked("112548"));
 }

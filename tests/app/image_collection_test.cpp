@@ -46,20 +46,19 @@ TEST_F(ImageCollectionTest, SourceChoice) {
     const struct {
         std::vector<int> sides;  // in the order added
         int width, height;
-        int chosen;              // index of the chosen source in `sides`
+        int chosen;  // index of the chosen source in `sides`
     } cases[] = {
-        {{64}, 128, 128, 0},             // the only one, even when smaller
-        {{64, 128, 32}, 100, 20, 1},     // the smallest that reaches the larger requested side
+        {{64}, 128, 128, 0},          // the only one, even when smaller
+        {{64, 128, 32}, 100, 20, 1},  // the smallest that reaches the larger requested side
         {{64, 128, 32}, 20, 20, 2},
         {{64, 128, 32}, 64, 10, 0},
-        {{64, 128, 32}, 300, 300, 1},    // none reaches: the largest
-        {{64, 64}, 64, 64, 0},           // equal sizes keep their order
-        {{0}, 64, 64, 0},                // a single empty picture is still the source
+        {{64, 128, 32}, 300, 300, 1},  // none reaches: the largest
+        {{64, 64}, 64, 64, 0},         // equal sizes keep their order
+        {{0}, 64, 64, 0},              // a single empty picture is still the source
     };
     for (const auto& c : cases) {
         ImageCollection collection;
-        for (std::size_t i = 0; i < c.sides.size(); ++i)
-            collection.Add("x", Raster(c.sides[i], QString::number(i)));
+        for (std::size_t i = 0; i < c.sides.size(); ++i) collection.Add("x", Raster(c.sides[i], QString::number(i)));
         const CollectionPicture* chosen = collection.ChosenSource(0, c.width, c.height);
         ASSERT_NE(chosen, nullptr);
         EXPECT_EQ(chosen, &collection.Entry(0).sources[static_cast<std::size_t>(c.chosen)])

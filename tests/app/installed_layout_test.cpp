@@ -1,10 +1,10 @@
 // Where an installed copy keeps its data and finds its tools.
 #include <gtest/gtest.h>
 
-#include "platform/folders.h"
-#include "platform/detail/installed_layout.h"
-#include "platform/tools_install.h"
 #include "app_support.h"
+#include "platform/detail/installed_layout.h"
+#include "platform/folders.h"
+#include "platform/tools_install.h"
 
 namespace orv::app {
 namespace {

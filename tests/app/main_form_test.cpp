@@ -51,7 +51,8 @@ TEST_F(MainFormTest, CreationRunsTheStartUp) {
     EXPECT_EQ(form.size(), QSize(1153, 864));
     EXPECT_EQ(form.Folders().GameFolder, sandbox_.Game());
     EXPECT_EQ(form.Folders().XmlFolder, sandbox_ / "root" / "XMLN" / "XML");
-    for (const char* name : dataset::kDataFiles) EXPECT_TRUE(fs::is_regular_file(form.Folders().XmlFolder / name)) << name;
+    for (const char* name : dataset::kDataFiles)
+        EXPECT_TRUE(fs::is_regular_file(form.Folders().XmlFolder / name)) << name;
     EXPECT_TRUE(fs::is_regular_file(form.Folders().IconFolder / "icon_dlc_sunken_treasure.png"));
     EXPECT_TRUE(dataset::DataFromDefaults(form.Folders().XmlFolder));
     EXPECT_FALSE(form.isVisible());

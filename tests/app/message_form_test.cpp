@@ -20,7 +20,7 @@ TEST(MessageLayoutTest, ThreeLinesWithTheLongestAt400Pixels) {
     EXPECT_EQ(l.window.height(), 60 + 51 + 30 + 48);
     EXPECT_EQ(l.abortButton, QRect(16, 151, 160, 30));
     EXPECT_EQ(l.okButton, QRect(375, 151, 160, 30));
-    EXPECT_EQ(l.okButton.right(), l.label.right());           // right edges line up
+    EXPECT_EQ(l.okButton.right(), l.label.right());  // right edges line up
     EXPECT_EQ(l.window.width() - (l.label.x() + l.label.width()), 7);
     EXPECT_EQ(l.window.height() - (l.okButton.y() + 30), 8);  // buttons end 8 above the bottom
     EXPECT_EQ(l.lineTop, 143);
@@ -33,9 +33,9 @@ TEST(MessageLayoutTest, PlacementOnTheScreen) {
         QRect screen;
         QPoint expected;
     } cases[] = {
-        {{0, 0, 1000, 600}, {229, 205}},         // in the middle
-        {{0, 0, 400, 150}, {71, 19}},            // larger than the screen: at half the excess
-        {{1920, 100, 1000, 600}, {2149, 305}},   // a second screen
+        {{0, 0, 1000, 600}, {229, 205}},        // in the middle
+        {{0, 0, 400, 150}, {71, 19}},           // larger than the screen: at half the excess
+        {{1920, 100, 1000, 600}, {2149, 305}},  // a second screen
     };
     for (const auto& c : cases) {
         const MessageLayout l = LayOutMessage(QSize(400, 51), QSize(64, 64), c.screen);

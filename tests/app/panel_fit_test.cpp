@@ -127,7 +127,8 @@ TEST_F(PanelFitTest, TheScrollRangeReachesTheLowestControl) {
             fault << "reaches " << viewport->height() + Bar()->maximum() << " of " << lowest << "; ";
         if (Bar()->value() != 0) fault << "starts at " << Bar()->value() << "; ";
         // Content that fits stands as it always stood: the whole panel, nothing moved.
-        if (!passes && (viewport->geometry() != QRect(0, 0, kPanelWidth, kPanelHeight) || Content()->pos() != QPoint(0, 0)))
+        if (!passes &&
+            (viewport->geometry() != QRect(0, 0, kPanelWidth, kPanelHeight) || Content()->pos() != QPoint(0, 0)))
             fault << "fitting content moved; ";
         if (!fault.str().empty()) wrong.push_back(guid + ": " + fault.str());
     });

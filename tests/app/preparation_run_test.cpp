@@ -124,8 +124,8 @@ bool HasDds(const fs::path& folder) {
 }
 
 int Count(const std::vector<SystemMessage>& messages, const QString& caption) {
-    return static_cast<int>(std::count_if(messages.begin(), messages.end(),
-                                          [&](const SystemMessage& m) { return m.caption == caption; }));
+    return static_cast<int>(
+        std::count_if(messages.begin(), messages.end(), [&](const SystemMessage& m) { return m.caption == caption; }));
 }
 
 QString Shown(QString text) { return text.replace('\r', '\n'); }
@@ -174,10 +174,14 @@ TEST(ConfirmationTextTest, BothVariantsWordForWord) {
         "alle für dieses Programm erforderlichen Daten aus den Spieldateien extrahiert.\r"
         "\r"
         "Der Prozess kann nicht abgebrochen werden.\r");
-    EXPECT_EQ(ConfirmationText(false), QStringLiteral("Sie wollen die Daten für dieses Programm wegen eines Updates des Spiels\r"
-                                                      "oder eines Ablauffehlers neu einlese.\r") + rest);
-    EXPECT_EQ(ConfirmationText(true), QStringLiteral("Für den ersten Start des Programms müssen aus den Dateien des Spiels die\r"
-                                                     "erforderlichen Daten extrahiert werden.\r") + rest);
+    EXPECT_EQ(ConfirmationText(false),
+              QStringLiteral("Sie wollen die Daten für dieses Programm wegen eines Updates des Spiels\r"
+                             "oder eines Ablauffehlers neu einlese.\r") +
+                  rest);
+    EXPECT_EQ(ConfirmationText(true),
+              QStringLiteral("Für den ersten Start des Programms müssen aus den Dateien des Spiels die\r"
+                             "erforderlichen Daten extrahiert werden.\r") +
+                  rest);
 }
 
 TEST_F(PreparationRunTest, StartRunsEveryStepAndWritesWhatTheCommandLineWrites) {
@@ -221,7 +225,8 @@ TEST_F(PreparationRunTest, StartRunsEveryStepAndWritesWhatTheCommandLineWrites) 
     EXPECT_EQ(Tile(*form, "112548"), nullptr);  // an Old World item
     EXPECT_EQ(form->Control("LocationImage")->size(), QSize(128, 128));
     EXPECT_EQ(Caption(*form, "SelectedGUIDLabel"), "112548");
-    EXPECT_EQ(Caption(*form, "ItemName").toStdString(), ShortListName(kPrepared.XmlFolder / "NPCShortItemAssets.xml", "112548"));
+    EXPECT_EQ(Caption(*form, "ItemName").toStdString(),
+              ShortListName(kPrepared.XmlFolder / "NPCShortItemAssets.xml", "112548"));
     EXPECT_EQ(form->Control<QProgressBar>("Gauge")->value(), 100);
     EXPECT_EQ(Caption(*form, "ProgressInfo"), "Prozessabschluss");
     EXPECT_FALSE(form->SampleDataShown());
@@ -331,7 +336,8 @@ TEST_F(PreparationRunTest, AnExtractorThatCannotStartFailsTheRunWithTheSystemsTe
         archives << m.text.section(' ', 2, 2);
         EXPECT_TRUE(m.text.endsWith(": " + QString::fromLocal8Bit(std::strerror(ENOENT)))) << m.text.toStdString();
     }
-    EXPECT_EQ(archives, QStringList({"data24.rda", "data25.rda", "data26.rda", "data27.rda", "data2.rda", "data10.rda"}))
+    EXPECT_EQ(archives,
+              QStringList({"data24.rda", "data25.rda", "data26.rda", "data27.rda", "data2.rda", "data10.rda"}))
         << ::testing::PrintToString(MessageTexts());
     EXPECT_TRUE(messages_.back().text.startsWith("Die Datenvorbereitung ist fehlgeschlagen;"));
     EXPECT_TRUE(Snapshot(form->Folders().DataRoot / dataset::kXmlFolder) == before);

@@ -107,8 +107,8 @@ TEST_F(ProgramTest, AnItemOptionThatCannotBeShownIsRefused) {
         int exitCode;
         const char* said;
     } cases[] = {
-        {{"--item", "112550"}, 2, "--screenshot"},                      // no screenshot to show it in
-        {{"--screenshot", Q(shot), "--item", "11x"}, 2, "GUID"},         // not a GUID
+        {{"--item", "112550"}, 2, "--screenshot"},                     // no screenshot to show it in
+        {{"--screenshot", Q(shot), "--item", "11x"}, 2, "GUID"},       // not a GUID
         {{"--screenshot", Q(shot), "--item", "999999"}, 1, "999999"},  // not in the data
     };
     for (const auto& c : cases) {
@@ -124,7 +124,8 @@ TEST_F(ProgramTest, InvalidGameFolderEndsWithTheMessage) {
     const fs::path shot = sandbox_ / "out.png";
     const Outcome run = Start({"--screenshot", Q(shot), "--game", Q(sandbox_ / "home")});
     EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.err.find(std::string(platform::kStartErrorCaption) + ": " + platform::kNotGameFolderText), std::string::npos)
+    EXPECT_NE(run.err.find(std::string(platform::kStartErrorCaption) + ": " + platform::kNotGameFolderText),
+              std::string::npos)
         << run.err;
     EXPECT_FALSE(fs::exists(shot));
     EXPECT_FALSE(fs::exists(sandbox_ / "root" / "XMLN"));
@@ -150,13 +151,14 @@ TEST_F(ProgramTest, AStartKilledWhileUnpackingTheDefaultsIsRepairedByTheNextStar
     older["XML/GermanPool.xml"] = "<TextExport/>";
     const auto setOf = [](const std::map<std::string, std::string>& files) {
         auto set = files;
-        std::erase_if(set, [](const auto& f) { return f.first.rfind("XML/", 0) != 0 && f.first.rfind("ICO/", 0) != 0; });
+        std::erase_if(set,
+                      [](const auto& f) { return f.first.rfind("XML/", 0) != 0 && f.first.rfind("ICO/", 0) != 0; });
         return set;
     };
 
-    for (const char* point : {"save:DATA.zip", "save:GermanPool.xml", "save:ORIGIN.txt", "unpack:swap", "swap:begin",
-                              "swap:journal", "swap:moved-XML", "swap:placed-XML", "swap:moved-ICO", "swap:placed-ICO",
-                              "swap:staging-removed"}) {
+    for (const char* point :
+         {"save:DATA.zip", "save:GermanPool.xml", "save:ORIGIN.txt", "unpack:swap", "swap:begin", "swap:journal",
+          "swap:moved-XML", "swap:placed-XML", "swap:moved-ICO", "swap:placed-ICO", "swap:staging-removed"}) {
         SCOPED_TRACE(point);
         fs::remove_all(xmln);
         for (const auto& [name, bytes] : older) test::WriteBytes(xmln / name, bytes);
@@ -174,7 +176,8 @@ TEST_F(ProgramTest, AStartKilledWhileUnpackingTheDefaultsIsRepairedByTheNextStar
 
         const auto afterKill = setOf(FilesBelow(xmln));
         if (!fs::exists(xmln / "SWAP.txt")) {
-            EXPECT_TRUE(afterKill == setOf(older) || afterKill == setOf(undisturbed)) << "a mixed data set after the kill";
+            EXPECT_TRUE(afterKill == setOf(older) || afterKill == setOf(undisturbed))
+                << "a mixed data set after the kill";
         }
         ASSERT_EQ(Start({"--screenshot", Q(shot)}).exitCode, 0);
         EXPECT_TRUE(FilesBelow(xmln) == undisturbed) << "after the next start";

@@ -34,7 +34,8 @@ using Json = nlohmann::ordered_json;
 
 // The first run's stamp, fixed so that the line reads the same on any day.
 constexpr const char* kFirstStamp = "game\r\nmade 2024-03-05T14:07:09Z\r\nversion 17.1.1234.5678\r\n";
-constexpr const char* kSummary = "Seit 05.03.2024 (Spielversion 17.1.1234.5678 → 17.2.0.1): 1 neu, 3 geändert, 1 entfernt";
+constexpr const char* kSummary =
+    "Seit 05.03.2024 (Spielversion 17.1.1234.5678 → 17.2.0.1): 1 neu, 3 geändert, 1 entfernt";
 const std::set<QString> kNew{"Item191000"};
 const std::set<QString> kChanged{"Item112366", "Item112374", "Item112548"};
 
@@ -153,10 +154,12 @@ TEST(ChangesSummaryTest, UnknownDatesAndVersionsSaySo) {
         dataset::DataSetStamp before, now;
         const char* text;
     } cases[] = {
-        {{"2024-12-24T12:00:00Z", "1.2.3.4"}, {"2025-01-02T12:00:00Z", "1.3.0.0"},
+        {{"2024-12-24T12:00:00Z", "1.2.3.4"},
+         {"2025-01-02T12:00:00Z", "1.3.0.0"},
          "Seit 24.12.2024 (Spielversion 1.2.3.4 → 1.3.0.0): 2 neu, 0 geändert, 1 entfernt"},
         {{}, {}, "Seit unbekannt (Spielversion unbekannt → unbekannt): 2 neu, 0 geändert, 1 entfernt"},
-        {{"gestern", "1.2.3.4"}, {std::nullopt, "1.3.0.0"},
+        {{"gestern", "1.2.3.4"},
+         {std::nullopt, "1.3.0.0"},
          "Seit unbekannt (Spielversion 1.2.3.4 → 1.3.0.0): 2 neu, 0 geändert, 1 entfernt"},
     };
     for (const auto& c : cases) EXPECT_EQ(ChangesSummary(c.before, c.now, changes), QString::fromUtf8(c.text));
@@ -299,7 +302,8 @@ TEST_F(UpdateTest, NoPreviousSetOrABrokenOneShowsNothing) {
         std::function<void(const fs::path& previousXml)> edit;
     } cases[] = {
         {"no previous set", [](const fs::path& xml) { fs::remove_all(xml.parent_path()); }},
-        {"a broken short list", [](const fs::path& xml) { test::WriteBytes(xml / dataset::kShortItemFile, "<Itemlist"); }},
+        {"a broken short list",
+         [](const fs::path& xml) { test::WriteBytes(xml / dataset::kShortItemFile, "<Itemlist"); }},
         {"no item store", [](const fs::path& xml) { fs::remove(xml / dataset::kItemStoreFile); }},
         // The start unpacks the sample data over a set it takes for an older copy of it; the
         // previous set stays, but the sample data is no game version to compare with.
@@ -366,7 +370,8 @@ TEST_F(UpdateTest, APreparationRunComparesAnew) {
     form_->ResetBtnClick();
     test::Settle();
     ASSERT_TRUE(Line()->isVisible());
-    EXPECT_TRUE(Line()->text().endsWith(QString::fromUtf8("(Spielversion 17.1.1234.5678 → 17.2.0.1): 1 neu, 3 geändert, 1 entfernt")))
+    EXPECT_TRUE(Line()->text().endsWith(
+        QString::fromUtf8("(Spielversion 17.1.1234.5678 → 17.2.0.1): 1 neu, 3 geändert, 1 entfernt")))
         << Line()->text().toStdString();
     EXPECT_EQ(Marked("NewMark"), kNew);
     EXPECT_EQ(Marked("ChangedMark"), kChanged);

@@ -78,9 +78,15 @@ TEST_F(SaveFileTest, TemporaryNames) {
         const char* name;
         bool temporary;
     } cases[] = {
-        {"NPCFullItemAssets.xml.tmp368834", true}, {"icon_automaton_2.png.tmp9", true}, {"x.tmp0", true},
-        {"NPCFullItemAssets.xml", false},          {".tmp123", false},                 {"a.tmp", false},
-        {"a.tmp12x", false},                       {"a.tmp12.png", false},             {"notes.tmpl", false},
+        {"NPCFullItemAssets.xml.tmp368834", true},
+        {"icon_automaton_2.png.tmp9", true},
+        {"x.tmp0", true},
+        {"NPCFullItemAssets.xml", false},
+        {".tmp123", false},
+        {"a.tmp", false},
+        {"a.tmp12x", false},
+        {"a.tmp12.png", false},
+        {"notes.tmpl", false},
     };
     for (const auto& c : cases) EXPECT_EQ(IsTemporaryName(c.name), c.temporary) << c.name;
 }

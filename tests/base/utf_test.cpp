@@ -14,12 +14,12 @@ TEST(Utf8Decode, ValidCharactersOfEveryLength) {
     };
     const Case cases[] = {
         {"A", U'A'},
-        {"\xC3\xA4", U'\u00E4'},                // ä
-        {"\xE2\x80\x9E", U'\u201E'},            // „
-        {"\xE1\xBA\x9E", U'\u1E9E'},            // ẞ
+        {"\xC3\xA4", U'\u00E4'},      // ä
+        {"\xE2\x80\x9E", U'\u201E'},  // „
+        {"\xE1\xBA\x9E", U'\u1E9E'},  // ẞ
         {"\xEF\xBF\xBD", U'\uFFFD'},
         {"\xF0\x9F\x98\x80", U'\U0001F600'},
-        {"\xF4\x8F\xBF\xBF", U'\U0010FFFF'},    // the last code point
+        {"\xF4\x8F\xBF\xBF", U'\U0010FFFF'},  // the last code point
     };
     for (const Case& c : cases) {
         const Utf8Char decoded = DecodeUtf8(c.text + "x", 0);
@@ -49,7 +49,10 @@ TEST(Utf8Decode, InvalidSequencesAndTheBytesTheySpan) {
         {"cut after the lead byte", "\xC3", 1},
         {"cut in a three-byte form", "\xE2\x80", 2},
         {"cut in a four-byte form", "\xF0\x9F\x98", 3},
-        {"broken by an ASCII letter", "\xE2\x80" "A", 2},
+        {"broken by an ASCII letter",
+         "\xE2\x80"
+         "A",
+         2},
     };
     for (const Case& c : cases) {
         const Utf8Char decoded = DecodeUtf8(c.text, 0);
@@ -58,7 +61,9 @@ TEST(Utf8Decode, InvalidSequencesAndTheBytesTheySpan) {
         EXPECT_EQ(decoded.code, static_cast<unsigned char>(c.text[0])) << c.what;
         EXPECT_FALSE(IsValidUtf8(c.text)) << c.what;
     }
-    EXPECT_TRUE(IsValidUtf8("Gr\xC3\xB6\xC3\x9F" "e \xE2\x80\x9E\xF0\x9F\x98\x80"));
+    EXPECT_TRUE(
+        IsValidUtf8("Gr\xC3\xB6\xC3\x9F"
+                    "e \xE2\x80\x9E\xF0\x9F\x98\x80"));
     EXPECT_TRUE(IsValidUtf8(""));
 }
 
@@ -73,11 +78,21 @@ TEST(Utf8Encode, WhatIsNoCharacterBecomesTheReplacement) {
 // What the panel's rules count and cut: German letters are one character each, and a broken
 // sequence counts as the one replacement character a label shows for it.
 TEST(Utf8Characters, CountAndCutByCharacters) {
-    EXPECT_EQ(CodePointCount("Bed\xC3\xBC" "rfnisse"), 11u);
+    EXPECT_EQ(CodePointCount("Bed\xC3\xBC"
+                             "rfnisse"),
+              11u);
     EXPECT_EQ(CodePointCount(""), 0u);
-    EXPECT_EQ(CodePointCount("a\xE2\x80" "b\x80"), 4u);
-    EXPECT_EQ(CodePointSub("Gr\xC3\xB6\xC3\x9F" "e", 2, 2), "\xC3\xB6\xC3\x9F");
-    EXPECT_EQ(CodePointSub("\xC3\xA4" "bc", 1), "bc");
+    EXPECT_EQ(CodePointCount("a\xE2\x80"
+                             "b\x80"),
+              4u);
+    EXPECT_EQ(CodePointSub("Gr\xC3\xB6\xC3\x9F"
+                           "e",
+                           2, 2),
+              "\xC3\xB6\xC3\x9F");
+    EXPECT_EQ(CodePointSub("\xC3\xA4"
+                           "bc",
+                           1),
+              "bc");
     EXPECT_EQ(CodePointSub("abc", 5), "");
     EXPECT_EQ(DropLastCodePoints("Holz, Stahltr\xC3\xA4ger, ", 2), "Holz, Stahltr\xC3\xA4ger");
     EXPECT_EQ(DropLastCodePoints("x\xC3\xBC", 1), "x");
@@ -95,7 +110,9 @@ std::string Le(std::u16string_view units) {
 }
 
 TEST(Utf16, BothWaysWithSurrogatePairs) {
-    const std::string text = "data/Gr\xC3\xB6\xC3\x9F" "e/\xF0\x9F\x98\x80.xml";
+    const std::string text =
+        "data/Gr\xC3\xB6\xC3\x9F"
+        "e/\xF0\x9F\x98\x80.xml";
     const std::string units = Le(u"data/Gr\u00F6\u00DFe/\U0001F600.xml");
     EXPECT_EQ(Utf8ToUtf16Le(text), units);
     EXPECT_EQ(Utf16LeToUtf8(units), text);
@@ -110,8 +127,12 @@ TEST(Utf16, DamagedInputGivesReplacementsNeverBrokenText) {
     const Case cases[] = {
         {"stops at the first NUL", Le(u"ab") + std::string(2, '\0') + Le(u"c"), "ab"},
         {"odd last byte ignored", Le(u"a") + "b", "a"},
-        {"lone high surrogate", Le(u"a") + "\x3D\xD8" + Le(u"b"), "a\xEF\xBF\xBD" "b"},
-        {"lone low surrogate", std::string("\x00\xDE", 2) + Le(u"b"), "\xEF\xBF\xBD" "b"},
+        {"lone high surrogate", Le(u"a") + "\x3D\xD8" + Le(u"b"),
+         "a\xEF\xBF\xBD"
+         "b"},
+        {"lone low surrogate", std::string("\x00\xDE", 2) + Le(u"b"),
+         "\xEF\xBF\xBD"
+         "b"},
         {"high surrogate at the end", Le(u"a") + "\x3D\xD8", "a\xEF\xBF\xBD"},
     };
     for (const Case& c : cases) {
@@ -119,7 +140,9 @@ TEST(Utf16, DamagedInputGivesReplacementsNeverBrokenText) {
         EXPECT_TRUE(IsValidUtf8(Utf16LeToUtf8(c.utf16))) << c.what;
     }
     // Invalid UTF-8 is written as one U+FFFD per broken sequence.
-    EXPECT_EQ(Utf8ToUtf16Le("a\xE2\x80" "b\xFF"), Le(u"a\uFFFDb\uFFFD"));
+    EXPECT_EQ(Utf8ToUtf16Le("a\xE2\x80"
+                            "b\xFF"),
+              Le(u"a\uFFFDb\uFFFD"));
 }
 
 }  // namespace

@@ -14,10 +14,17 @@ class BrowserItemAction : public test::PanelTest {};
 std::string Action(const std::string& inner) { return "<ItemAction>" + inner + "</ItemAction>"; }
 const std::string kHasAction = "<Item><HasAction>1</HasAction></Item>";
 
-const std::vector<std::string> kActionLines{"ActionDuration", "ActionDurationLabel", "ActionDurationImage",
-                                             "ActionCoolDown", "ActionCoolDownLabel", "ActionCoolDownImage",
-                                             "ActionDestroyed", "ActionDestroyedImage", "ChargesText",
-                                             "ActionDescriptionSingleLabel", "ActiondescriptionSingleStrHeadLineLabel"};
+const std::vector<std::string> kActionLines{"ActionDuration",
+                                            "ActionDurationLabel",
+                                            "ActionDurationImage",
+                                            "ActionCoolDown",
+                                            "ActionCoolDownLabel",
+                                            "ActionCoolDownImage",
+                                            "ActionDestroyed",
+                                            "ActionDestroyedImage",
+                                            "ChargesText",
+                                            "ActionDescriptionSingleLabel",
+                                            "ActiondescriptionSingleStrHeadLineLabel"};
 
 TEST_F(BrowserItemAction, WhatGivesAnItemAnAction) {
     struct Case {
@@ -36,16 +43,19 @@ TEST_F(BrowserItemAction, WhatGivesAnItemAnAction) {
         EXPECT_EQ(browser.Action().hasItemAction, c.has) << c.values;
         EXPECT_EQ(Visible("ActionDuration"), c.has) << c.values;
     }
-    for (const char* kind : {"HEAL_INCIDENT", "SHIELD", "KAMIKAZE", "NOACTION", "SONARPING", "REPAIR", "DRAG", "BUFF_OTHER"}) {
+    for (const char* kind :
+         {"HEAL_INCIDENT", "SHIELD", "KAMIKAZE", "NOACTION", "SONARPING", "REPAIR", "DRAG", "BUFF_OTHER"}) {
         Show(Action(std::string("<ItemAction>") + kind + "</ItemAction>"));
         EXPECT_TRUE(browser.Action().hasItemAction) << kind;
     }
 }
 
 TEST_F(BrowserItemAction, NoActionShowsNoneOfTheActionLines) {
-    Show(kHasAction + Action("<ActionDuration>3600000</ActionDuration><IsDestroyedAfterCooldown>1</IsDestroyedAfterCooldown>"));
+    Show(kHasAction +
+         Action("<ActionDuration>3600000</ActionDuration><IsDestroyedAfterCooldown>1</IsDestroyedAfterCooldown>"));
     EXPECT_TRUE(Visible("ActionDestroyed"));
-    Show("<Item><HasAction>0</HasAction></Item>" + Action("<ItemAction>PLACE_MINE</ItemAction><ActionDuration>1000</ActionDuration>"));
+    Show("<Item><HasAction>0</HasAction></Item>" +
+         Action("<ItemAction>PLACE_MINE</ItemAction><ActionDuration>1000</ActionDuration>"));
     for (const std::string& name : kActionLines) EXPECT_FALSE(Visible(name)) << name;
     EXPECT_EQ(NextTop(), 120);
 }
@@ -73,9 +83,11 @@ TEST_F(BrowserItemAction, TimeLines) {
 }
 
 TEST_F(BrowserItemAction, DurationsAreNotCutAt16Bits) {
-    for (const auto& [millis, text] : std::vector<std::pair<std::string, std::string>>{
-             {"999", "00:00:00"}, {"1000", "00:00:01"}, {"65535000", "18:12:15"}, {"65536000", "18:12:16"},
-             {"90000000", "25:00:00"}}) {
+    for (const auto& [millis, text] : std::vector<std::pair<std::string, std::string>>{{"999", "00:00:00"},
+                                                                                       {"1000", "00:00:01"},
+                                                                                       {"65535000", "18:12:15"},
+                                                                                       {"65536000", "18:12:16"},
+                                                                                       {"90000000", "25:00:00"}}) {
         Show(kHasAction + Action("<ActionDuration>" + millis + "</ActionDuration>"));
         EXPECT_EQ(C("ActionDuration").caption, text) << millis;
         EXPECT_TRUE(Visible("ActionDuration"));
@@ -101,8 +113,9 @@ TEST_F(BrowserItemAction, EchoSounderRecognisedByGuid) {
     EXPECT_FALSE(Visible("ActiondescriptionSingleStrHeadLineImage"));
     EXPECT_EQ(C("ActiondescriptionSingleStrHeadLineLabel").top, 120);
     EXPECT_EQ(C("ActiondescriptionSingleStrHeadLineLabel").left, 190);
-    EXPECT_EQ(C("ActionDescriptionSingleLabel").caption,
-              "Wenn aktiviert : Echolot mit mittlerer Reichweite, das entferntere versunkene Schätze und Minen anzeigt.");
+    EXPECT_EQ(
+        C("ActionDescriptionSingleLabel").caption,
+        "Wenn aktiviert : Echolot mit mittlerer Reichweite, das entferntere versunkene Schätze und Minen anzeigt.");
     EXPECT_EQ(C("ActionDescriptionSingleLabel").top, 146);
     EXPECT_EQ(NextTop(), 146 + C("ActionDescriptionSingleLabel").height + 4);
 }
@@ -126,9 +139,10 @@ TEST_F(BrowserItemAction, UnknownBuffLeavesMarksUndeterminedAndReleasesTheBuff) 
 // line of the item, before and after them, from the item, whatever the buff carries of its kind.
 TEST_F(BrowserItemAction, ItemAndBuffAreReadSideBySide) {
     const std::string buff =
-        test::Asset("900", "<Item><TradePrice>4000</TradePrice></Item>"
-                           "<ItemAction><ActionDuration>5000</ActionDuration></ItemAction>"
-                           "<ResidenceUpgrade><AdditionalHappiness>3</AdditionalHappiness></ResidenceUpgrade>");
+        test::Asset("900",
+                    "<Item><TradePrice>4000</TradePrice></Item>"
+                    "<ItemAction><ActionDuration>5000</ActionDuration></ItemAction>"
+                    "<ResidenceUpgrade><AdditionalHappiness>3</AdditionalHappiness></ResidenceUpgrade>");
     Show("<Item><HasAction>1</HasAction><TradePrice>80000</TradePrice></Item>" +
              Action("<ActiveBuff>900</ActiveBuff><ActionDuration>1000</ActionDuration>"),
          {buff});
@@ -149,10 +163,11 @@ TEST_F(BrowserItemAction, NonIntegerDurationStops) {
 }
 
 TEST_F(BrowserItemAction, BuffMarks) {
-    const std::string buff = test::Asset(
-        "900", "<AttackerUpgrade><AttackRangeUpgrade><Percental>1</Percental></AttackRangeUpgrade>"
-               "<LineOfSightRangeUpgrade><Value>20</Value></LineOfSightRangeUpgrade></AttackerUpgrade>"
-               "<FactoryUpgrade><ProductivityUpgrade/></FactoryUpgrade>");
+    const std::string buff =
+        test::Asset("900",
+                    "<AttackerUpgrade><AttackRangeUpgrade><Percental>1</Percental></AttackRangeUpgrade>"
+                    "<LineOfSightRangeUpgrade><Value>20</Value></LineOfSightRangeUpgrade></AttackerUpgrade>"
+                    "<FactoryUpgrade><ProductivityUpgrade/></FactoryUpgrade>");
     Show(kHasAction + Action("<ActiveBuff>900</ActiveBuff>"), {buff});
     const ActionState& a = browser.Action();
     EXPECT_TRUE(a.buffRead);

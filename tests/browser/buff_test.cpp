@@ -64,18 +64,18 @@ TEST_F(BrowserBuffLines, ValueLines) {
          "BuffAttractiveness", "+10%", "Attraktivität", 26},
         {"<PopulationUpgrade><ResidentsUpgrade><Value>25</Value></ResidentsUpgrade></PopulationUpgrade>",
          "ResidentsUpgrade", "+2", "Zusätzliche Einwohner", 24},
-        {"<AttackableUpgrade><SelfHealUpgrade><Value>5</Value></SelfHealUpgrade></AttackableUpgrade>", "SelfHeal", "+5%",
-         "Selbstreparatur", 24},
+        {"<AttackableUpgrade><SelfHealUpgrade><Value>5</Value></SelfHealUpgrade></AttackableUpgrade>", "SelfHeal",
+         "+5%", "Selbstreparatur", 24},
         {"<AttackableUpgrade><MaxHitpointsUpgrade><Value>100</Value></MaxHitpointsUpgrade></AttackableUpgrade>",
          "MaxHitpoints", "+100", "Trefferpunkte", 26},
         {"<VehicleUpgrade><ForwardSpeedUpgrade><Value>15</Value></ForwardSpeedUpgrade></VehicleUpgrade>",
          "ShipForwardSpeed", "+15%", "Bewegungsgeschwindigkeit", 26},
-        {"<VehicleUpgrade><MaintainanceUpgrade><Value>-25</Value></MaintainanceUpgrade></VehicleUpgrade>", "Maintenance",
-         "-25%", "Unterhaltskosten", 26},
+        {"<VehicleUpgrade><MaintainanceUpgrade><Value>-25</Value></MaintainanceUpgrade></VehicleUpgrade>",
+         "Maintenance", "-25%", "Unterhaltskosten", 26},
         {"<AttackerUpgrade><AttackRangeUpgrade><Value>20</Value></AttackRangeUpgrade></AttackerUpgrade>",
          "BuffAttackRange", "+20%", "Angriffsreichweite", 24},
-        {"<AttackerUpgrade><LineOfSightRangeUpgrade><Value>20</Value></LineOfSightRangeUpgrade></AttackerUpgrade>", "LOS",
-         "20%", "Sichtweite", 26},
+        {"<AttackerUpgrade><LineOfSightRangeUpgrade><Value>20</Value></LineOfSightRangeUpgrade></AttackerUpgrade>",
+         "LOS", "20%", "Sichtweite", 26},
         {"<TradeShipUpgrade><ActiveTradePriceInPercent>90</ActiveTradePriceInPercent></TradeShipUpgrade>",
          "BuffShipTradePrice", "-10%", "Handelspreise", 26},
         {"<TradeShipUpgrade><ActiveTradePriceInPercent>125</ActiveTradePriceInPercent></TradeShipUpgrade>",
@@ -94,8 +94,9 @@ TEST_F(BrowserBuffLines, ValueLines) {
 }
 
 TEST_F(BrowserBuffLines, DamageFactors) {
-    ShowBuff("<AttackerUpgrade><DamageFactor><SteamShip><Factor>0.5</Factor></SteamShip>"
-             "<Building><Factor>1.0</Factor></Building></DamageFactor></AttackerUpgrade>");
+    ShowBuff(
+        "<AttackerUpgrade><DamageFactor><SteamShip><Factor>0.5</Factor></SteamShip>"
+        "<Building><Factor>1.0</Factor></Building></DamageFactor></AttackerUpgrade>");
     EXPECT_EQ(C("SteamShipDamagefactor").caption, "+50%");
     EXPECT_EQ(C("SteamShipDamageFactorLabel").caption, "Schaden an Dampfschiffen");
     EXPECT_TRUE(Visible("SteamShipDamageFactorImage"));
@@ -104,8 +105,9 @@ TEST_F(BrowserBuffLines, DamageFactors) {
     EXPECT_EQ(C("BuildingDamageFactor").top, 144);
     EXPECT_FALSE(Visible("SailShipDamageFactor"));
     EXPECT_FALSE(Visible("SailShipDamageFactorLabel"));
-    const RefreshResult bad = ShowBuff("<AttackerUpgrade><DamageFactor><SailShip><Factor>halb</Factor></SailShip>"
-                                       "</DamageFactor></AttackerUpgrade>");
+    const RefreshResult bad = ShowBuff(
+        "<AttackerUpgrade><DamageFactor><SailShip><Factor>halb</Factor></SailShip>"
+        "</DamageFactor></AttackerUpgrade>");
     EXPECT_FALSE(bad.complete);
     EXPECT_NE(bad.message.find("keine gültige Dezimalzahl"), std::string::npos);
 }
@@ -129,7 +131,8 @@ TEST_F(BrowserBuffLines, BuffLinesMoveOrRemoveTheItemsLinesOfTheSameKind) {
     EXPECT_EQ(C("BaseDamage").caption, "+10%");
 
     // A buff that has the element moves the line to the buff's place with the buff's value.
-    ShowBuff("<FactoryUpgrade><ProductivityUpgrade><Value>50</Value></ProductivityUpgrade></FactoryUpgrade>", itemLines);
+    ShowBuff("<FactoryUpgrade><ProductivityUpgrade><Value>50</Value></ProductivityUpgrade></FactoryUpgrade>",
+             itemLines);
     EXPECT_EQ(C("Productivity").caption, "+50%");
     EXPECT_GT(C("Productivity").top, C("AttackSpeed").top);  // below the item's last own line
 }
@@ -147,9 +150,10 @@ TEST_F(BrowserBuffLines, WithoutABuffOnlyTheNamedLinesGo) {
 }
 
 TEST_F(BrowserBuffLines, ExtraProductsComeBeforeTheFireLine) {
-    ShowBuff("<FactoryUpgrade><AdditionalOutput><Item><Product>1010</Product></Item><Item><Product>1011</Product></Item>"
-             "</AdditionalOutput></FactoryUpgrade><IncidentInfectableUpgrade><IncidentFireIncreaseUpgrade><Value>5</Value>"
-             "</IncidentFireIncreaseUpgrade></IncidentInfectableUpgrade>");
+    ShowBuff(
+        "<FactoryUpgrade><AdditionalOutput><Item><Product>1010</Product></Item><Item><Product>1011</Product></Item>"
+        "</AdditionalOutput></FactoryUpgrade><IncidentInfectableUpgrade><IncidentFireIncreaseUpgrade><Value>5</Value>"
+        "</IncidentFireIncreaseUpgrade></IncidentInfectableUpgrade>");
     EXPECT_EQ(C("AdditionalProducts").caption, "Produziert gelegentlich extra Getreide, Hopfen");
     EXPECT_EQ(C("AdditionalProductsLabel").top, 120);
     EXPECT_EQ(C("IncidentFireIncrease").top, 144 + C("AdditionalProducts").height + 4);
@@ -157,10 +161,11 @@ TEST_F(BrowserBuffLines, ExtraProductsComeBeforeTheFireLine) {
 }
 
 TEST_F(BrowserBuffLines, DivingBellChances) {
-    ShowBuff("<DivingBellUpgrade><RarityWeightUpgrade><Rare><AdditionalWeight>5</AdditionalWeight></Rare>"
-             "<Epic><AdditionalWeight>5</AdditionalWeight></Epic></RarityWeightUpgrade>"
-             "<AllocationWeightUpgrade><Zoo><AdditionalWeight>10</AdditionalWeight></Zoo></AllocationWeightUpgrade>"
-             "</DivingBellUpgrade>");
+    ShowBuff(
+        "<DivingBellUpgrade><RarityWeightUpgrade><Rare><AdditionalWeight>5</AdditionalWeight></Rare>"
+        "<Epic><AdditionalWeight>5</AdditionalWeight></Epic></RarityWeightUpgrade>"
+        "<AllocationWeightUpgrade><Zoo><AdditionalWeight>10</AdditionalWeight></Zoo></AllocationWeightUpgrade>"
+        "</DivingBellUpgrade>");
     EXPECT_EQ(C("BuffRarityWeight").caption, "Erhöhte Chance, Items der Stufen Selten und Episch zu finden.");
     EXPECT_EQ(C("BuffRarityWeightLabel").caption, "Taucherglocke für Raritäten");
     const int findTop = C("BuffRarityWeight").top + C("BuffRarityWeight").height + 4;
@@ -170,8 +175,9 @@ TEST_F(BrowserBuffLines, DivingBellChances) {
     EXPECT_EQ(C("BuffAllocationTypImage").picture, "icon_zoo_2d");
     EXPECT_EQ(C("BuffAllocationTypImage").width, 35);
 
-    ShowBuff("<DivingBellUpgrade><RarityWeightUpgrade><Legendary/></RarityWeightUpgrade>"
-             "<AllocationWeightUpgrade><GuildHouse/><TownHall/><Tradeship/></AllocationWeightUpgrade></DivingBellUpgrade>");
+    ShowBuff(
+        "<DivingBellUpgrade><RarityWeightUpgrade><Legendary/></RarityWeightUpgrade>"
+        "<AllocationWeightUpgrade><GuildHouse/><TownHall/><Tradeship/></AllocationWeightUpgrade></DivingBellUpgrade>");
     EXPECT_EQ(C("BuffRarityWeight").caption, "Erhöhte Chance, Items der Stufe Legendär zu finden.");
     EXPECT_EQ(C("BuffAllocationTyp").caption, "Erhöhte Chancen, Maschinen zu finden");
     EXPECT_EQ(C("BuffAllocationTypImage").picture, "icon_options");
@@ -189,7 +195,8 @@ TEST_F(BrowserBuffLines, DivingBellChances) {
 TEST_F(BrowserBuffLines, Consumption) {
     std::string items;
     for (const char* need : {"1010", "1011", "1012"})
-        items += std::string("<Item><ProvidedNeed>") + need + "</ProvidedNeed><AmountInPercent>-20</AmountInPercent></Item>";
+        items +=
+            std::string("<Item><ProvidedNeed>") + need + "</ProvidedNeed><AmountInPercent>-20</AmountInPercent></Item>";
     ShowBuff("<ResidenceUpgrade><GoodConsumptionUpgrade>" + items + "</GoodConsumptionUpgrade></ResidenceUpgrade>");
     EXPECT_EQ(C("BuffGoodConsumptionText").caption, "Einwohner verbrauchen -20% weniger Getreide, Hopfen und Malz");
     EXPECT_EQ(C("BuffGoodConsumptionLabel").caption, "Bedürfniss Malus");
@@ -197,8 +204,9 @@ TEST_F(BrowserBuffLines, Consumption) {
     EXPECT_TRUE(Visible("BuffGoodConsumption"));
     EXPECT_EQ(C("BuffGoodConsumptionText").top, 146);
 
-    ShowBuff("<ResidenceUpgrade><GoodConsumptionUpgrade><Item><ProvidedNeed>120032</ProvidedNeed>"
-             "<AmountInPercent>-100</AmountInPercent></Item></GoodConsumptionUpgrade></ResidenceUpgrade>");
+    ShowBuff(
+        "<ResidenceUpgrade><GoodConsumptionUpgrade><Item><ProvidedNeed>120032</ProvidedNeed>"
+        "<AmountInPercent>-100</AmountInPercent></Item></GoodConsumptionUpgrade></ResidenceUpgrade>");
     EXPECT_EQ(C("BuffGoodConsumptionText").caption, "Einwohner sind versorgt mit Kaffee");
     EXPECT_EQ(C("BuffGoodConsumptionLabel").caption, "Bedürfniss Bonus");
     EXPECT_FALSE(Visible("BuffGoodConsumption"));
@@ -209,9 +217,10 @@ TEST_F(BrowserBuffLines, Consumption) {
 }
 
 TEST_F(BrowserBuffLines, FixedSentences) {
-    ShowBuff("<VehicleUpgrade><ActivateWhiteFlag>1</ActivateWhiteFlag><ActivatePirateFlag>1</ActivatePirateFlag></VehicleUpgrade>"
-             "<AttackerUpgrade><MoraleDamage><Item><MinDamageFactor>0.5</MinDamageFactor></Item></MoraleDamage></AttackerUpgrade>"
-             "<AttackableUpgrade><SelfHealPausedTimeIfAttackedUpgrade>0</SelfHealPausedTimeIfAttackedUpgrade></AttackableUpgrade>");
+    ShowBuff(
+        "<VehicleUpgrade><ActivateWhiteFlag>1</ActivateWhiteFlag><ActivatePirateFlag>1</ActivatePirateFlag></VehicleUpgrade>"
+        "<AttackerUpgrade><MoraleDamage><Item><MinDamageFactor>0.5</MinDamageFactor></Item></MoraleDamage></AttackerUpgrade>"
+        "<AttackableUpgrade><SelfHealPausedTimeIfAttackedUpgrade>0</SelfHealPausedTimeIfAttackedUpgrade></AttackableUpgrade>");
     const std::string flag = "Verhindert, dass Schiffe angegriffen werden können oder selbst angreifen.";
     EXPECT_EQ(C("WhiteFlag").caption, flag);
     EXPECT_EQ(C("WhiteFlagLabel").caption, "Friedensmodus");
@@ -243,8 +252,9 @@ TEST_F(BrowserBuffLines, TreasureMap) {
 }
 
 TEST_F(BrowserBuffLines, SeedBedAndCharges) {
-    ShowBuff("<Text><LocaText><English><Text>New Seed Bed</Text></English></LocaText></Text>"
-             "<ItemAction><Charges>3</Charges></ItemAction>");
+    ShowBuff(
+        "<Text><LocaText><English><Text>New Seed Bed</Text></English></LocaText></Text>"
+        "<ItemAction><Charges>3</Charges></ItemAction>");
     EXPECT_EQ(C("SeedLabel").caption, "Saatbeet");
     EXPECT_EQ(C("Seed").caption, "Ein Saatbeet für seltene Pflanzen.");
     EXPECT_EQ(C("Seed").top, 140);

@@ -91,8 +91,9 @@ TEST_F(BrowserBuildingLines, ValueLines) {
 }
 
 TEST_F(BrowserBuildingLines, ValueLinesFollowOneAnother) {
-    Show("<FactoryUpgrade><ProductivityUpgrade><Value>25</Value></ProductivityUpgrade></FactoryUpgrade>"
-         "<BuildingUpgrade><WorkforceAmountUpgrade><Value>-50</Value></WorkforceAmountUpgrade></BuildingUpgrade>");
+    Show(
+        "<FactoryUpgrade><ProductivityUpgrade><Value>25</Value></ProductivityUpgrade></FactoryUpgrade>"
+        "<BuildingUpgrade><WorkforceAmountUpgrade><Value>-50</Value></WorkforceAmountUpgrade></BuildingUpgrade>");
     EXPECT_EQ(C("WorkforceAmount").top, 120);
     EXPECT_EQ(C("Productivity").top, 146);
     EXPECT_EQ(NextTop(), 172);
@@ -103,7 +104,8 @@ TEST_F(BrowserBuildingLines, Attractiveness) {
     EXPECT_EQ(C("Attractiveness").caption, "+5%");
     EXPECT_EQ(C("AttractivenessLabel").caption, "Attraktivität");
     EXPECT_EQ(NextTop(), 146);
-    Show("<CultureUpgrade><AttractivenessUpgrade><Value>5</Value><Percental>1</Percental></AttractivenessUpgrade></CultureUpgrade>");
+    Show(
+        "<CultureUpgrade><AttractivenessUpgrade><Value>5</Value><Percental>1</Percental></AttractivenessUpgrade></CultureUpgrade>");
     EXPECT_EQ(C("Attractiveness").caption, "+5");
     Show("<CultureUpgrade><AttractivenessUpgrade><Value>-10</Value></AttractivenessUpgrade></CultureUpgrade>");
     EXPECT_EQ(C("Attractiveness").caption, "-10%");
@@ -111,7 +113,8 @@ TEST_F(BrowserBuildingLines, Attractiveness) {
 }
 
 TEST_F(BrowserBuildingLines, EffectTargetsNameEveryTarget) {
-    Show("<ItemEffect><EffectTargets><Item><GUID>193856</GUID></Item><Item><GUID>1010346</GUID></Item></EffectTargets></ItemEffect>");
+    Show(
+        "<ItemEffect><EffectTargets><Item><GUID>193856</GUID></Item><Item><GUID>1010346</GUID></Item></EffectTargets></ItemEffect>");
     const Control& line = C("EffectedTargets");
     EXPECT_TRUE(line.visible);
     EXPECT_EQ(line.caption, "Beeinflußt Alle Produktionsgebäude, Bauernhöfe");
@@ -123,8 +126,9 @@ TEST_F(BrowserBuildingLines, EffectTargetsNameEveryTarget) {
 }
 
 TEST_F(BrowserBuildingLines, AdditionalOutput) {
-    Show("<FactoryUpgrade><AdditionalOutput><Item><Product>1010</Product><Amount>1</Amount></Item>"
-         "<Item><Product>1011</Product></Item></AdditionalOutput></FactoryUpgrade>");
+    Show(
+        "<FactoryUpgrade><AdditionalOutput><Item><Product>1010</Product><Amount>1</Amount></Item>"
+        "<Item><Product>1011</Product></Item></AdditionalOutput></FactoryUpgrade>");
     EXPECT_EQ(C("AdditionalProducts").caption, "Produziert gelegentlich extra Getreide, Hopfen");
     EXPECT_EQ(C("AdditionalProductsLabel").caption, "Zusatzwaren");
     EXPECT_EQ(C("AdditionalProductsLabel").top, 120);
@@ -133,8 +137,9 @@ TEST_F(BrowserBuildingLines, AdditionalOutput) {
 }
 
 TEST_F(BrowserBuildingLines, InputBenefitWithOneProductShowsOnlyTheMoneyBlock) {
-    Show("<PopulationUpgrade><InputBenefitModifier><Item><Product>112700</Product><AdditionalMoney>8</AdditionalMoney>"
-         "</Item></InputBenefitModifier></PopulationUpgrade>");
+    Show(
+        "<PopulationUpgrade><InputBenefitModifier><Item><Product>112700</Product><AdditionalMoney>8</AdditionalMoney>"
+        "</Item></InputBenefitModifier></PopulationUpgrade>");
     EXPECT_TRUE(Visible("BenefitMoneyText"));
     EXPECT_EQ(C("BenefitMoneyVal").caption, "+8");
     EXPECT_TRUE(Visible("BenefitMoneyVal"));
@@ -149,11 +154,13 @@ TEST_F(BrowserBuildingLines, InputBenefitWithOneProductShowsOnlyTheMoneyBlock) {
 
 TEST_F(BrowserBuildingLines, InputBenefitWithThreeProductsJoinsTheNames) {
     std::string items;
-    for (const auto& [product, money] : std::vector<std::pair<std::string, std::string>>{{"1010", "3"}, {"1011", "4"}, {"1012", "5"}})
+    for (const auto& [product, money] :
+         std::vector<std::pair<std::string, std::string>>{{"1010", "3"}, {"1011", "4"}, {"1012", "5"}})
         items += "<Item><Product>" + product + "</Product><AdditionalHappiness>" + money +
                  "</AdditionalHappiness><AdditionalMoney>" + money + "</AdditionalMoney></Item>";
     Show("<PopulationUpgrade><InputBenefitModifier>" + items + "</InputBenefitModifier></PopulationUpgrade>");
-    EXPECT_EQ(C("BenefitMoneyText").caption, "Einwohner erbringen zusätzliches Einkommen aus Getreide, Hopfen und Malz");
+    EXPECT_EQ(C("BenefitMoneyText").caption,
+              "Einwohner erbringen zusätzliches Einkommen aus Getreide, Hopfen und Malz");
     EXPECT_EQ(C("BenefitHappinessText").caption,
               "Einwohner gewinnen zusätzliche Zufriedenheit durch Getreide, Hopfen und Malz");
     EXPECT_EQ(C("BenefitMoneyVal").caption, "+3");
@@ -162,8 +169,9 @@ TEST_F(BrowserBuildingLines, InputBenefitWithThreeProductsJoinsTheNames) {
 }
 
 TEST_F(BrowserBuildingLines, InputBenefitSupplyAndAbsentValues) {
-    Show("<PopulationUpgrade><InputBenefitModifier><Item><Product>112700</Product><AdditionalSupply>1</AdditionalSupply>"
-         "<AdditionalMoney>-5</AdditionalMoney></Item></InputBenefitModifier></PopulationUpgrade>");
+    Show(
+        "<PopulationUpgrade><InputBenefitModifier><Item><Product>112700</Product><AdditionalSupply>1</AdditionalSupply>"
+        "<AdditionalMoney>-5</AdditionalMoney></Item></InputBenefitModifier></PopulationUpgrade>");
     EXPECT_EQ(C("BenefitSupplyText").caption, "Wohnhäuser erhalten zusätzliche Einwohner durch Fisch");
     EXPECT_EQ(C("BenefitSupplyText").top, 142);
     EXPECT_EQ(NextTop(), 142 + 34 + 6);
@@ -180,9 +188,10 @@ TEST_F(BrowserBuildingLines, GoodConsumption) {
     EXPECT_TRUE(Visible("GoodConsumption"));
     EXPECT_EQ(C("GoodConsumptionText").top, 146);
 
-    Show("<ResidenceUpgrade><GoodConsumptionUpgrade><Item><ProvidedNeed>120032</ProvidedNeed></Item>"
-         "<Item><ProvidedNeed>120033</ProvidedNeed><AmountInPercent>-100</AmountInPercent></Item>"
-         "</GoodConsumptionUpgrade></ResidenceUpgrade>");
+    Show(
+        "<ResidenceUpgrade><GoodConsumptionUpgrade><Item><ProvidedNeed>120032</ProvidedNeed></Item>"
+        "<Item><ProvidedNeed>120033</ProvidedNeed><AmountInPercent>-100</AmountInPercent></Item>"
+        "</GoodConsumptionUpgrade></ResidenceUpgrade>");
     EXPECT_EQ(C("GoodConsumptionText").caption, "Einwohner sind versorgt mit Kaffee und Schokolade");
     EXPECT_EQ(C("GoodConsumptionLabel").caption, "Bedürfniss Bonus");
     EXPECT_FALSE(Visible("GoodConsumption"));
@@ -199,10 +208,10 @@ TEST_F(BrowserBuildingLines, ElectricityWhateverItsValue) {
 }
 
 TEST_F(BrowserBuildingLines, NonIntegerIncidentStopsThePanelWithOneMessage) {
-    const RefreshResult result =
-        Show("<FactoryUpgrade><ProductivityUpgrade><Value>25</Value></ProductivityUpgrade></FactoryUpgrade>"
-             "<IncidentInfectableUpgrade><IncidentFireIncreaseUpgrade><Value>viel</Value></IncidentFireIncreaseUpgrade>"
-             "</IncidentInfectableUpgrade><Item><TradePrice>80000</TradePrice></Item>");
+    const RefreshResult result = Show(
+        "<FactoryUpgrade><ProductivityUpgrade><Value>25</Value></ProductivityUpgrade></FactoryUpgrade>"
+        "<IncidentInfectableUpgrade><IncidentFireIncreaseUpgrade><Value>viel</Value></IncidentFireIncreaseUpgrade>"
+        "</IncidentInfectableUpgrade><Item><TradePrice>80000</TradePrice></Item>");
     EXPECT_FALSE(result.complete);
     EXPECT_NE(result.message.find("\"viel\" ist keine gültige ganze Zahl"), std::string::npos) << result.message;
     EXPECT_EQ(browser.LastError(), result.message);

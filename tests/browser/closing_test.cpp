@@ -38,11 +38,12 @@ TEST_F(BrowserClosingBlocks, OneExpeditionAttribute) {
 }
 
 TEST_F(BrowserClosingBlocks, ExpeditionWordsPerksAndUnknownAttributes) {
-    Show(Expedition("<Item><Attribute>Hunting</Attribute><Amount>15</Amount></Item>"
-                    "<Item><Attribute>PerkDiver</Attribute><Amount>0</Amount></Item>"
-                    "<Item><Attribute>PerkZoologist</Attribute></Item>"
-                    "<Item><Attribute>Luck</Attribute><Amount>5</Amount></Item>"
-                    "<Item><Attribute>Might</Attribute><Amount>35</Amount></Item>"));
+    Show(
+        Expedition("<Item><Attribute>Hunting</Attribute><Amount>15</Amount></Item>"
+                   "<Item><Attribute>PerkDiver</Attribute><Amount>0</Amount></Item>"
+                   "<Item><Attribute>PerkZoologist</Attribute></Item>"
+                   "<Item><Attribute>Luck</Attribute><Amount>5</Amount></Item>"
+                   "<Item><Attribute>Might</Attribute><Amount>35</Amount></Item>"));
     EXPECT_EQ(C("ExpeditionAttributes").rows,
               (std::vector<std::string>{"Jagdglück 15", "Merkmal : Taucher", "Gefechtskunde 35"}));
     EXPECT_EQ(C("ExpeditionAttributes").height, 18 * 3 + 2);
@@ -76,7 +77,8 @@ TEST_F(BrowserClosingBlocks, CraftingCostsBoxGrowsWithItsRows) {
     for (std::size_t n : {2u, 3u}) {
         std::vector<std::vector<std::string>> products;
         for (std::size_t i = 0; i < n; ++i)
-            products.push_back({"Ware " + std::to_string(i), std::to_string(5 * (i + 1)), "icon_good_" + std::to_string(i)});
+            products.push_back(
+                {"Ware " + std::to_string(i), std::to_string(5 * (i + 1)), "icon_good_" + std::to_string(i)});
         ShowWithCosts(products);
         const Control& box = C(kProductListBox);
         EXPECT_TRUE(box.visible);
@@ -119,7 +121,8 @@ TEST_F(BrowserClosingBlocks, SellPrice) {
 }
 
 TEST_F(BrowserClosingBlocks, NonIntegerTradePriceStopsWithOneMessage) {
-    const RefreshResult result = ShowWithCosts({{"Holz", "10", "icon_wood"}}, "<Item><TradePrice>80.000</TradePrice></Item>");
+    const RefreshResult result =
+        ShowWithCosts({{"Holz", "10", "icon_wood"}}, "<Item><TradePrice>80.000</TradePrice></Item>");
     EXPECT_FALSE(result.complete);
     EXPECT_NE(result.message.find("Values/Item/TradePrice"), std::string::npos);
     EXPECT_TRUE(Visible(kProductListBox));  // drawn before the price

@@ -54,7 +54,8 @@ TEST_F(ItemLinesOfPanel, EveryKindOfLine) {
         {"Allocation", "Allocation", "Hier ausgerüstet :", "Bergungsschiff"},
         {"Productivity", "Productivity", "Produktivität", "+25%"},
         {"BenefitMoneyVal", "BenefitMoneyVal", "Zusatzeinkommen", "+8"},
-        {"BenefitMoneyText", "BenefitMoneyText", "Zusatzeinkommen", "Einwohner erbringen zusätzliches Einkommen aus Fisch"},
+        {"BenefitMoneyText", "BenefitMoneyText", "Zusatzeinkommen",
+         "Einwohner erbringen zusätzliches Einkommen aus Fisch"},
         {"Electric", "Electric", "", "liefert Elekrizität"},
         {"ExpeditionAttributes", "ExpeditionAttributes", "Expeditions Bonus", "Navigation 10\nMerkmal : Taucher"},
         {"LateinLabel", "LateinLabel", "", "Taucherglocke"},
@@ -118,7 +119,9 @@ protected:
         return std::string("<CultureUpgrade><AttractivenessUpgrade><Value>") + value +
                "</Value></AttractivenessUpgrade></CultureUpgrade>";
     }
-    static std::string Described(const char* text) { return std::string("<InfoDescription>") + text + "</InfoDescription>"; }
+    static std::string Described(const char* text) {
+        return std::string("<InfoDescription>") + text + "</InfoDescription>";
+    }
 
     // 10: productivity and costs change; 20: unchanged; 30: gone; 40: joins the Old World;
     // 50: attractiveness turns negative; 60: new; 70: its description's text changes.
@@ -137,13 +140,14 @@ protected:
              Texts("Ein kurzer Text."));
     }
     static void Now(Documents& docs) {
-        Fill(docs,
-             {Listed("10", "Zahnrad", {{"Stahl", "5", "i"}, {"Ziegel", "3", "i"}}),
-              Listed("20", "Anker", {{"Holz", "1", "i"}}), Listed("40", "Ofen"), Listed("50", "Statue"),
-              Listed("60", "Laterne"), Listed("70", "Fernrohr"), Listed("40", "Ofen", {}, kArctic)},
-             {test::Asset("10", Productivity("30")), test::Asset("20", Productivity("5")), test::Asset("40", ""),
-              test::Asset("50", Attractiveness("-5")), test::Asset("60", ""), test::Asset("70", "", Described("7000"))},
-             Texts("Ein viel längerer Text, der nun über mehrere Zeilen der Beschreibung reicht und alles verschiebt."));
+        Fill(
+            docs,
+            {Listed("10", "Zahnrad", {{"Stahl", "5", "i"}, {"Ziegel", "3", "i"}}),
+             Listed("20", "Anker", {{"Holz", "1", "i"}}), Listed("40", "Ofen"), Listed("50", "Statue"),
+             Listed("60", "Laterne"), Listed("70", "Fernrohr"), Listed("40", "Ofen", {}, kArctic)},
+            {test::Asset("10", Productivity("30")), test::Asset("20", Productivity("5")), test::Asset("40", ""),
+             test::Asset("50", Attractiveness("-5")), test::Asset("60", ""), test::Asset("70", "", Described("7000"))},
+            Texts("Ein viel längerer Text, der nun über mehrere Zeilen der Beschreibung reicht und alles verschiebt."));
     }
     std::unique_ptr<Documents> before = Set(Before);
     std::unique_ptr<Documents> now = Set(Now);
@@ -174,8 +178,8 @@ TEST_F(TwoSets, ListEveryChangeAndNothingElse) {
               (std::vector<LineChange>{{"Region", "Region", "Arktis", "Alte Welt und Arktis"}}));
 
     EXPECT_EQ(changes.changed[2].item.guid, "50");
-    EXPECT_EQ(changes.changed[2].lines, (std::vector<LineChange>{{"Attractiveness", "Negative Attraktivität",
-                                                                  "Attraktivität +5%", "-5%"}}));
+    EXPECT_EQ(changes.changed[2].lines,
+              (std::vector<LineChange>{{"Attractiveness", "Negative Attraktivität", "Attraktivität +5%", "-5%"}}));
 
     // The longer text pushes every line below it down: only the text counts as changed.
     EXPECT_EQ(changes.changed[3].item.guid, "70");
@@ -278,9 +282,9 @@ protected:
 
 TEST_F(OldValuesOnThePanel, UnderTheValueBesideTheCostAndGoneLinesAtTheEnd) {
     Show("10");
-    EXPECT_EQ(OldValues(browser.Panel()), (std::vector<std::string>{"OldLinesText: Entfallen: Holz 10",
-                                                                    "OldProductAmountLAB_1: neu",
-                                                                    "OldProductivity: vorher: +25%"}));
+    EXPECT_EQ(OldValues(browser.Panel()),
+              (std::vector<std::string>{"OldLinesText: Entfallen: Holz 10", "OldProductAmountLAB_1: neu",
+                                        "OldProductivity: vorher: +25%"}));
     // Under the value, right-aligned with it, as wide as its row.
     const Control& value = C("Productivity");
     const Control& old = C("OldProductivity");

@@ -26,12 +26,15 @@ protected:
         fs::create_directories(dir);
     }
     void TearDown() override { fs::remove_all(dir); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(dir / name, std::ios::binary) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name, std::ios::binary) << text;
+    }
     void WriteAll() {
         test::ShortItem item;
         item.products = {{"Holz", "10", "icon_wood"}};
         Write("NPCShortItemAssets.xml", test::ShortList({item}));
-        Write("NPCFullItemAssets.xml", test::AssetList({test::Asset(test::kItem, "<Item><Rarity>Rare</Rarity></Item>")}));
+        Write("NPCFullItemAssets.xml",
+              test::AssetList({test::Asset(test::kItem, "<Item><Rarity>Rare</Rarity></Item>")}));
         Write("ProductPool.xml", test::AssetList({}));
         Write("GermanPool.xml", test::GermanPool(test::DefaultTexts()));
         Write("ProjectilePool.xml", test::AssetList({}));

@@ -23,7 +23,8 @@ std::string Asset(std::string_view guid, std::string_view values, std::string_vi
 }
 
 std::string AssetList(const std::vector<std::string>& assets) {
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<AssetList xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\r\n";
+    std::string xml =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<AssetList xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\r\n";
     for (const std::string& a : assets) xml += "\t" + a + "\r\n";
     return xml + "</AssetList>\r\n";
 }
@@ -32,19 +33,27 @@ std::string AssetList(const std::vector<std::string>& assets) {
 std::string GermanPool(const std::vector<std::pair<std::string, std::string>>& texts) {
     std::string xml = "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<TextExport>\r\n\t<Texts>\r\n";
     for (const auto& [guid, text] : texts)
-        xml += "\t\t<Text>\r\n\t\t\t<GUID>" + guid + "</GUID>\r\n\t\t\t<Text>" + XmlEscape(text) + "</Text>\r\n\t\t</Text>\r\n";
+        xml += "\t\t<Text>\r\n\t\t\t<GUID>" + guid + "</GUID>\r\n\t\t\t<Text>" + XmlEscape(text) +
+               "</Text>\r\n\t\t</Text>\r\n";
     return xml + "\t</Texts>\r\n</TextExport>\r\n";
 }
 
 const std::vector<std::pair<std::string, std::string>>& DefaultTexts() {
     static const std::vector<std::pair<std::string, std::string>> texts{
-        {"1010", "Getreide"},  {"1011", "Hopfen"},   {"1012", "Malz"},
-        {"112700", "Fisch"},   {"120032", "Kaffee"}, {"120033", "Schokolade"},
-        {"193856", "Alle Produktionsgebäude"},       {"1010346", "Bauernhöfe"},
+        {"1010", "Getreide"},
+        {"1011", "Hopfen"},
+        {"1012", "Malz"},
+        {"112700", "Fisch"},
+        {"120032", "Kaffee"},
+        {"120033", "Schokolade"},
+        {"193856", "Alle Produktionsgebäude"},
+        {"1010346", "Bauernhöfe"},
         {"4000", "Name\nDer Text einer Beschreibung."},
         {"4001", "<b>Taucherglocke</b>\nEine schwere Glocke für tiefe Gewässer."},
-        {"22398", "Saatbeet"}, {"22399", "Ein Saatbeet für seltene Pflanzen."},
-        {"5000", "Alte Handelsroute"}, {"5001", "Die Alte Welt"},
+        {"22398", "Saatbeet"},
+        {"22399", "Ein Saatbeet für seltene Pflanzen."},
+        {"5000", "Alte Handelsroute"},
+        {"5001", "Die Alte Welt"},
     };
     return texts;
 }

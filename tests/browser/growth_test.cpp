@@ -31,8 +31,9 @@ protected:
 TEST_F(LabelGrowth, SingleLineLabelsGrowToTheirTextAndBackAgain) {
     test::ShortItem item;
     item.guid = "12345678901234567890";  // 140 pixels on a label of 128
-    const std::string destroyed = "<Item><HasAction>1</HasAction><TradePrice>4000000000000</TradePrice></Item>"
-                                  "<ItemAction><IsDestroyedAfterCooldown>1</IsDestroyedAfterCooldown></ItemAction>";
+    const std::string destroyed =
+        "<Item><HasAction>1</HasAction><TradePrice>4000000000000</TradePrice></Item>"
+        "<ItemAction><IsDestroyedAfterCooldown>1</IsDestroyedAfterCooldown></ItemAction>";
     ASSERT_TRUE(ShowItem(item, destroyed).complete);
     EXPECT_EQ(C("SelectedGUIDLabel").width, 140);
     EXPECT_EQ(C("SelectedGUIDLabel").left, 13 - 6);
@@ -69,10 +70,12 @@ TEST_F(LabelGrowth, ASingleLineLabelOfTwoLinesMovesTheNextLineDown) {
 // The morale texts keep their 180 × 21 pixels while they fit; a longer one grows downwards and
 // the next line moves down by as much.
 TEST_F(LabelGrowth, WrappedLabelOfFixedSizeGrowsDownwards) {
-    const std::string buffValues = "<AttackerUpgrade><MoraleDamage><Item><MinDamageFactor>1</MinDamageFactor></Item>"
-                                   "</MoraleDamage></AttackerUpgrade><KontorUpgrade><HappinessIgnoresMorale>1"
-                                   "</HappinessIgnoresMorale></KontorUpgrade>";
-    const std::string item = "<Item><HasAction>1</HasAction></Item><ItemAction><ActiveBuff>900</ActiveBuff></ItemAction>";
+    const std::string buffValues =
+        "<AttackerUpgrade><MoraleDamage><Item><MinDamageFactor>1</MinDamageFactor></Item>"
+        "</MoraleDamage></AttackerUpgrade><KontorUpgrade><HappinessIgnoresMorale>1"
+        "</HappinessIgnoresMorale></KontorUpgrade>";
+    const std::string item =
+        "<Item><HasAction>1</HasAction></Item><ItemAction><ActiveBuff>900</ActiveBuff></ItemAction>";
     for (const auto& [text, height] : std::vector<std::pair<std::string, int>>{
              {"Kurz und kühn.", 21},
              // Four lines of at most 25 characters.

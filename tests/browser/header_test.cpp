@@ -66,23 +66,27 @@ TEST_F(BrowserHeader, MissingPicturesLeaveThePicturesEmpty) {
 }
 
 TEST_F(BrowserHeader, RarityWords) {
-    for (const auto& [values, word] : std::vector<std::pair<std::string, std::string>>{
-             {"<Item><Rarity>Legendary</Rarity></Item>", "Legendär"},
-             {"<Item><Rarity>LEGENDARY</Rarity></Item>", "Legendär"},
-             {"<Item><Rarity>Uncommon</Rarity></Item>", "Ungewöhnlich"},
-             {"<Item><Rarity>Quest</Rarity></Item>", ""},
-             {"<Item><TradePrice>10</TradePrice></Item>", "Gewöhnlich"}}) {
+    for (const auto& [values, word] :
+         std::vector<std::pair<std::string, std::string>>{{"<Item><Rarity>Legendary</Rarity></Item>", "Legendär"},
+                                                          {"<Item><Rarity>LEGENDARY</Rarity></Item>", "Legendär"},
+                                                          {"<Item><Rarity>Uncommon</Rarity></Item>", "Ungewöhnlich"},
+                                                          {"<Item><Rarity>Quest</Rarity></Item>", ""},
+                                                          {"<Item><TradePrice>10</TradePrice></Item>", "Gewöhnlich"}}) {
         Show(values);
         EXPECT_EQ(C("Rarity").caption, word) << values;
     }
 }
 
 TEST_F(BrowserHeader, PlaceOfUseIcons) {
-    for (const auto& [place, icon] : std::vector<std::pair<std::string, std::string>>{
-             {"Handelskammer", "icon_guildhouse"},     {"Rathaus", "icon_townhall"},
-             {"Hafenmeisterei", "icon_harbour_kontor"}, {"Bergungsschiff", "icon_ship_diving_vessel"},
-             {"Kriegsschiff", "icon_ship_battle_cruiser"}, {"Luftschiff", "icon_airship"},
-             {"Schiffe", "icon_shipgroup"},            {"Lodge", ""}}) {
+    for (const auto& [place, icon] :
+         std::vector<std::pair<std::string, std::string>>{{"Handelskammer", "icon_guildhouse"},
+                                                          {"Rathaus", "icon_townhall"},
+                                                          {"Hafenmeisterei", "icon_harbour_kontor"},
+                                                          {"Bergungsschiff", "icon_ship_diving_vessel"},
+                                                          {"Kriegsschiff", "icon_ship_battle_cruiser"},
+                                                          {"Luftschiff", "icon_airship"},
+                                                          {"Schiffe", "icon_shipgroup"},
+                                                          {"Lodge", ""}}) {
         test::ShortItem item;
         item.allocation = place;
         Load(test::ShortList({item}), test::AssetList({test::Asset(test::kItem, "")}), test::GermanPool({}));

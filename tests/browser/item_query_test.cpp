@@ -104,9 +104,8 @@ TEST(ItemQuery, FiltersCombine) {
     EXPECT_EQ(Query().Run({.changesOnly = true}).guids, Guids{});
     const QueryResult selten = Query().Run({.rarity = "Selten", .changesOnly = true}, {}, changed);
     EXPECT_EQ(selten.guids, Guids{"4"});
-    EXPECT_EQ(Counts(selten.choices.rarity),
-              (std::vector<std::pair<std::string, std::size_t>>{{"Gewöhnlich", 0}, {"Selten", 1}, {"Episch", 1},
-                                                                {"Legendär", 1}}));
+    EXPECT_EQ(Counts(selten.choices.rarity), (std::vector<std::pair<std::string, std::size_t>>{
+                                                 {"Gewöhnlich", 0}, {"Selten", 1}, {"Episch", 1}, {"Legendär", 1}}));
     // A word nobody has finds nothing, rather than everything.
     EXPECT_EQ(Found({.rarity = "Selten "}), Guids{});
     EXPECT_EQ(Found({.region = "Nowhere"}), Guids{});
@@ -135,7 +134,8 @@ TEST(ItemQuery, CountsKeepTheOtherSettings) {
     EXPECT_EQ(r.total, 4u);
 
     const QueryResult searched = Query().Run({.search = "öltank"});
-    EXPECT_EQ(Counts(searched.choices.rarity), (Counted{{"Gewöhnlich", 0}, {"Selten", 1}, {"Episch", 0}, {"Legendär", 1}}));
+    EXPECT_EQ(Counts(searched.choices.rarity),
+              (Counted{{"Gewöhnlich", 0}, {"Selten", 1}, {"Episch", 0}, {"Legendär", 1}}));
 }
 
 TEST(ItemQuery, EmptyFacts) {

@@ -13,17 +13,17 @@ TEST(BrowserMeasurer, WrapsGreedilyByWords) {
         std::string text;
         int width, lines;
     };
-    for (const Case& c : std::vector<Case>{
-             {"", 275, 1},
-             {"kurz", 275, 1},
-             {"aaaa bbbb", 63, 1},        // 9 characters per line: fits exactly
-             {"aaaa bbbbb", 63, 2},       // one more does not
-             {"aaaaaaaaaaaaaaaaaaaa", 63, 3},  // a long word is cut into pieces of a line's length
-             {"a\nb", 275, 2},
-             {"a\r\nb\rc", 275, 3},
-             {"a\n\nb", 275, 3},
-             {"äöü äöü", 21, 2},          // characters, not bytes
-             {"x", 3, 1}})                // at least one character per line
+    for (const Case& c :
+         std::vector<Case>{{"", 275, 1},
+                           {"kurz", 275, 1},
+                           {"aaaa bbbb", 63, 1},             // 9 characters per line: fits exactly
+                           {"aaaa bbbbb", 63, 2},            // one more does not
+                           {"aaaaaaaaaaaaaaaaaaaa", 63, 3},  // a long word is cut into pieces of a line's length
+                           {"a\nb", 275, 2},
+                           {"a\r\nb\rc", 275, 3},
+                           {"a\n\nb", 275, 3},
+                           {"äöü äöü", 21, 2},  // characters, not bytes
+                           {"x", 3, 1}})        // at least one character per line
         EXPECT_EQ(FixedMeasurer::WrappedLines(c.text, c.width), c.lines) << c.text;
     FixedMeasurer m;
     EXPECT_EQ(m.WrappedHeight("aaaa bbbbb", 63, FontRole::Italic), 34);

@@ -65,7 +65,8 @@ TEST(SearchText, BothFormsKeepTheTextsLength) {
 }
 
 TEST(SearchText, GermanOrder) {
-    std::vector<std::string> names{"Zange", "Ölsauger", "apfel", "Äpfel", "Apfel", "Oase", "Straße", "Strasse", "Stroh"};
+    std::vector<std::string> names{"Zange", "Ölsauger", "apfel",   "Äpfel", "Apfel",
+                                   "Oase",  "Straße",   "Strasse", "Stroh"};
     std::stable_sort(names.begin(), names.end(), [](const std::string& a, const std::string& b) {
         return std::make_tuple(SortKey(a), SortTieKey(a), a) < std::make_tuple(SortKey(b), SortTieKey(b), b);
     });
@@ -75,10 +76,13 @@ TEST(SearchText, GermanOrder) {
 
 TEST(SearchText, SameWord) {
     const std::vector<SearchCase> cases{
-        {"Legendär", "legendaer", true},  {"Legendär", "LEGENDÄR", true},
-        {"Legendär", "legendar", true},   {"Legendär", "legend", false},
+        {"Legendär", "legendaer", true},
+        {"Legendär", "LEGENDÄR", true},
+        {"Legendär", "legendar", true},
+        {"Legendär", "legend", false},
         {"Merkmal : Taucher", "merkmal : taucher", true},
-        {"Kühn", "kuehn", true},          {"Kuehn", "kühn", false},
+        {"Kühn", "kuehn", true},
+        {"Kuehn", "kühn", false},
     };
     for (const SearchCase& c : cases) EXPECT_EQ(SameWord(c.search, c.text), c.found) << c.search << " / " << c.text;
 }

@@ -48,13 +48,15 @@ TEST_F(BrowserShipLines, RarityWeightWithoutTiersShowsNothingOfTheItemBefore) {
 // The one-line label is 250 wide as laid out; the sentences of 36 characters need 252 pixels
 // at 7 pixels a character, and the label grows to them.
 TEST_F(BrowserShipLines, AllocationWeightLastChildDecides) {
-    for (const auto& [children, word, icon, width] : std::vector<std::tuple<std::string, std::string, std::string, int>>{
+    for (const auto& [children, word, icon, width] :
+         std::vector<std::tuple<std::string, std::string, std::string, int>>{
              {"<Zoo/>", "Tiere", "icon_zoo_2d", 250},
              {"<Museum/>", "Artefakte", "icon_museum_2d", 252},
              {"<GuildHouse/>", "Maschinen", "icon_options", 252},
              {"<Zoo/><GuildHouse/><TownHall/><Tradeship/>", "Maschinen", "icon_options", 252},
              {"<GuildHouse/><Zoo/>", "Tiere", "icon_zoo_2d", 250}}) {
-        Show("<DivingBellUpgrade><AllocationWeightUpgrade>" + children + "</AllocationWeightUpgrade></DivingBellUpgrade>");
+        Show("<DivingBellUpgrade><AllocationWeightUpgrade>" + children +
+             "</AllocationWeightUpgrade></DivingBellUpgrade>");
         EXPECT_EQ(C("AllocationTyp").caption, "Erhöhte Chancen, " + word + " zu finden");
         EXPECT_EQ(C("AllocationTypImage").picture, icon);
         EXPECT_EQ(C("AllocationTypImage").pictureWidth, 24);
@@ -68,9 +70,10 @@ TEST_F(BrowserShipLines, AllocationWeightLastChildDecides) {
 }
 
 TEST_F(BrowserShipLines, DivingBellLinesComeInTheirOrder) {
-    Show("<DivingBellUpgrade><ScrapAmountLevelUpgrade><Value>3</Value></ScrapAmountLevelUpgrade>"
-         "<AllocationWeightUpgrade><Zoo/></AllocationWeightUpgrade>"
-         "<RarityWeightUpgrade><Rare/></RarityWeightUpgrade></DivingBellUpgrade>");
+    Show(
+        "<DivingBellUpgrade><ScrapAmountLevelUpgrade><Value>3</Value></ScrapAmountLevelUpgrade>"
+        "<AllocationWeightUpgrade><Zoo/></AllocationWeightUpgrade>"
+        "<RarityWeightUpgrade><Rare/></RarityWeightUpgrade></DivingBellUpgrade>");
     EXPECT_EQ(C("RarityWeightLabel").top, 120);
     EXPECT_EQ(C("RarityWeight").height, 34);
     EXPECT_EQ(C("AllocationTyp").top, 120 + 24 + 34 + 4);

@@ -67,7 +67,8 @@ TEST_F(ShownTextReferences, ReplacedByTheirGermanTexts) {
         {"[AssetData(839) Text]", "Legierung aus Stahl"},
         // An unknown GUID, and other bracket expressions, stay as they stand.
         {"bei [AssetData(4711) Text].", "bei [AssetData(4711) Text]."},
-        {"[AssetData([Conditions QuestCondition Context]) Text]", "[AssetData([Conditions QuestCondition Context]) Text]"},
+        {"[AssetData([Conditions QuestCondition Context]) Text]",
+         "[AssetData([Conditions QuestCondition Context]) Text]"},
         {"[AssetData(838)Text] [AssetData() Text] [AssetData(838) text]",
          "[AssetData(838)Text] [AssetData() Text] [AssetData(838) text]"},
         {"[Conditions QuestCondition CurrentAmount]", "[Conditions QuestCondition CurrentAmount]"},

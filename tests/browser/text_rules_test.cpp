@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "base/error.h"
-#include "browser/documents.h"
 #include "browser/detail/text_rules.h"
 #include "browser/detail/value_formats.h"
+#include "browser/documents.h"
 #include "fixture.h"
 #include "xml/document.h"
 
@@ -19,14 +19,19 @@ struct Case {
 };
 
 TEST(BrowserTextRules, SignRule) {
-    for (const Case& c : std::vector<Case>{{"", "+"}, {"0", "+0"}, {"12", "+12"}, {"-7", "-7"}, {"25", "+25"},
-                                           {"-50%", "-50%"}, {"1-2", "1-2"}})
+    for (const Case& c : std::vector<Case>{
+             {"", "+"}, {"0", "+0"}, {"12", "+12"}, {"-7", "-7"}, {"25", "+25"}, {"-50%", "-50%"}, {"1-2", "1-2"}})
         EXPECT_EQ(SignRule(c.in), c.out) << c.in;
 }
 
 TEST(BrowserTextRules, IncidentRule) {
-    for (const Case& c : std::vector<Case>{{"5", "+50%"}, {"15", "+15%"}, {"9", "+90%"}, {"-5", "-50%"},
-                                           {"10", "+10%"}, {"-15", "-150%"}, {"0", "+00%"}})
+    for (const Case& c : std::vector<Case>{{"5", "+50%"},
+                                           {"15", "+15%"},
+                                           {"9", "+90%"},
+                                           {"-5", "-50%"},
+                                           {"10", "+10%"},
+                                           {"-15", "-150%"},
+                                           {"0", "+00%"}})
         EXPECT_EQ(IncidentRule(c.in), c.out) << c.in;
 }
 
@@ -40,7 +45,8 @@ TEST(BrowserTextRules, WholeNumbersRefuseEverythingElse) {
             ADD_FAILURE() << "accepted " << bad;
         } catch (const Error& e) {
             EXPECT_EQ(e.Kind(), kConvertError);
-            EXPECT_NE(std::string(e.what()).find("keine gültige ganze Zahl (Values/Item/TradePrice)"), std::string::npos);
+            EXPECT_NE(std::string(e.what()).find("keine gültige ganze Zahl (Values/Item/TradePrice)"),
+                      std::string::npos);
         }
     }
     EXPECT_THROW(IncidentRule("fünf"), Error);
@@ -70,9 +76,14 @@ TEST(BrowserTextRules, GermanNumberAndTimeFormats) {
     EXPECT_EQ(FormatThousands(250), "250");
     EXPECT_EQ(FormatThousands(1234567), "1.234.567");
     EXPECT_EQ(FormatThousands(-1500), "-1.500");
-    for (const auto& [seconds, text] : std::vector<std::pair<long long, std::string>>{
-             {0, "00:00:00"}, {1, "00:00:01"}, {3600, "01:00:00"}, {14400, "04:00:00"}, {65535, "18:12:15"},
-             {65536, "18:12:16"}, {90000, "25:00:00"}, {360000, "100:00:00"}})
+    for (const auto& [seconds, text] : std::vector<std::pair<long long, std::string>>{{0, "00:00:00"},
+                                                                                      {1, "00:00:01"},
+                                                                                      {3600, "01:00:00"},
+                                                                                      {14400, "04:00:00"},
+                                                                                      {65535, "18:12:15"},
+                                                                                      {65536, "18:12:16"},
+                                                                                      {90000, "25:00:00"},
+                                                                                      {360000, "100:00:00"}})
         EXPECT_EQ(SecondsToTime(seconds), text) << seconds;
     EXPECT_EQ(MillisecondsToTime("3600000"), "01:00:00");
     EXPECT_EQ(MillisecondsToTime("999"), "00:00:00");
@@ -85,17 +96,25 @@ TEST(BrowserTextRules, ValueFormats) {
         ValueFormat format;
         std::string in, out;
     };
-    for (const F& f : std::vector<F>{
-             {ValueFormat::Percent, "25", "+25%"},      {ValueFormat::Percent, "-15", "-15%"},
-             {ValueFormat::Sign, "7", "+7"},            {ValueFormat::Residents, "25", "+2"},
-             {ValueFormat::Scrap, "2", "+20%"},         {ValueFormat::Scrap, "3", "+30%"},
-             {ValueFormat::MinusPercent, "100", "-100%"}, {ValueFormat::LineOfSight, "20", "20%"},
-             {ValueFormat::LineOfSight, "-10", "-10%"}, {ValueFormat::TradePrice, "90", "-10%"},
-             {ValueFormat::TradePrice, "75", "-25%"},   {ValueFormat::TradePrice, "120", "+20%"},
-             {ValueFormat::DamageFactor, "0.5", "+50%"}, {ValueFormat::DamageFactor, "0.05", "+05%"},
-             {ValueFormat::DamageFactor, "1", "+100%"}, {ValueFormat::DamageFactor, "2", "+100%"},
-             {ValueFormat::DamageFactor, "1.0", "+100%"}, {ValueFormat::DamageFactor, "1.25", "+25%"},
-             {ValueFormat::Incident, "5", "+50%"}})
+    for (const F& f : std::vector<F>{{ValueFormat::Percent, "25", "+25%"},
+                                     {ValueFormat::Percent, "-15", "-15%"},
+                                     {ValueFormat::Sign, "7", "+7"},
+                                     {ValueFormat::Residents, "25", "+2"},
+                                     {ValueFormat::Scrap, "2", "+20%"},
+                                     {ValueFormat::Scrap, "3", "+30%"},
+                                     {ValueFormat::MinusPercent, "100", "-100%"},
+                                     {ValueFormat::LineOfSight, "20", "20%"},
+                                     {ValueFormat::LineOfSight, "-10", "-10%"},
+                                     {ValueFormat::TradePrice, "90", "-10%"},
+                                     {ValueFormat::TradePrice, "75", "-25%"},
+                                     {ValueFormat::TradePrice, "120", "+20%"},
+                                     {ValueFormat::DamageFactor, "0.5", "+50%"},
+                                     {ValueFormat::DamageFactor, "0.05", "+05%"},
+                                     {ValueFormat::DamageFactor, "1", "+100%"},
+                                     {ValueFormat::DamageFactor, "2", "+100%"},
+                                     {ValueFormat::DamageFactor, "1.0", "+100%"},
+                                     {ValueFormat::DamageFactor, "1.25", "+25%"},
+                                     {ValueFormat::Incident, "5", "+50%"}})
         EXPECT_EQ(FormatValue(f.format, f.in, "x"), f.out) << f.in;
     EXPECT_THROW(FormatValue(ValueFormat::DamageFactor, "halb", "x"), Error);
     EXPECT_EQ(FormatValue(ValueFormat::DamageFactor, "0,5", "x"), "+50%");
@@ -113,8 +132,12 @@ TEST(BrowserTextRules, Attractiveness) {
 }
 
 TEST(BrowserTextRules, RarityWords) {
-    for (const Case& c : std::vector<Case>{{"Common", "Gewöhnlich"}, {"uncommon", "Ungewöhnlich"}, {"Rare", "Selten"},
-                                           {"EPIC", "Episch"}, {"Legendary", "Legendär"}, {"LEGENDARY", "Legendär"},
+    for (const Case& c : std::vector<Case>{{"Common", "Gewöhnlich"},
+                                           {"uncommon", "Ungewöhnlich"},
+                                           {"Rare", "Selten"},
+                                           {"EPIC", "Episch"},
+                                           {"Legendary", "Legendär"},
+                                           {"LEGENDARY", "Legendär"},
                                            {"Narrative", ""}})
         EXPECT_EQ(RarityText(c.in), c.out) << c.in;
 }
@@ -124,14 +147,14 @@ TEST(BrowserTextRules, RarityTiers) {
         bool rare, epic, legendary;
         std::string sentence;
     };
-    for (const T& t : std::vector<T>{
-             {true, false, false, "Erhöhte Chance, Items der Stufe Selten zu finden."},
-             {false, true, false, "Erhöhte Chance, Items der Stufe Episch zu finden."},
-             {false, false, true, "Erhöhte Chance, Items der Stufe Legendär zu finden."},
-             {true, true, false, "Erhöhte Chance, Items der Stufen Selten und Episch zu finden."},
-             {false, true, true, "Erhöhte Chance, Items der Stufen Episch und Legendär zu finden."},
-             {true, false, true, "Erhöhte Chance, Items der Stufen Selten und Legendär zu finden."},
-             {true, true, true, "Erhöhte Chance, Items der Stufen Selten, Episch und Legendär zu finden."}})
+    for (const T& t :
+         std::vector<T>{{true, false, false, "Erhöhte Chance, Items der Stufe Selten zu finden."},
+                        {false, true, false, "Erhöhte Chance, Items der Stufe Episch zu finden."},
+                        {false, false, true, "Erhöhte Chance, Items der Stufe Legendär zu finden."},
+                        {true, true, false, "Erhöhte Chance, Items der Stufen Selten und Episch zu finden."},
+                        {false, true, true, "Erhöhte Chance, Items der Stufen Episch und Legendär zu finden."},
+                        {true, false, true, "Erhöhte Chance, Items der Stufen Selten und Legendär zu finden."},
+                        {true, true, true, "Erhöhte Chance, Items der Stufen Selten, Episch und Legendär zu finden."}})
         EXPECT_EQ(RarityChanceSentence(t.rare, t.epic, t.legendary), t.sentence);
     EXPECT_EQ(RarityTierText(false, false, false), "");
 }

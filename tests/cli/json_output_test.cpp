@@ -21,17 +21,21 @@ TEST(JsonOutput, TextsAreEscapedAndUtf8StaysAsItIs) {
         {"Zeile\nZeile\r\t\b\f", "\"Zeile\\nZeile\\r\\t\\b\\f\""},
         {std::string("\x01\x1f", 2), "\"\\u0001\\u001f\""},
         {"\x7f", "\"\x7f\""},
-        {"\xE2\x80\x9E" "Hafen\xE2\x80\x9C", "\"\xE2\x80\x9E" "Hafen\xE2\x80\x9C\""},
+        {"\xE2\x80\x9E"
+         "Hafen\xE2\x80\x9C",
+         "\"\xE2\x80\x9E"
+         "Hafen\xE2\x80\x9C\""},
         {"kaputt \xC3", "\"kaputt \xEF\xBF\xBD\""},  // broken UTF-8 gives U+FFFD, never invalid JSON
     };
     for (const Case& c : cases) EXPECT_EQ(JsonOneLine(Json(c.text)), c.json) << c.text;
 }
 
 TEST(JsonOutput, OneLineValues) {
-    const Json value = {{"guid", "1"}, {"lines", {"a", "b"}}, {"price", 13125}, {"error", nullptr},
+    const Json value = {{"guid", "1"},           {"lines", {"a", "b"}},     {"price", 13125}, {"error", nullptr},
                         {"none", Json::array()}, {"empty", Json::object()}, {"yes", true}};
-    EXPECT_EQ(JsonOneLine(value), "{\"guid\": \"1\", \"lines\": [\"a\", \"b\"], \"price\": 13125, \"error\": null, "
-                                  "\"none\": [], \"empty\": {}, \"yes\": true}");
+    EXPECT_EQ(JsonOneLine(value),
+              "{\"guid\": \"1\", \"lines\": [\"a\", \"b\"], \"price\": 13125, \"error\": null, "
+              "\"none\": [], \"empty\": {}, \"yes\": true}");
 }
 
 TEST(JsonOutput, ListingPutsEachRecordOnALine) {

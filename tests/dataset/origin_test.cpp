@@ -65,12 +65,17 @@ TEST(PlaceOfUse, WordsAndTheirPictures) {
         const char* word;
         const char* icon;
     } cases[] = {
-        {"VehicleItem", "Schiffe", "icon_shipgroup"},     {"GuildhouseItem", "Handelskammer", "icon_guildhouse"},
-        {"GuildHouse", "Handelskammer", "icon_guildhouse"}, {"TownhallItem", "Rathaus", "icon_townhall"},
+        {"VehicleItem", "Schiffe", "icon_shipgroup"},
+        {"GuildhouseItem", "Handelskammer", "icon_guildhouse"},
+        {"GuildHouse", "Handelskammer", "icon_guildhouse"},
+        {"TownhallItem", "Rathaus", "icon_townhall"},
         {"HarbourOffice", "Hafenmeisterei", "icon_harbour_kontor"},
         {"DivingVessel", "Bergungsschiff", "icon_ship_diving_vessel"},
-        {"Warship", "Kriegsschiff", "icon_ship_battle_cruiser"}, {"AirShip", "Luftschiff", "icon_airship"},
-        {"Zoo", "Zoo", ""}, {"guildhouse", "guildhouse", ""}, {"", "", ""},
+        {"Warship", "Kriegsschiff", "icon_ship_battle_cruiser"},
+        {"AirShip", "Luftschiff", "icon_airship"},
+        {"Zoo", "Zoo", ""},
+        {"guildhouse", "guildhouse", ""},
+        {"", "", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(PlaceOfUseWord(c.value), c.word) << c.value;

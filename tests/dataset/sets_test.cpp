@@ -22,7 +22,8 @@ protected:
 
     // Writes a whole set below `setRoot` (XML and ICO); `origin` is the first line of ORIGIN.txt.
     void WriteSet(const fs::path& setRoot, const std::string& tag, const std::string& origin) {
-        for (const char* name : kDataFiles) dir_.Write(fs::relative(setRoot / kXmlFolder / name, dir_.Path()), tag + name);
+        for (const char* name : kDataFiles)
+            dir_.Write(fs::relative(setRoot / kXmlFolder / name, dir_.Path()), tag + name);
         dir_.Write(fs::relative(setRoot / kXmlFolder / kOriginFile, dir_.Path()), origin + "\r\n");
         dir_.Write(fs::relative(setRoot / kIconFolder / (tag + ".png"), dir_.Path()), tag);
     }
@@ -64,7 +65,8 @@ TEST_F(Sets, OtherSetsAreDropped) {
     const struct {
         const char* origin;
         Replaced replaced;
-    } cases[] = {{"default 0123", Replaced::KeptIfFromGame}, {"", Replaced::KeptIfFromGame}, {"game", Replaced::Dropped}};
+    } cases[] = {
+        {"default 0123", Replaced::KeptIfFromGame}, {"", Replaced::KeptIfFromGame}, {"game", Replaced::Dropped}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.origin);
         fs::remove_all(Root());

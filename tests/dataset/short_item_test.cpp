@@ -14,7 +14,12 @@ std::vector<ShortItem> ReadBack(const std::vector<ShortItem>& items) {
 }
 
 TEST(ShortItemList, WritesTheKnownLayout) {
-    const ShortItem item{"112548", "Geballastete Taucherglocke", "icon_diving_bell_3", "Bergungsschiff", "Moderate", "",
+    const ShortItem item{"112548",
+                         "Geballastete Taucherglocke",
+                         "icon_diving_bell_3",
+                         "Bergungsschiff",
+                         "Moderate",
+                         "",
                          {{"Schrott", "10", "icon_scrap"}, {"Nothing", "Nothing", "Nothing"}}};
     EXPECT_EQ(JoinCrLf(ShortItemListLines({item})),
               "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<Itemlist>\r\n"

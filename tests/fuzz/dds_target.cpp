@@ -17,8 +17,8 @@ constexpr int kIconSize = 128;  // what the preparation run makes of every icon
 void CheckShape(const texture::Image& image, const char* what) {
     Check(image.width >= 0 && image.height >= 0 &&
               image.rgba.size() == static_cast<size_t>(image.width) * static_cast<size_t>(image.height) * 4,
-          std::string(what) + ": " + std::to_string(image.width) + " x " + std::to_string(image.height) +
-              " with " + std::to_string(image.rgba.size()) + " bytes");
+          std::string(what) + ": " + std::to_string(image.width) + " x " + std::to_string(image.height) + " with " +
+              std::to_string(image.rgba.size()) + " bytes");
 }
 
 // A second size from the picture's own first texel, so that shrinking, growing and

@@ -23,7 +23,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const char* kXml = "<AssetList>\r\n\t<Asset><Values><Standard><GUID>1</GUID></Standard></Values></Asset>\r\n</AssetList>\r\n";
+const char* kXml =
+    "<AssetList>\r\n\t<Asset><Values><Standard><GUID>1</GUID></Standard></Values></Asset>\r\n</AssetList>\r\n";
 
 void WriteRdaSeeds(const fs::path& dir) {
     using rda::BlockSpec;
@@ -57,8 +58,8 @@ void WriteDdsSeeds(const fs::path& dir) {
         const char* name;
         texture::DdsFormat format;
     } formats[] = {
-        {"bc7", texture::DdsFormat::kBc7},     {"bc3", texture::DdsFormat::kBc3},
-        {"bc1", texture::DdsFormat::kBc1},     {"bc3dx10", texture::DdsFormat::kBc3Dx10},
+        {"bc7", texture::DdsFormat::kBc7},         {"bc3", texture::DdsFormat::kBc3},
+        {"bc1", texture::DdsFormat::kBc1},         {"bc3dx10", texture::DdsFormat::kBc3Dx10},
         {"bc1dx10", texture::DdsFormat::kBc1Dx10}, {"bgra8", texture::DdsFormat::kBgra8},
     };
     for (const auto& f : formats) {
@@ -82,8 +83,8 @@ std::string Zip(const std::vector<ZipEntry>& entries, const fs::path& scratch) {
     for (const ZipEntry& e : entries) {
         const bool folder = e.name.back() == '/';
         zip_source_t* src = folder ? nullptr : zip_source_buffer(z, e.data.data(), e.data.size(), 0);
-        const zip_int64_t index =
-            folder ? zip_dir_add(z, e.name.c_str(), ZIP_FL_ENC_UTF_8) : zip_file_add(z, e.name.c_str(), src, ZIP_FL_ENC_UTF_8);
+        const zip_int64_t index = folder ? zip_dir_add(z, e.name.c_str(), ZIP_FL_ENC_UTF_8)
+                                         : zip_file_add(z, e.name.c_str(), src, ZIP_FL_ENC_UTF_8);
         if (index < 0) Fail(kArchiveError, zip_strerror(z));
         if (!folder)
             zip_set_file_compression(z, static_cast<zip_uint64_t>(index), e.store ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 9);
@@ -98,9 +99,13 @@ void WriteZipSeeds(const fs::path& dir) {
     for (const char* name : dataset::kDataFiles) defaults.push_back({std::string("XML/") + name, kXml});
     WriteFileAtomic(dir / "defaults.zip", Zip(defaults, dir));
     WriteFileAtomic(dir / "stored.zip", Zip({{"XML/GermanPool.xml", kXml, true}, {"ICO/b.png", "png", true}}, dir));
-    WriteFileAtomic(dir / "leaving.zip", Zip({{"XML/a.xml", kXml}, {"../evil.txt", "x"}, {"XML/../../evil2.txt", "x"},
-                                                  {"/tmp/absolute.txt", "x"}, {"..\\evil3.txt", "x"}, {"C:/d.txt", "x"}},
-                                                 dir));
+    WriteFileAtomic(dir / "leaving.zip", Zip({{"XML/a.xml", kXml},
+                                              {"../evil.txt", "x"},
+                                              {"XML/../../evil2.txt", "x"},
+                                              {"/tmp/absolute.txt", "x"},
+                                              {"..\\evil3.txt", "x"},
+                                              {"C:/d.txt", "x"}},
+                                             dir));
     WriteFileAtomic(dir / "folders.zip", Zip({{"XML/", ""}, {"XML/sub/", ""}, {"XML/sub/deep.xml", kXml}}, dir));
     fs::remove(dir / "seed.zip");
 }

@@ -30,8 +30,8 @@ void CheckEntry(rda::Archive& archive, const rda::Entry& entry) {
     } catch (const Error&) {
         return;  // damage found while decoding: the file is reported, not written
     }
-    Check(decoded == entry.size, "\"" + entry.path + "\" decoded to " + std::to_string(decoded) +
-                                     " bytes instead of " + std::to_string(entry.size));
+    Check(decoded == entry.size, "\"" + entry.path + "\" decoded to " + std::to_string(decoded) + " bytes instead of " +
+                                     std::to_string(entry.size));
 }
 
 // Reads every entry; returns the sum of their sizes, or nothing when the archive is refused.
@@ -61,7 +61,8 @@ int RdaTarget(const std::uint8_t* data, std::size_t size) {
     const auto total = ReadEntries(in / "data0.rda");
     if (!total || *total > kExtractBudget) return 0;
     std::ostringstream err;
-    const int rc = extract::Run({"-f", "*", "-o", (in / "cb7.bms").string(), (in / "data0.rda").string(), out.string()}, err);
+    const int rc =
+        extract::Run({"-f", "*", "-o", (in / "cb7.bms").string(), (in / "data0.rda").string(), out.string()}, err);
     Check(rc == 0 || rc == 1, "the extractor ended with " + std::to_string(rc));
     CheckNothingOutside(scratch, out, {in, in / "data0.rda", in / "cb7.bms"});
     return 0;

@@ -14,8 +14,8 @@
 #include "fuzz_support.h"
 #include "fuzz_targets.h"
 #include "xml/asset_subset.h"
-#include "xml/document.h"
 #include "xml/detail/serializer.h"
+#include "xml/document.h"
 
 namespace orv::fuzz {
 
@@ -44,7 +44,8 @@ std::string Serialized(const xml::Node& node) { return node ? xml::SerializeAsse
 void CheckIndex(const xml::Node& root, const xml::GuidIndex& index, const char* keyQuery, const char* query) {
     for (const std::string& key : Keys(root, keyQuery)) {
         const xml::Node byQuery = root.SelectSingle(query, {{"g", key}});
-        Check(index.Find(key).Raw() == byQuery.Raw(), std::string("the index and ") + query + " differ for \"" + key + "\"");
+        Check(index.Find(key).Raw() == byQuery.Raw(),
+              std::string("the index and ") + query + " differ for \"" + key + "\"");
     }
 }
 

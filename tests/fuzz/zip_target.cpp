@@ -19,8 +19,8 @@ int ZipTarget(const std::uint8_t* data, std::size_t size) {
     ui.showError = [&](const std::string& caption, const std::string& text) { messages += caption + text; };
     const bool unpacked =
         platform::UnpackDefaults(std::string_view(reinterpret_cast<const char*>(data), size), xmln, ui);
-    Check(unpacked == messages.empty(), "the unpacking " + std::string(unpacked ? "succeeded with" : "failed without") +
-                                            " a message: " + messages);
+    Check(unpacked == messages.empty(),
+          "the unpacking " + std::string(unpacked ? "succeeded with" : "failed without") + " a message: " + messages);
     Check(!fs::exists(xmln / "DATA.zip"), "DATA.zip was left behind");
     CheckNothingOutside(scratch, xmln, {});
     return 0;

@@ -41,7 +41,7 @@ struct Outcome {
 
 // Runs a program to its end (at most two minutes) with `env`, in `workingDir`.
 Outcome RunProgram(const fs::path& program, const QStringList& args, const QProcessEnvironment& env,
-            const fs::path& workingDir) {
+                   const fs::path& workingDir) {
     QProcess process;
     process.setProcessEnvironment(env);
     process.setWorkingDirectory(Q(workingDir));
@@ -57,7 +57,8 @@ Outcome RunProgram(const fs::path& program, const QStringList& args, const QProc
 
 bool IsExecutable(const fs::path& file) {
     std::error_code ec;
-    return fs::is_regular_file(file, ec) && (fs::status(file, ec).permissions() & fs::perms::owner_exec) != fs::perms::none;
+    return fs::is_regular_file(file, ec) &&
+           (fs::status(file, ec).permissions() & fs::perms::owner_exec) != fs::perms::none;
 }
 
 class InstallTest : public ::testing::Test {
@@ -136,7 +137,8 @@ TEST_F(InstallTest, EveryFileLandsInItsUsualPlace) {
 
 TEST_F(InstallTest, TheInstalledProgramStartsWithItsDataInTheUsersFolder) {
     const fs::path shot = home_ / "out.png";
-    const Outcome run = RunProgram(Bin() / "orvelin", {"--screenshot", Q(shot), "--game", Q(kSampleGame)}, PlayerEnvironment(), home_);
+    const Outcome run =
+        RunProgram(Bin() / "orvelin", {"--screenshot", Q(shot), "--game", Q(kSampleGame)}, PlayerEnvironment(), home_);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     const QImage image(Q(shot), "PNG");
     ASSERT_FALSE(image.isNull());
@@ -150,8 +152,9 @@ TEST_F(InstallTest, TheInstalledProgramStartsWithItsDataInTheUsersFolder) {
 
 TEST_F(InstallTest, TheInstalledCommandLinePreparesTheSampleGame) {
     const fs::path root = home_ / "prepared";
-    const Outcome run = RunProgram(Bin() / "orvelin-cli", {"prepare", "--game", Q(kSampleGame), "--root", Q(root), "--quiet"},
-                            PlayerEnvironment(), home_);
+    const Outcome run =
+        RunProgram(Bin() / "orvelin-cli", {"prepare", "--game", Q(kSampleGame), "--root", Q(root), "--quiet"},
+                   PlayerEnvironment(), home_);
     ASSERT_EQ(run.exitCode, 0) << run.output;
     ExpectDataRoot(root);
     EXPECT_EQ(orv::dataset::ReadDataOrigin(root / "XMLN" / "XML"), orv::dataset::DataOrigin::Game);

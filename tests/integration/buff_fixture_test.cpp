@@ -18,7 +18,9 @@ constexpr const char* kMissingBuff = "990199";
 // An item with its own lines of every kind that a buff may replace, hide or keep, and an action.
 std::string FixtureItem(const std::string& guid, const std::string& buff) {
     return "\t<Asset><Template>GuildhouseItem</Template><Values>"
-           "<Standard><GUID>" + guid + "</GUID></Standard>"
+           "<Standard><GUID>" +
+           guid +
+           "</GUID></Standard>"
            "<Item><Rarity>Epic</Rarity><HasAction>1</HasAction><TradePrice>4000</TradePrice></Item>"
            "<FactoryUpgrade><ProductivityUpgrade><Value>25</Value></ProductivityUpgrade></FactoryUpgrade>"
            "<BuildingUpgrade><WorkforceAmountUpgrade><Value>-10</Value></WorkforceAmountUpgrade>"
@@ -31,13 +33,18 @@ std::string FixtureItem(const std::string& guid, const std::string& buff) {
            "<AttackerUpgrade><BaseDamageUpgrade><Value>15</Value></BaseDamageUpgrade>"
            "<AttackSpeedUpgrade>20</AttackSpeedUpgrade></AttackerUpgrade>"
            "<ItemAction><ActionDuration>3600000</ActionDuration><ActionCooldown>60000</ActionCooldown>"
-           "<IsDestroyedAfterCooldown>1</IsDestroyedAfterCooldown><ActiveBuff>" + buff + "</ActiveBuff></ItemAction>"
+           "<IsDestroyedAfterCooldown>1</IsDestroyedAfterCooldown><ActiveBuff>" +
+           buff +
+           "</ActiveBuff></ItemAction>"
            "</Values><Location>Moderate</Location></Asset>\r\n";
 }
 
 std::string ShortItem(const std::string& guid, const std::string& buff) {
-    return "\t<Item GUID=\"" + guid + "\" Name=\"Testgegenstand\" Icon=\"icon_diving_bell_3\" Allocation=\"Handelskammer\" "
-           "Location=\"Moderate\" Buff=\"" + buff + "\">\r\n"
+    return "\t<Item GUID=\"" + guid +
+           "\" Name=\"Testgegenstand\" Icon=\"icon_diving_bell_3\" Allocation=\"Handelskammer\" "
+           "Location=\"Moderate\" Buff=\"" +
+           buff +
+           "\">\r\n"
            "\t\t<Product Typ=\"Schrott\" Amount=\"3\" ICON=\"icon_diving_bell_3\"/>\r\n\t</Item>\r\n";
 }
 
@@ -101,17 +108,38 @@ TEST_F(BuffFixture, BuffWithoutValueLinesHidesSomeItemLinesAndKeepsOthers) {
 TEST_F(BuffFixture, MissingBuffDrawsNoBuffLineButTheTimeLines) {
     const browser::RefreshResult result = panel_->Show(kWithMissingBuff);
     ASSERT_TRUE(result.complete) << result.message;
-    for (const char* buffOnly :
-         {"BuffDivingBellScrapAmount", "BuffRarityWeight", "BuffAllocationTyp", "BuffResolverSpeed",
-          "IncidentRiotIncrease", "IncidentIllnessIncrease", "AttackMoral", "WhiteFlag", "PirateFlag", "ReloadTime",
-          "MoralDamage", "HappinessIgnoresMorale", "BuffAttractiveness", "ResidentsUpgrade", "SelfHeal", "TreasureLabel",
-          "MaxHitpoints", "BuffAttackRange", "LOS", "SteamShipDamagefactor", "SailShipDamageFactor",
-          "BuildingDamageFactor", "SelfHealPaused", "BuffShipTradePrice", "Seed", "ChargesText",
-          "BuffGoodConsumptionText", "AdditionalProducts", "ActionDescriptionSingleLabel"})
+    for (const char* buffOnly : {"BuffDivingBellScrapAmount",
+                                 "BuffRarityWeight",
+                                 "BuffAllocationTyp",
+                                 "BuffResolverSpeed",
+                                 "IncidentRiotIncrease",
+                                 "IncidentIllnessIncrease",
+                                 "AttackMoral",
+                                 "WhiteFlag",
+                                 "PirateFlag",
+                                 "ReloadTime",
+                                 "MoralDamage",
+                                 "HappinessIgnoresMorale",
+                                 "BuffAttractiveness",
+                                 "ResidentsUpgrade",
+                                 "SelfHeal",
+                                 "TreasureLabel",
+                                 "MaxHitpoints",
+                                 "BuffAttackRange",
+                                 "LOS",
+                                 "SteamShipDamagefactor",
+                                 "SailShipDamageFactor",
+                                 "BuildingDamageFactor",
+                                 "SelfHealPaused",
+                                 "BuffShipTradePrice",
+                                 "Seed",
+                                 "ChargesText",
+                                 "BuffGoodConsumptionText",
+                                 "AdditionalProducts",
+                                 "ActionDescriptionSingleLabel"})
         EXPECT_FALSE(panel_->Visible(buffOnly)) << buffOnly;
-    for (const char* kept :
-         {"Productivity", "WorkforceAmount", "IncidentExplosionIncrease", "IncidentFireIncrease", "AddHappiness",
-          "BaseDamage", "AttackSpeed", "Maintenance"})
+    for (const char* kept : {"Productivity", "WorkforceAmount", "IncidentExplosionIncrease", "IncidentFireIncrease",
+                             "AddHappiness", "BaseDamage", "AttackSpeed", "Maintenance"})
         EXPECT_TRUE(panel_->Visible(kept)) << kept;
     EXPECT_EQ(panel_->C("Productivity").caption, "+25%");
     EXPECT_FALSE(panel_->Visible("ShipForwardSpeed"));

@@ -13,9 +13,9 @@
 
 #include "browser/data_set_changes.h"
 #include "browser/documents.h"
-#include "edited_game.h"
 #include "dataset/names.h"
 #include "dataset/origin.h"
+#include "edited_game.h"
 #include "platform/folders.h"
 #include "prepared_data.h"
 #include "run_program.h"
@@ -119,9 +119,10 @@ TEST_F(ChangesAfterAnUpdate, ASecondRunOnTheSameGameChangesNothing) {
     const ProgramOutput text = Changes({"--root", Root("A").string(), "--old", DefaultsRoot().string()});
     EXPECT_EQ(text.exitCode, 0) << text.err;
     // The build prepared the defaults' set just now, from the sample game's version.
-    EXPECT_TRUE(std::regex_match(text.out, std::regex("Vorher: erstellt [0-9.]+ [0-9:]+ UTC, Spielversion 17\\.1\\.1234\\.5678\n"
-                                                  "Jetzt: erstellt 05\\.03\\.2024 14:07 UTC, Spielversion 17\\.1\\.1234\\.5678\n"
-                                                  "Keine Änderungen\\.\n")))
+    EXPECT_TRUE(std::regex_match(
+        text.out, std::regex("Vorher: erstellt [0-9.]+ [0-9:]+ UTC, Spielversion 17\\.1\\.1234\\.5678\n"
+                             "Jetzt: erstellt 05\\.03\\.2024 14:07 UTC, Spielversion 17\\.1\\.1234\\.5678\n"
+                             "Keine Änderungen\\.\n")))
         << text.out;
 }
 
@@ -181,11 +182,13 @@ TEST_F(ChangesAfterAnUpdate, TextHasOneBlockPerItemByGuid) {
                                    "  Schrott: 10 → 12\n"
                                    "\n"
                                    "112548 Geballastete Taucherglocke: geändert\n"
-                                   "  ") + kOldText + " → " + kNewText + "\n"
-                                   "\n"
-                                   "112569 Tiefseegrabenbagger: entfernt\n"
-                                   "\n"
-                                   "191000 Meisterbäcker: neu\n");
+                                   "  ") +
+                           kOldText + " → " + kNewText +
+                           "\n"
+                           "\n"
+                           "112569 Tiefseegrabenbagger: entfernt\n"
+                           "\n"
+                           "191000 Meisterbäcker: neu\n");
 }
 
 // The previous set that a preparation run keeps in XMLN/PREV compares as the other root does.

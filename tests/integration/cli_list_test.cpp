@@ -151,7 +151,8 @@ TEST(CliList, AWordNoFilterOffersIsRefused) {
         EXPECT_EQ(run.exitCode, 2) << Join(c.options);
         EXPECT_EQ(run.out, "");
         EXPECT_NE(run.err.find("„" + c.options[1] + "“ kommt in den Daten nicht vor"), std::string::npos) << run.err;
-        for (const std::string& word : c.offered) EXPECT_NE(run.err.find("\n  " + word + "\n"), std::string::npos) << word;
+        for (const std::string& word : c.offered)
+            EXPECT_NE(run.err.find("\n  " + word + "\n"), std::string::npos) << word;
     }
 }
 

@@ -45,7 +45,9 @@ TEST(CliOptions, ALineThatDoesNotFitGivesTheCommandsUsage) {
                              "  describe GUID [--root DIR] [--json]\n"
                              "  export [--root DIR] --format markdown|json\n"
                              "  filters [--root DIR] [--json]\n"
-                             "  " + kList + "\n"
+                             "  " +
+                             kList +
+                             "\n"
                              "  prepare --game DIR --root DIR [--keep-work] [--quiet]\n"
                              "  texture IN.dds OUT.png [--size WIDTHxHEIGHT]\n";
     struct Case {

@@ -146,8 +146,8 @@ TEST_F(DescribeJson, OneControlPerLine) {
 TEST_F(DescribeJson, ValueLineColumns) {
     const Json panel = Describe("112365");
     const auto controls = ByName(panel);
-    for (const auto& [name, left] :
-         std::vector<std::pair<const char*, int>>{{"ProductivityImage", 156}, {"ProductivityLabel", 190}, {"Productivity", 374}}) {
+    for (const auto& [name, left] : std::vector<std::pair<const char*, int>>{
+             {"ProductivityImage", 156}, {"ProductivityLabel", 190}, {"Productivity", 374}}) {
         ASSERT_EQ(controls.count(name), 1u) << name;
         EXPECT_EQ(Field(controls, name, "left").get<int>(), left) << name;
     }
@@ -260,7 +260,8 @@ TEST_F(Export, MarkdownHasASectionPerRegion) {
     const std::vector<browser::ItemTile> arctic = DefaultPanel().Browser().BuildItemList(browser::kArctic);
     ASSERT_FALSE(arctic.empty());
     EXPECT_EQ(headings["# Arktis"].front(), "## " + arctic.front().tooltip + " (" + arctic.front().guid + ")");
-    EXPECT_TRUE(InOrder(lines, {"## Geballastete Taucherglocke (112548)", "- Navigation 10", "- Verkaufspreis 20.000"}));
+    EXPECT_TRUE(
+        InOrder(lines, {"## Geballastete Taucherglocke (112548)", "- Navigation 10", "- Verkaufspreis 20.000"}));
 }
 
 }  // namespace

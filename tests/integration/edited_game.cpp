@@ -79,8 +79,8 @@ std::string RemoveFromCrafter(std::string_view assets, const std::string& guid) 
 
 std::string AddToCrafter(std::string_view assets, const std::string& guid, const std::string& after) {
     const auto [start, end] = CrafterEntry(assets, after);
-    const std::string entry = ReplaceOnce(assets.substr(start, end - start), "<Item>" + after + "</Item>",
-                                          "<Item>" + guid + "</Item>");
+    const std::string entry =
+        ReplaceOnce(assets.substr(start, end - start), "<Item>" + after + "</Item>", "<Item>" + guid + "</Item>");
     std::string out(assets);
     out.insert(end, entry);
     return out;

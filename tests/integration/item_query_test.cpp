@@ -70,15 +70,15 @@ TEST(SampleQuery, FindsWhatAPlayerLooksFor) {
         {"effect", {.effect = "Merkmal : Taucher"}, {"112550"}},
         {"region", {.region = browser::kArctic}, ItemsOf(browser::kArctic)},
         {"rarity", {.rarity = "Legendär"}, Where([](const ItemFacts& f) { return f.rarity == "Legendär"; })},
-        {"rarity and place",
-         {.rarity = "Episch", .place = "Handelskammer"},
-         Where([](const ItemFacts& f) { return f.rarity == "Episch" && f.place == "Handelskammer"; })},
-        {"search and effect",
-         {.search = "taucher", .effect = "Navigation"},
-         Where([](const ItemFacts& f) { return Has(kDivingBells, f.guid) && Has(f.effects, "Navigation"); })},
-        {"effect and region",
-         {.effect = "Produktivität", .region = browser::kArctic},
-         Where([](const ItemFacts& f) { return f.region == browser::kArctic && Has(f.effects, "Produktivität"); })},
+        {"rarity and place", {.rarity = "Episch", .place = "Handelskammer"}, Where([](const ItemFacts& f) {
+             return f.rarity == "Episch" && f.place == "Handelskammer";
+         })},
+        {"search and effect", {.search = "taucher", .effect = "Navigation"}, Where([](const ItemFacts& f) {
+             return Has(kDivingBells, f.guid) && Has(f.effects, "Navigation");
+         })},
+        {"effect and region", {.effect = "Produktivität", .region = browser::kArctic}, Where([](const ItemFacts& f) {
+             return f.region == browser::kArctic && Has(f.effects, "Produktivität");
+         })},
     };
     for (const Case& c : cases) EXPECT_EQ(Found(c.settings), c.expected) << c.what;
 }
@@ -185,8 +185,9 @@ TEST(SampleQuery, OfferedWordsAndCounts) {
         EXPECT_EQ(choice.count, Where([&](const ItemFacts& f) { return Has(f.effects, choice.word); }).size())
             << choice.word;
         EXPECT_EQ(choice.word.find('\n'), std::string::npos) << choice.word;
-        EXPECT_TRUE(std::none_of(choice.word.begin(), choice.word.end(), [](char ch) { return ch >= '0' && ch <= '9'; }))
-            << choice.word;
+        EXPECT_TRUE(std::none_of(choice.word.begin(), choice.word.end(), [](char ch) {
+            return ch >= '0' && ch <= '9';
+        })) << choice.word;
     }
     for (const char* word : {"Produktivität", "Angriffsgeschwindigkeit", "Kühn", "Navigation", "Kampfkraft",
                              "Merkmal : ehemaliger Pirat", "Taucherglocke für Raritäten"})
@@ -205,7 +206,8 @@ TEST(SampleQuery, FactsOfOneItem) {
     EXPECT_EQ(bell.rarity, "Legendär");
     EXPECT_EQ(bell.place, "Bergungsschiff");
     EXPECT_EQ(bell.price, 177375);
-    EXPECT_EQ(bell.effects, (std::vector<std::string>{"Taucherglocke für Raritäten", "Navigation", "Merkmal : Taucher"}));
+    EXPECT_EQ(bell.effects,
+              (std::vector<std::string>{"Taucherglocke für Raritäten", "Navigation", "Merkmal : Taucher"}));
     ASSERT_TRUE(DefaultPanel().Show("112550").complete);
     std::string shown;
     for (const std::string& line : DefaultPanel().Lines()) shown += line + "\n";

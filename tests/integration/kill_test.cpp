@@ -23,16 +23,37 @@ using Clock = std::chrono::steady_clock;
 // The moments named by the program's pause points, in the order a run passes them: during the
 // steps, and during the swap that the last step starts.
 const char* const kStepPoints[] = {
-    "step:GetMainDataFromGame", "extract:data25.rda", "save:assets.xml", "step:ExtractMainDataFromAssetsXML",
-    "save:ProductPool.xml", "step:CreateIconFiles", "extract:data2.rda", "step:LoadAssets", "step:CreateCrafterProfile",
-    "save:NPCAssets.xml", "step:CreateCraftableItemAssets", "step:CreateShortItemList", "save:NPCShortItemAssets.xml",
-    "save:BUFFIDLIST.TXT", "step:LoadAssets#2", "step:CreateBuffList", "buff:appended", "save:NPCFullItemAssets.xml",
-    "step:CopyTheIcons", "save:icon_airship.dds", "step:ConvertTheImages", "save:icon_airship.png",
-    "step:CollectTextGuids", "step:CreateGermanPool", "save:GermanPool.xml", "step:RemoveWork",
+    "step:GetMainDataFromGame",
+    "extract:data25.rda",
+    "save:assets.xml",
+    "step:ExtractMainDataFromAssetsXML",
+    "save:ProductPool.xml",
+    "step:CreateIconFiles",
+    "extract:data2.rda",
+    "step:LoadAssets",
+    "step:CreateCrafterProfile",
+    "save:NPCAssets.xml",
+    "step:CreateCraftableItemAssets",
+    "step:CreateShortItemList",
+    "save:NPCShortItemAssets.xml",
+    "save:BUFFIDLIST.TXT",
+    "step:LoadAssets#2",
+    "step:CreateBuffList",
+    "buff:appended",
+    "save:NPCFullItemAssets.xml",
+    "step:CopyTheIcons",
+    "save:icon_airship.dds",
+    "step:ConvertTheImages",
+    "save:icon_airship.png",
+    "step:CollectTextGuids",
+    "step:CreateGermanPool",
+    "save:GermanPool.xml",
+    "step:RemoveWork",
 };
 const char* const kSwapPoints[] = {
-    "step:SwapIn", "save:ORIGIN.txt", "swap:begin", "save:SWAP.txt", "swap:journal", "swap:moved-XML", "swap:placed-XML",
-    "swap:moved-ICO", "swap:placed-ICO", "swap:previous-removed", "swap:previous-placed", "swap:staging-removed",
+    "step:SwapIn",     "save:ORIGIN.txt",       "swap:begin",           "save:SWAP.txt",
+    "swap:journal",    "swap:moved-XML",        "swap:placed-XML",      "swap:moved-ICO",
+    "swap:placed-ICO", "swap:previous-removed", "swap:previous-placed", "swap:staging-removed",
 };
 // Timed kills, as fractions of the time a whole run takes.
 const double kTimedFractions[] = {0.05, 0.2, 0.35, 0.5, 0.65, 0.8, 0.95};
@@ -100,7 +121,8 @@ protected:
         const Files now = DataFolder(root);
         if (now == *old_) return Seen::Old;
         // The replaced set became the previous one byte for byte, its record included.
-        const bool previousExact = now.count("PREV/XML/ORIGIN.txt") && now.at("PREV/XML/ORIGIN.txt") == old_->at("XML/ORIGIN.txt");
+        const bool previousExact =
+            now.count("PREV/XML/ORIGIN.txt") && now.at("PREV/XML/ORIGIN.txt") == old_->at("XML/ORIGIN.txt");
         return WithoutMadeTime(now) == *new_ && previousExact ? Seen::New : Seen::Neither;
     }
 
@@ -111,7 +133,8 @@ protected:
         const fs::path signal = root.string() + ".paused";
         std::vector<std::string> env;
         if (!point.empty()) env = {"ORVELIN_PAUSE_AT=" + point, "ORVELIN_PAUSE_SIGNAL=" + signal.string()};
-        const int pid = StartProgram(ORVELIN_CLI, {"prepare", "--game", SampleGameDir().string(), "--root", root.string()}, env);
+        const int pid =
+            StartProgram(ORVELIN_CLI, {"prepare", "--game", SampleGameDir().string(), "--root", root.string()}, env);
         if (pid <= 0) return false;
         const auto deadline = Clock::now() + (point.empty() ? delay : std::chrono::milliseconds(60000));
         int status = 0;

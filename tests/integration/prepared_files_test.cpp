@@ -62,7 +62,8 @@ TEST(PreparedFiles, ItemStoreHasNoBomAndBuffsFollowTheItemsWithoutLocation) {
 
 TEST(PreparedFiles, GermanPoolHasBomAndParses) {
     const std::string bytes = Bytes("GermanPool.xml");
-    EXPECT_EQ(bytes.rfind(std::string(kBom) + "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<TextExport>\r\n\t<Texts>\r\n", 0),
+    EXPECT_EQ(bytes.rfind(
+                  std::string(kBom) + "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<TextExport>\r\n\t<Texts>\r\n", 0),
               0u);
     const std::string end = "\t</Texts>\r\n</TextExport>\r\n";
     ASSERT_GE(bytes.size(), end.size());

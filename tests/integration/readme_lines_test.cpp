@@ -160,7 +160,7 @@ const std::vector<Shown> kActionLines{
 const std::vector<Shown> kBuffLines{
     {"112879", "AdditionalProducts", nullptr},  // 112913
     {"112880", "AdditionalProductsLabel", "Zusatzwaren"},
-    {"112886", "AdditionalProducts", nullptr},  // 112920
+    {"112886", "AdditionalProducts", nullptr},         // 112920
     {"112561", "BuffDivingBellScrapAmount", nullptr},  // magnets
     {"112562", "BuffDivingBellScrapAmountLabel", "Schrottbergungsmenge"},
     {"112563", "BuffDivingBellScrapAmount", nullptr},
@@ -183,10 +183,10 @@ const std::vector<Shown> kBuffLines{
     {"112563", "BuffAllocationTyp", "Erhöhte Chancen, Maschinen zu finden"},
     {"112394", "BuffResolverSpeed", nullptr},  // 112898
     {"112394", "BuffResolverSpeedLabel", "Einheitenbewegungsrate"},
-    {"112882", "Productivity", nullptr},  // 112916
-    {"112885", "Productivity", nullptr},  // 112919
-    {"112887", "Productivity", nullptr},  // 112921
-    {"116179", "Productivity", nullptr},  // 116240
+    {"112882", "Productivity", nullptr},     // 112916
+    {"112885", "Productivity", nullptr},     // 112919
+    {"112887", "Productivity", nullptr},     // 112921
+    {"116179", "Productivity", nullptr},     // 116240
     {"112883", "WorkforceAmount", nullptr},  // 112917
     {"112884", "WorkforceAmount", nullptr},  // 112918
     {"112882", "IncidentExplosionIncrease", "+50%"},

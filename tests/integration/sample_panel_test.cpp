@@ -81,7 +81,8 @@ TEST_F(SamplePanel, EchoSounderWithoutActionKindShowsTheEchoHeadline) {
     EXPECT_EQ(C("ActionDescriptionSingleLabel").caption,
               "Wenn aktiviert : Echolot mit mittlerer Reichweite, das entferntere versunkene Schätze und Minen "
               "anzeigt.");
-    EXPECT_TRUE(InOrder(panel.Lines(), {"Echolot", "Wenn aktiviert : Echolot mit mittlerer Reichweite", "Sichtweite 20%"}));
+    EXPECT_TRUE(
+        InOrder(panel.Lines(), {"Echolot", "Wenn aktiviert : Echolot mit mittlerer Reichweite", "Sichtweite 20%"}));
 }
 
 TEST_F(SamplePanel, FishBaitBuffShowsRarityAndAnimalChancesThenItsTimes) {
@@ -93,9 +94,9 @@ TEST_F(SamplePanel, FishBaitBuffShowsRarityAndAnimalChancesThenItsTimes) {
     EXPECT_EQ(C("BuffAllocationTypImage").picture, "icon_zoo_2d");
     EXPECT_EQ(C("BuffAllocationTyp").caption, "Erhöhte Chancen, Tiere zu finden");
     EXPECT_EQ(C("BuffAllocationTyp").left, C("BuffAllocationTypImage").left + 34);
-    EXPECT_TRUE(InOrder(panel.Lines(), {"Taucherglocke für Raritäten", "Stufen Selten und Episch",
-                                        "Erhöhte Chancen, Tiere zu finden", "Dauer 01:00:00",
-                                        "Wird nach Gebrauch zerstört", "Expeditions Bonus"}));
+    EXPECT_TRUE(InOrder(panel.Lines(),
+                        {"Taucherglocke für Raritäten", "Stufen Selten und Episch", "Erhöhte Chancen, Tiere zu finden",
+                         "Dauer 01:00:00", "Wird nach Gebrauch zerstört", "Expeditions Bonus"}));
 }
 
 TEST_F(SamplePanel, LoweredCoffeeConsumption) {

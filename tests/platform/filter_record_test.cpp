@@ -17,11 +17,12 @@ TEST(FilterRecordTest, RoundTripBesideTheRecordTheWindowPlaceAndTheFavourites) {
     TempDir dir;
     const fs::path file = dir / "Orvelin.ini";
     EXPECT_EQ(ReadFilterRecord(file), FilterRecord{});  // no file yet: nothing narrowed
-    WriteText(file, "[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Orvelin]\nGameLocation=/games/anno/\n"
-                    "\n[Window]\nLeft=10\n\n[Favourites]\nGUIDs=112548\n");
+    WriteText(file,
+              "[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Orvelin]\nGameLocation=/games/anno/\n"
+              "\n[Window]\nLeft=10\n\n[Favourites]\nGUIDs=112548\n");
     // Texts a player can type: umlauts, blanks at the ends, a backslash, a line break pasted in.
-    const FilterRecord record{" Glück \\ hafen\nmeister ", "Legendär", "Hafenmeisterei", "Merkmal : ehemaliger Pirat",
-                              "price", true, true};
+    const FilterRecord record{
+        " Glück \\ hafen\nmeister ", "Legendär", "Hafenmeisterei", "Merkmal : ehemaliger Pirat", "price", true, true};
     WriteFilterRecord(file, record);
     EXPECT_EQ(ReadFilterRecord(file), record);
     EXPECT_EQ(ProgramRecord(file).Read(kGameLocation), "/games/anno/");
@@ -30,7 +31,8 @@ TEST(FilterRecordTest, RoundTripBesideTheRecordTheWindowPlaceAndTheFavourites) {
 
     WriteFilterRecord(file, {});
     EXPECT_EQ(ReadFilterRecord(file), FilterRecord{});
-    EXPECT_NE(ReadText(file).find("[ItemFilter]\nSearch=\nRarity=\nPlace=\nEffect=\nSort=\nFavouritesOnly=0\nChangesOnly=0\n"),
+    EXPECT_NE(ReadText(file).find(
+                  "[ItemFilter]\nSearch=\nRarity=\nPlace=\nEffect=\nSort=\nFavouritesOnly=0\nChangesOnly=0\n"),
               std::string::npos)
         << ReadText(file);
 }

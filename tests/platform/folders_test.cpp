@@ -92,8 +92,8 @@ TEST_F(FolderModelTest, TheRecordHoldsTheNormalFolderFromEverySource) {
     const ProgramRecord record = ProgramRecord::ForUser(roots);
     const struct {
         const char* what;
-        std::optional<fs::path> chosen;  // --game
-        std::string recorded;            // GameLocation before the start
+        std::optional<fs::path> chosen;   // --game
+        std::string recorded;             // GameLocation before the start
         std::optional<fs::path> browsed;  // the folder browser's answer
     } cases[] = {
         {"--game", Relative(dir_ / "link") + "/", "", std::nullopt},

@@ -31,15 +31,18 @@ TEST(GamePlaces, ParsesBothLayoutsOfLibraryFolders) {
 })";
     EXPECT_EQ(ParseLibraryFolders(newLayout),
               (std::vector<fs::path>{"/home/u/.local/share/Steam", "/mnt/Spiele \\ SSD"}));
-    const char* oldLayout = "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\"1600000000\"\n\t\"1\"\t\"/mnt/games\"\n}\n";
+    const char* oldLayout =
+        "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\"1600000000\"\n\t\"1\"\t\"/mnt/games\"\n}\n";
     EXPECT_EQ(ParseLibraryFolders(oldLayout), (std::vector<fs::path>{"/mnt/games"}));
 }
 
 TEST(GamePlaces, ParsesLutrisAndHeroicPrefixes) {
-    const char* yml = "game:\n  exe: /x/Anno1800.exe\n  prefix: ~/Games/anno-1800\nwine:\n  prefix: '/data/wine prefix'\n";
+    const char* yml =
+        "game:\n  exe: /x/Anno1800.exe\n  prefix: ~/Games/anno-1800\nwine:\n  prefix: '/data/wine prefix'\n";
     EXPECT_EQ(ParseLutrisPrefixes(yml, "/home/u"),
               (std::vector<fs::path>{"/home/u/Games/anno-1800", "/data/wine prefix"}));
-    const char* json = R"({"Anno 1800": {"wineVersion": {}, "winePrefix": "/home/u/Games/Heroic/Prefixes/Anno \"1800\"", "x": 1}})";
+    const char* json =
+        R"({"Anno 1800": {"wineVersion": {}, "winePrefix": "/home/u/Games/Heroic/Prefixes/Anno \"1800\"", "x": 1}})";
     EXPECT_EQ(ParseHeroicPrefixes(json, "/home/u"),
               (std::vector<fs::path>{"/home/u/Games/Heroic/Prefixes/Anno \"1800\""}));
 }
@@ -49,7 +52,8 @@ TEST(GamePlaces, FindsPrefixesOfEveryLauncherInOrder) {
     const Roots roots = RootsIn(dir.Path());
     const fs::path steam = roots.home / ".local" / "share" / "Steam";
     const fs::path library = dir / "lib2";
-    WriteText(steam / "steamapps" / "libraryfolders.vdf", "\"libraryfolders\" { \"1\" { \"path\" \"" + library.string() + "\" } }");
+    WriteText(steam / "steamapps" / "libraryfolders.vdf",
+              "\"libraryfolders\" { \"1\" { \"path\" \"" + library.string() + "\" } }");
     fs::create_directories(roots.home / ".steam");
     fs::create_directory_symlink(steam, roots.home / ".steam" / "steam");  // the same Steam, listed once
     const fs::path proton = MakePrefix(library / "steamapps" / "compatdata" / "916440" / "pfx");
@@ -57,10 +61,12 @@ TEST(GamePlaces, FindsPrefixesOfEveryLauncherInOrder) {
     const fs::path wine = MakePrefix(roots.home / ".wine");
     const fs::path lutris = MakePrefix(roots.home / "Games" / "anno");
     const fs::path lutrisNamed = MakePrefix(dir / "elsewhere" / "lutris-anno");
-    WriteText(roots.configHome / "lutris" / "games" / "anno-1800.yml", "game:\n  prefix: " + lutrisNamed.string() + "\n");
+    WriteText(roots.configHome / "lutris" / "games" / "anno-1800.yml",
+              "game:\n  prefix: " + lutrisNamed.string() + "\n");
     const fs::path heroic = MakePrefix(roots.home / "Games" / "Heroic" / "Prefixes" / "Anno 1800");
     const fs::path heroicNamed = MakePrefix(dir / "elsewhere" / "heroic-anno");
-    WriteText(roots.configHome / "heroic" / "GamesConfig" / "abc.json", "{\"abc\": {\"winePrefix\": \"" + heroicNamed.string() + "\"}}");
+    WriteText(roots.configHome / "heroic" / "GamesConfig" / "abc.json",
+              "{\"abc\": {\"winePrefix\": \"" + heroicNamed.string() + "\"}}");
     const fs::path bottle = MakePrefix(roots.dataHome / "bottles" / "bottles" / "Anno");
     fs::create_directories(roots.home / "Games" / "not-a-prefix");
 

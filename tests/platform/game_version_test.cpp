@@ -100,7 +100,8 @@ TEST(GameVersion, DamagedFilesGiveNoVersion) {
         {"no version type", Patched(exe, at.tree + pe::kResourceDirectoryHeaderSize, 3)},
         {"version type is a leaf", Patched(exe, at.tree + pe::kResourceDirectoryHeaderSize + 4, 24)},
         {"subdirectory past the end", Patched(exe, at.tree + pe::kResourceDirectoryHeaderSize + 4, 0xFFFFFFFF)},
-        {"type points back at the root", Patched(exe, at.tree + pe::kResourceDirectoryHeaderSize + 4, pe::kResourceHighBit)},
+        {"type points back at the root",
+         Patched(exe, at.tree + pe::kResourceDirectoryHeaderSize + 4, pe::kResourceHighBit)},
         {"resource data past the end", Patched(exe, at.dataEntry, kFar)},
         {"resource data larger than the file", Patched(exe, at.dataEntry + 4, 0x10000)},
         {"resource data too small", Patched(exe, at.dataEntry + 4, 40)},
@@ -130,7 +131,8 @@ TEST(GameVersion, EveryCutAndEveryDamagedByteIsSurvived) {
             damaged[i] = static_cast<char>(value);
             const auto version = FileVersionOfImage(damaged);
             if (i < words || i >= words + 8) {
-                EXPECT_TRUE(!version || version == samplegame::kGameVersionText) << i << ": " << version.value_or("none");
+                EXPECT_TRUE(!version || version == samplegame::kGameVersionText)
+                    << i << ": " << version.value_or("none");
             }
         }
 }

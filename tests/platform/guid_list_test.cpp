@@ -17,8 +17,9 @@ TEST(Favourites, RoundTripBesideTheRecordAndTheWindowPlace) {
     TempDir dir;
     const fs::path file = dir / "Orvelin.ini";
     EXPECT_EQ(ReadFavourites(file), Guids{});  // no file yet
-    WriteText(file, "[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Orvelin]\nGameLocation=/games/anno/\n"
-                    "\n[Window]\nLeft=10\n");
+    WriteText(file,
+              "[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Orvelin]\nGameLocation=/games/anno/\n"
+              "\n[Window]\nLeft=10\n");
     WriteFavourites(file, {"112548", "116189"});
     EXPECT_EQ(ReadFavourites(file), (Guids{"112548", "116189"}));
     EXPECT_EQ(ProgramRecord(file).Read(kGameLocation), "/games/anno/");

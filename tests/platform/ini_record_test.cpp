@@ -12,10 +12,13 @@ using test::TempDir;
 using test::WriteText;
 
 TEST(IniFile, KeepsWhatItDoesNotChange) {
-    const std::string text = "; settings of another tool\n[Other]\nA=1\n\n[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Orvelin]\nGameLocation=/old\n";
+    const std::string text =
+        "; settings of another tool\n[Other]\nA=1\n\n[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Orvelin]\nGameLocation=/old\n";
     IniFile ini = IniFile::Parse(text);
     ini.SetValue("software\\microsoft\\windows\\currentversion\\orvelin", "gamelocation", "/new");
-    EXPECT_EQ(ini.Text(), "; settings of another tool\n[Other]\nA=1\n\n[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Orvelin]\ngamelocation=/new\n");
+    EXPECT_EQ(
+        ini.Text(),
+        "; settings of another tool\n[Other]\nA=1\n\n[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Orvelin]\ngamelocation=/new\n");
     EXPECT_EQ(ini.Value("Other", "a"), "1");
 }
 

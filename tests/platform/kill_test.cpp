@@ -100,9 +100,9 @@ TEST_F(Kill, MatchesTheNameIgnoringLetterCaseOnly) {
         bool matches;
     };
     const Case cases[] = {
-        {"extract", true},      {"EXTRACT", true},   {"Extract", true},    {"extract.exe", true},
-        {"EXTRACT.EXE", true},  {"extrac", false},   {"extract2", false},  {"extract.ex", false},
-        {"xextract", false},    {"sleep", false},    {"", false},          {".exe", false},
+        {"extract", true},     {"EXTRACT", true}, {"Extract", true},   {"extract.exe", true},
+        {"EXTRACT.EXE", true}, {"extrac", false}, {"extract2", false}, {"extract.ex", false},
+        {"xextract", false},   {"sleep", false},  {"", false},         {".exe", false},
     };
     for (const Case& c : cases) {
         const pid_t pid = StartOurs();

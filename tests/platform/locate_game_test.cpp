@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/detail/instance_lock.h"
-#include "platform/locate_game.h"
 #include "platform/detail/messages.h"
+#include "platform/locate_game.h"
 #include "platform/program_record.h"
 #include "test_support.h"
 
@@ -26,7 +26,8 @@ protected:
         return LocateGame(roots_, chosen, ui_.Ui());
     }
     void Record(const fs::path& location, const std::string& extra = "") {
-        test::WriteText(record_.File(), std::string("[") + kProgramKey + "]\nGameLocation=" + location.string() + "\n" + extra);
+        test::WriteText(record_.File(),
+                        std::string("[") + kProgramKey + "]\nGameLocation=" + location.string() + "\n" + extra);
     }
     // A Proton prefix of the game in the default Steam library, holding `regBody`.
     fs::path ProtonPrefix(const std::string& regBody) {
@@ -115,9 +116,11 @@ TEST_F(LocateGameTest, ProtonPrefixInAnotherSteamLibraryIsMappedIntoDriveC) {
     const fs::path library = dir_ / "SteamLibrary";
     test::WriteText(roots_.home / ".local" / "share" / "Steam" / "steamapps" / "libraryfolders.vdf",
                     "\"libraryfolders\"\n{\n\t\"1\"\n\t{\n\t\t\"path\"\t\t\"" + library.string() + "\"\n\t}\n}\n");
-    const fs::path prefix = MakePrefix(library / "steamapps" / "compatdata" / "916440" / "pfx",
-                                       RegSection(kKey2, "C:\\Program Files (x86)\\Ubisoft\\Ubisoft Game Launcher\\games\\Anno 1800\\"));
-    const fs::path expected = prefix / "drive_c" / "Program Files (x86)" / "Ubisoft" / "Ubisoft Game Launcher" / "games" / "Anno 1800";
+    const fs::path prefix =
+        MakePrefix(library / "steamapps" / "compatdata" / "916440" / "pfx",
+                   RegSection(kKey2, "C:\\Program Files (x86)\\Ubisoft\\Ubisoft Game Launcher\\games\\Anno 1800\\"));
+    const fs::path expected =
+        prefix / "drive_c" / "Program Files (x86)" / "Ubisoft" / "Ubisoft Game Launcher" / "games" / "Anno 1800";
     MakeGame(expected);
 
     EXPECT_EQ(Locate(), expected);

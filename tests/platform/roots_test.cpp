@@ -19,7 +19,8 @@ EnvLookup FakeEnv(std::map<std::string, std::string> values) {
 }
 
 TEST(Roots, XdgFoldersDefaultBelowHome) {
-    const Roots r = RootsFromEnvironment("/opt/orvelin/bin/orvelin", FakeEnv({{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "relative"}}));
+    const Roots r = RootsFromEnvironment("/opt/orvelin/bin/orvelin",
+                                         FakeEnv({{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "relative"}}));
     EXPECT_EQ(r.executableDir, "/opt/orvelin/bin");
     EXPECT_EQ(r.configHome, "/home/u/.config");  // a relative XDG value does not count
     EXPECT_EQ(r.dataHome, "/home/u/.local/share");
@@ -28,9 +29,11 @@ TEST(Roots, XdgFoldersDefaultBelowHome) {
 }
 
 TEST(Roots, EnvironmentOverridesAndTheTestRoot) {
-    const Roots r = RootsFromEnvironment("/usr/bin/orvelin",
-                                         FakeEnv({{"HOME", "/home/u"}, {"XDG_CONFIG_HOME", "/c"}, {"XDG_DATA_HOME", "/d"},
-                                                  {"XDG_RUNTIME_DIR", "/run/user/1000"}, {"ORVELIN_ROOT", "/w"}}));
+    const Roots r = RootsFromEnvironment("/usr/bin/orvelin", FakeEnv({{"HOME", "/home/u"},
+                                                                      {"XDG_CONFIG_HOME", "/c"},
+                                                                      {"XDG_DATA_HOME", "/d"},
+                                                                      {"XDG_RUNTIME_DIR", "/run/user/1000"},
+                                                                      {"ORVELIN_ROOT", "/w"}}));
     EXPECT_EQ(r.configHome, "/c");
     EXPECT_EQ(r.dataHome, "/d");
     EXPECT_EQ(r.runtimeDir, "/run/user/1000");

@@ -19,16 +19,22 @@ using test::WriteText;
 using test::ZipEntry;
 
 std::vector<ZipEntry> DefaultEntries(const std::string& germanPool = "<TextExport/>") {
-    std::vector<ZipEntry> entries{{"ICO/", ""}, {"ICO/icon_dlc_sunken_treasure.png", "png"},
-                                  {"ICO/icon_dlc_passage_128.png", "png"}, {"XML/", ""}};
+    std::vector<ZipEntry> entries{{"ICO/", ""},
+                                  {"ICO/icon_dlc_sunken_treasure.png", "png"},
+                                  {"ICO/icon_dlc_passage_128.png", "png"},
+                                  {"XML/", ""}};
     for (const char* name : dataset::kDataFiles)
-        entries.push_back({std::string("XML/") + name, name == std::string("GermanPool.xml") ? germanPool : "<AssetList/>"});
+        entries.push_back(
+            {std::string("XML/") + name, name == std::string("GermanPool.xml") ? germanPool : "<AssetList/>"});
     return entries;
 }
 
 class StartUpTest : public ::testing::Test {
 protected:
-    StartUpTest() : roots_(test::RootsIn(dir_.Path())), game_(MakeGame(dir_ / "game")), archive_(test::MakeZip(DefaultEntries())) {}
+    StartUpTest()
+        : roots_(test::RootsIn(dir_.Path())),
+          game_(MakeGame(dir_ / "game")),
+          archive_(test::MakeZip(DefaultEntries())) {}
 
     // Each start is a new process as far as the single-instance lock is concerned.
     std::optional<Folders> Start() {
@@ -187,8 +193,10 @@ TEST(InstallTools, ExistingBinIsLeftAlone) {
 }
 
 TEST_F(StartUpTest, TemporaryFilesOfAKilledRunAreRemoved) {
-    const std::vector<fs::path> leftovers{Xmln("XML/NPCFullItemAssets.xml.tmp368834"), Xmln("ICO/icon_automaton_2.png.tmp939196"),
-                                          Xmln("TMP/data/config/gui/texts_german.xml.tmp5"), Xmln("DATA.zip.tmp77"),
+    const std::vector<fs::path> leftovers{Xmln("XML/NPCFullItemAssets.xml.tmp368834"),
+                                          Xmln("ICO/icon_automaton_2.png.tmp939196"),
+                                          Xmln("TMP/data/config/gui/texts_german.xml.tmp5"),
+                                          Xmln("DATA.zip.tmp77"),
                                           roots_.workingRoot / "DATA/TMP/IMG/icon_scrap_0.dds.tmp12",
                                           roots_.configHome / "Orvelin/Orvelin.ini.tmp4"};
     for (const fs::path& file : leftovers) WriteText(file, "half");

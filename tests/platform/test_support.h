@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/roots.h"
-#include "tests/support/scratch_folder.h"
 #include "platform/startup_ui.h"
+#include "tests/support/scratch_folder.h"
 
 namespace orv::platform::test {
 

@@ -31,7 +31,8 @@ TEST(WineRegistry, ReadsStringValuesIgnoringLetterCase) {
               "C:\\Program Files (x86)\\Ubisoft\\games\\Anno 1800\\");
     // Escaped quotes, backslashes and \x code units; the value name in other letter case.
     EXPECT_EQ(FindWineRegString(kReg, "SOFTWARE\\WOW6432Node\\UbiSoft\\Anno 1800", "InstallDir"),
-              "D:\\Spiele \"Anno\"\\Gr\xC3\xBC\xC3\x9F" "e");
+              "D:\\Spiele \"Anno\"\\Gr\xC3\xBC\xC3\x9F"
+              "e");
 }
 
 TEST(WineRegistry, MissingKeyValueOrNonStringGivesNothing) {

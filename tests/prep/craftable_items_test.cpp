@@ -35,25 +35,25 @@ TEST_F(CraftableItems, StoreHoldsTheProfilesItemsWithTheirRegionInTheFixedByteFo
     ASSERT_TRUE(CreateCraftableItemAssets(Ctx()));
     EXPECT_EQ(ReadText(folders_.xml / "NPCFullItemAssets.xml"),
               kBom +
-              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
-              "<AssetList xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\r\n"
-              "\t<Asset>\r\n"
-              "\t\t<Template>HarbourOfficeItem</Template>\r\n"
-              "\t\t<Values>\r\n"
-              "\t\t\t<Standard>\r\n"
-              "\t\t\t\t<GUID>1</GUID>\r\n"
-              "\t\t\t</Standard>\r\n"
-              "\t\t</Values>\r\n"
-              "\t\t<Location>Moderate</Location></Asset>\r\n"
-              "\t<Asset>\r\n"
-              "\t\t<Template>GuildhouseItem</Template>\r\n"
-              "\t\t<Values>\r\n"
-              "\t\t\t<Standard>\r\n"
-              "\t\t\t\t<GUID>2</GUID>\r\n"
-              "\t\t\t</Standard>\r\n"
-              "\t\t</Values>\r\n"
-              "\t\t<Location>Arctic</Location></Asset>\r\n"
-              "</AssetList>\r\n");
+                  "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n"
+                  "<AssetList xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\">\r\n"
+                  "\t<Asset>\r\n"
+                  "\t\t<Template>HarbourOfficeItem</Template>\r\n"
+                  "\t\t<Values>\r\n"
+                  "\t\t\t<Standard>\r\n"
+                  "\t\t\t\t<GUID>1</GUID>\r\n"
+                  "\t\t\t</Standard>\r\n"
+                  "\t\t</Values>\r\n"
+                  "\t\t<Location>Moderate</Location></Asset>\r\n"
+                  "\t<Asset>\r\n"
+                  "\t\t<Template>GuildhouseItem</Template>\r\n"
+                  "\t\t<Values>\r\n"
+                  "\t\t\t<Standard>\r\n"
+                  "\t\t\t\t<GUID>2</GUID>\r\n"
+                  "\t\t\t</Standard>\r\n"
+                  "\t\t</Values>\r\n"
+                  "\t\t<Location>Arctic</Location></Asset>\r\n"
+                  "</AssetList>\r\n");
     EXPECT_TRUE(recorder_.stepFailures.empty());
 }
 
@@ -101,8 +101,10 @@ TEST(ItemStoreTextPass, ReplacesHarborOfficeOnlyInLinesWithTheExactSpelling) {
         {"HarborOffice and HARBOROFFICE", "HarbourOffice and HarbourOffice"},
         {"only HARBOROFFICE here", "only HARBOROFFICE here"},
         {"HarbourOffice stays", "HarbourOffice stays"},
-        {"\xE2\x80\x9EHafen\xE2\x80\x9C \xE2\x80\x93 Gr\xC3\xB6\xC3\x9F" "e HarborOfficeItem",
-         "\xE2\x80\x9EHafen\xE2\x80\x9C \xE2\x80\x93 Gr\xC3\xB6\xC3\x9F" "e HarbourOfficeItem"},
+        {"\xE2\x80\x9EHafen\xE2\x80\x9C \xE2\x80\x93 Gr\xC3\xB6\xC3\x9F"
+         "e HarborOfficeItem",
+         "\xE2\x80\x9EHafen\xE2\x80\x9C \xE2\x80\x93 Gr\xC3\xB6\xC3\x9F"
+         "e HarbourOfficeItem"},
     };
     for (const PassCase& c : kCases)
         EXPECT_EQ(ItemStoreTextPass(std::string(c.line) + "\r\n"), "\xEF\xBB\xBF" + std::string(c.expected) + "\r\n")
@@ -110,8 +112,9 @@ TEST(ItemStoreTextPass, ReplacesHarborOfficeOnlyInLinesWithTheExactSpelling) {
 }
 
 TEST(ItemStoreTextPass, JoinsOnlyARegionMarkToTheFollowingAssetEnd) {
-    EXPECT_EQ(ItemStoreTextPass("\t\t<Location>Arctic</Location>\r\n\t</Asset>\r\n\t\t<Other>x</Other>\r\n\t</Asset>\r\n"),
-              "\xEF\xBB\xBF\t\t<Location>Arctic</Location></Asset>\r\n\t\t<Other>x</Other>\r\n\t</Asset>\r\n");
+    EXPECT_EQ(
+        ItemStoreTextPass("\t\t<Location>Arctic</Location>\r\n\t</Asset>\r\n\t\t<Other>x</Other>\r\n\t</Asset>\r\n"),
+        "\xEF\xBB\xBF\t\t<Location>Arctic</Location></Asset>\r\n\t\t<Other>x</Other>\r\n\t</Asset>\r\n");
 }
 
 TEST_F(CraftableItems, ItemMissingFromTheGameKeepsThePreviousStore) {

@@ -24,8 +24,8 @@ TEST_F(Extraction, ParameterTextQuotesEveryValue) {
               "\"/opt/Orvelin Program/XMLN/TMP\"");
     EXPECT_EQ(ExtractorArguments(f, kIcons3dFilter, "data2.rda"),
               (std::vector<std::string>{"-f", "*data\\ui\\2kimages\\main\\3dicons\\*_0.*", "-o", "-Q", "-R",
-                                        "/opt/Orvelin Program/XMLN/BIN/cb7.bms",
-                                        "/games/Anno 1800/maindata/data2.rda", "/opt/Orvelin Program/XMLN/TMP"}));
+                                        "/opt/Orvelin Program/XMLN/BIN/cb7.bms", "/games/Anno 1800/maindata/data2.rda",
+                                        "/opt/Orvelin Program/XMLN/TMP"}));
     EXPECT_EQ(ExtractorProgram(f), fs::path("/opt/Orvelin Program/XMLN/BIN/extract"));
 }
 
@@ -84,12 +84,12 @@ TEST_F(Extraction, AMissingExtractorFailsTheStepOncePerArchive) {
     WriteArchive("data25.rda", {{kAssetsPath, "y"}});
     EXPECT_FALSE(GetMainDataFromGame(Ctx()));
     const std::string program = (folders_.bin / "extract").string();
-    EXPECT_EQ(recorder_.stepFailures,
-              (std::vector<std::string>{
-                  "EArchiveErrorDas Archiv data24.rda konnte nicht gelesen werden: Das Programm \"" + program +
-                      "\" kann nicht gestartet werden: No such file or directory",
-                  "EArchiveErrorDas Archiv data25.rda konnte nicht gelesen werden: Das Programm \"" + program +
-                      "\" kann nicht gestartet werden: No such file or directory"}));
+    EXPECT_EQ(
+        recorder_.stepFailures,
+        (std::vector<std::string>{"EArchiveErrorDas Archiv data24.rda konnte nicht gelesen werden: Das Programm \"" +
+                                      program + "\" kann nicht gestartet werden: No such file or directory",
+                                  "EArchiveErrorDas Archiv data25.rda konnte nicht gelesen werden: Das Programm \"" +
+                                      program + "\" kann nicht gestartet werden: No such file or directory"}));
     EXPECT_FALSE(fs::exists(folders_.org / "assets.xml"));
     EXPECT_EQ(Ctx().Gauge(), 12);  // the passes went on
     ASSERT_EQ(Ctx().Failures().size(), 2u);
@@ -133,9 +133,9 @@ TEST_F(Extraction, IconTexturesOneFolderDownAreCollectedTwoDownAreNot) {
     // data10 comes after data2, as the game lets the higher-numbered archive override.
     EXPECT_EQ(ReadText(folders_.iconStaging / "icon_flat_0.dds"), "new flat");
     EXPECT_EQ(Ctx().Gauge(), 4);
-    EXPECT_EQ(recorder_.texts, (std::vector<std::string>{"Extrahiere 3D Icons in data2.rda", "Extrahiere 3D Icons in data10.rda",
-                                                         "Extrahiere 2D Icons in data2.rda",
-                                                         "Extrahiere 2D Icons in data10.rda"}));
+    EXPECT_EQ(recorder_.texts,
+              (std::vector<std::string>{"Extrahiere 3D Icons in data2.rda", "Extrahiere 3D Icons in data10.rda",
+                                        "Extrahiere 2D Icons in data2.rda", "Extrahiere 2D Icons in data10.rda"}));
 }
 
 }  // namespace

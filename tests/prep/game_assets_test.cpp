@@ -66,9 +66,8 @@ TEST_F(GameAssetsTest, AnswersAsTheWholeFileDoes) {
         "<Asset><Template>Pro<!-- -->duct</Template><Values><Standard><GUID>25</GUID></Standard></Values></Asset>",
         Asset("ItemEffectTargetPool", "26"),
     }));
-    ExpectSameAnswers(folders_.org / "assets.xml",
-                      {"77", "117422", "10", "11", "12", "13", "20", "21", "22", "23", "24", "25", "26", "30", " 31 ",
-                       "31", "99", ""});
+    ExpectSameAnswers(folders_.org / "assets.xml", {"77", "117422", "10", "11", "12", "13", "20", "21", "22", "23",
+                                                    "24", "25", "26", "30", " 31 ", "31", "99", ""});
 }
 
 TEST_F(GameAssetsTest, KeepsOnlyWhatThePreparationCopies) {

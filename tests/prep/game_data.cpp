@@ -91,9 +91,11 @@ std::string AssetsXml(const std::vector<std::string>& assets) {
     std::string deep, shallow;
     for (size_t i = 0; i < assets.size(); ++i) (i % 2 == 0 ? deep : shallow) += assets[i] + "\n";
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<AssetList><Groups>"
-           "<Group><Groups><Group><Groups><Group><Assets>\n" + deep +
+           "<Group><Groups><Group><Groups><Group><Assets>\n" +
+           deep +
            "</Assets></Group></Groups></Group></Groups></Group>"
-           "<Group><Assets>\n" + shallow + "</Assets></Group></Groups></AssetList>\n";
+           "<Group><Assets>\n" +
+           shallow + "</Assets></Group></Groups></AssetList>\n";
 }
 
 std::string TextsXml(const std::vector<std::pair<std::string, std::string>>& texts) {
@@ -109,24 +111,40 @@ std::string StandardAssets() {
         ProfileAsset("77", "<Template>Profile_3rdParty_ItemCrafter</Template>", {"112548", "112365", "112386"},
                      {"112558"}),
         ProfileAsset("117422", "<BaseAssetGUID>77</BaseAssetGUID>", {}, {"112551", "112553"}),
-        ItemAsset({.guid = "112548", .kind = "VehicleItem", .icon = bells + "icon_diving_bell_3.png",
-                   .info = "112579", .allocation = "DivingVessel", .costs = {{"112518", "10"}, {"1010219", "5"}}}),
-        ItemAsset({.guid = "112365", .icon = bells + "icon_forklift_truck_1.png",
+        ItemAsset({.guid = "112548",
+                   .kind = "VehicleItem",
+                   .icon = bells + "icon_diving_bell_3.png",
+                   .info = "112579",
+                   .allocation = "DivingVessel",
+                   .costs = {{"112518", "10"}, {"1010219", "5"}}}),
+        ItemAsset({.guid = "112365",
+                   .icon = bells + "icon_forklift_truck_1.png",
                    .costs = {{"112518", "10"}, {"120008", "15"}, {"", "3"}},
                    .values = "<ItemEffect><EffectTargets><Item><GUID>193856</GUID></Item></EffectTargets>"
                              "</ItemEffect><FactoryUpgrade><AddedFertility>1010571</AddedFertility>"
                              "</FactoryUpgrade>"}),
-        ItemAsset({.guid = "112386", .kind = "HarborOfficeItem", .icon = bells + "icon_rotating_rifle_1.png",
+        ItemAsset({.guid = "112386",
+                   .kind = "HarborOfficeItem",
+                   .icon = bells + "icon_rotating_rifle_1.png",
                    .costs = {{"112518", "10"}}}),
-        ItemAsset({.guid = "112558", .kind = "ItemSpecialAction",
+        ItemAsset({.guid = "112558",
+                   .kind = "ItemSpecialAction",
                    .icon = "data/ui/2kimages/main/3dicons/consumables/item_fishbait_bocal.png",
-                   .allocation = "HarborOffice", .buff = "112901", .actionDescription = "22097",
+                   .allocation = "HarborOffice",
+                   .buff = "112901",
+                   .actionDescription = "22097",
                    .costs = {{"1010219", "10"}}}),
-        ItemAsset({.guid = "112551", .kind = "ActiveItem", .icon = bells + "item_sonar_01.png",
-                   .allocation = "DivingVessel", .buff = "113412",
+        ItemAsset({.guid = "112551",
+                   .kind = "ActiveItem",
+                   .icon = bells + "item_sonar_01.png",
+                   .allocation = "DivingVessel",
+                   .buff = "113412",
                    .values = "<ResidenceUpgrade><GoodConsumptionUpgrade><Item><ProvidedNeed>112518"
                              "</ProvidedNeed></Item></GoodConsumptionUpgrade></ResidenceUpgrade>"}),
-        ItemAsset({.guid = "112553", .base = "112551", .icon = bells + "item_sonar_03.png", .buff = "113412",
+        ItemAsset({.guid = "112553",
+                   .base = "112551",
+                   .icon = bells + "item_sonar_03.png",
+                   .buff = "113412",
                    .costs = {{"112518", "20"}}}),
         ProductAsset("112518", "data/ui/2kimages/main/icons/icon_scrap.png"),
         ProductAsset("1010219", "data/ui/2kimages/main/icons/icon_steel_beams.png"),

@@ -16,12 +16,12 @@ struct ItemFields {
     std::string kind = "GuildhouseItem";  // the Template, unless `base` is set
     std::string base{};                   // BaseAssetGUID of a derived item
     std::string icon = "data/ui/2kimages/main/3dicons/icon_item.png";
-    std::string info{};                   // Values/Standard/InfoDescription, "" for none
-    std::string allocation{};             // Values/Item/Allocation, "" for none
-    std::string buff{};                   // Values/ItemAction/ActiveBuff, "" for none
-    std::string actionDescription{};      // Values/ItemAction/ActionDescription, "" for none
+    std::string info{};               // Values/Standard/InfoDescription, "" for none
+    std::string allocation{};         // Values/Item/Allocation, "" for none
+    std::string buff{};               // Values/ItemAction/ActiveBuff, "" for none
+    std::string actionDescription{};  // Values/ItemAction/ActionDescription, "" for none
     std::vector<Cost> costs{};
-    std::string values{};                 // further elements inside Values
+    std::string values{};  // further elements inside Values
 };
 
 std::string ItemAsset(const ItemFields& item);

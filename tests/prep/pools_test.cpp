@@ -13,7 +13,8 @@ using Pools = PrepTest;
 std::vector<std::string> GuidsIn(const fs::path& file) {
     std::vector<std::string> guids;
     const xml::Document doc = xml::Document::Load(file);
-    for (const xml::Node& asset : doc.Root().Children()) guids.push_back(asset.SelectSingle("Values/Standard/GUID").Text());
+    for (const xml::Node& asset : doc.Root().Children())
+        guids.push_back(asset.SelectSingle("Values/Standard/GUID").Text());
     return guids;
 }
 

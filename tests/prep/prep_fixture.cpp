@@ -45,8 +45,7 @@ void PrepTest::InstallExtractor() {
     ASSERT_TRUE(platform::InstallTools(folders_.bin, platform::ToolDirs(ORVELIN_RUNTIME_DIR)));
 }
 
-void PrepTest::WriteArchive(const std::string& name,
-                            const std::vector<std::pair<std::string, std::string>>& files) {
+void PrepTest::WriteArchive(const std::string& name, const std::vector<std::pair<std::string, std::string>>& files) {
     rda::BlockSpec block;
     block.flags = 0;
     for (const auto& [path, content] : files) block.files.push_back({path, rda::FileContent(content), 0});

@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 struct Recorder : Observer {
     std::vector<int> gauges;
     std::vector<std::string> texts;
-    std::vector<std::string> stepFailures;   // kind + message
+    std::vector<std::string> stepFailures;  // kind + message
     std::vector<std::string> missing;
-    std::vector<std::string> broken;         // kind + message
+    std::vector<std::string> broken;  // kind + message
     int pumps = 0;
 
     void GaugeChanged(int value) override { gauges.push_back(value); }
@@ -32,9 +32,7 @@ struct Recorder : Observer {
     void MissingTextures(const std::vector<std::string>& names) override {
         missing.insert(missing.end(), names.begin(), names.end());
     }
-    void RunBroken(const std::string& kind, const std::string& message) override {
-        broken.push_back(kind + message);
-    }
+    void RunBroken(const std::string& kind, const std::string& message) override { broken.push_back(kind + message); }
     void PumpEvents() override { ++pumps; }
 };
 

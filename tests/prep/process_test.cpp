@@ -60,9 +60,8 @@ TEST(RunAndWait, TurnsThePumpWhileWaitingAndKeepsTheProcessRegistered) {
     const RunResult r = RunAndWait("/bin/sleep", {"0.3"}, {}, [&] {
         ++pumps;
         const auto started = StartedProcesses();
-        registered = registered || std::any_of(started.begin(), started.end(), [](const StartedProcess& p) {
-                                       return p.program == "/bin/sleep";
-                                   });
+        registered = registered || std::any_of(started.begin(), started.end(),
+                                               [](const StartedProcess& p) { return p.program == "/bin/sleep"; });
     });
     ASSERT_TRUE(r.started);
     EXPECT_GE(pumps, 2);
@@ -92,7 +91,8 @@ TEST(RunAndWait, GivesTheExitCodeTheSignalAndTheFirstLineOfStandardError) {
         {"exit 0", 0, 0, ""},
         {"exit 1", 1, 0, ""},
         {"printf '\\nextract: Das Archiv ist besch\303\244digt.\\r\\nzweite Zeile\\n' >&2; exit 3", 3, 0,
-         "extract: Das Archiv ist besch\xC3\xA4" "digt."},
+         "extract: Das Archiv ist besch\xC3\xA4"
+         "digt."},
         {"echo ohne Zeilenende >&2; kill -9 $$", -1, 9, "ohne Zeilenende"},
         // Far more than a pipe holds: the program must not block on it.
         {"head -c 1000000 /dev/zero | tr '\\0' x >&2; exit 2", 2, 0, nullptr},
@@ -133,8 +133,7 @@ TEST(StartDetached, TheProgramDiesWithItsStarter) {
     waitpid(starter, nullptr, 0);
     bool gone = false;
     for (int i = 0; i < 200 && !gone; ++i) {  // the signal comes at once; allow a busy machine 10 s
-        gone = !fs::exists("/proc/" + std::to_string(sleeper)) ||
-               ReadStat(sleeper).value_or(' ') == 'Z';
+        gone = !fs::exists("/proc/" + std::to_string(sleeper)) || ReadStat(sleeper).value_or(' ') == 'Z';
         if (!gone) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     EXPECT_TRUE(gone);

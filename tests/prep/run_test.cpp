@@ -56,23 +56,21 @@ TEST_F(Run, BuildsEveryDataFileAndCleansUp) {
     EXPECT_EQ(FileNames(folders_.icon),
               (std::vector<std::string>{"icon_airship.png", "icon_diving_bell_3.png", "icon_scrap.png"}));
     EXPECT_EQ(texture::ReadPng(folders_.icon / "icon_scrap.png").width, 128);
-    EXPECT_EQ(result.missingTextures.size(), 22u);  // 25 listed icons, 3 textures in the game
+    EXPECT_EQ(result.missingTextures.size(), 22u);                       // 25 listed icons, 3 textures in the game
     EXPECT_TRUE(fs::exists(folders_.iconStaging / "icon_scrap_0.dds"));  // kept between runs
 
-    const std::vector<int> gauges{2,  5,  8,  11, 14, 17, 20, 23, 24, 25, 26, 27,
-                                  28, 29, 30, 31, 32, 33, 34, 100};
+    const std::vector<int> gauges{2, 5, 8, 11, 14, 17, 20, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34, 100};
     EXPECT_EQ(recorder_.gauges, gauges);
     EXPECT_EQ(recorder_.texts,
               (std::vector<std::string>{
                   "Extrahiere assets.xml in data24.rda", "Extrahiere assets.xml in data27.rda",
                   "Extrahiere texts_german.xml in data24.rda", "Extrahiere texts_german.xml in data27.rda",
-                  "Extrahiere Product.xml", "Extrahiere ExplodingProjectile.xml",
-                  "Extrahiere ItemEffectTargetPool.xml", "Extrahiere 3D Icons in data24.rda",
-                  "Extrahiere 3D Icons in data27.rda", "Extrahiere 2D Icons in data24.rda",
-                  "Extrahiere 2D Icons in data27.rda", "Extrahiere 3rd_Party.xml", "Erzeuge CraftableItems.xml",
-                  "Extrahiere Buffelements to NPCFullItemAssets.xml", "Kopiere Icondateien",
-                  "Konvertiere Icondateien", "Erzeuge reduzierte Lokalisierungsdatei.xml", "Erzeuge Pfadstrukturen",
-                  "Prozessabschluss"}));
+                  "Extrahiere Product.xml", "Extrahiere ExplodingProjectile.xml", "Extrahiere ItemEffectTargetPool.xml",
+                  "Extrahiere 3D Icons in data24.rda", "Extrahiere 3D Icons in data27.rda",
+                  "Extrahiere 2D Icons in data24.rda", "Extrahiere 2D Icons in data27.rda", "Extrahiere 3rd_Party.xml",
+                  "Erzeuge CraftableItems.xml", "Extrahiere Buffelements to NPCFullItemAssets.xml",
+                  "Kopiere Icondateien", "Konvertiere Icondateien", "Erzeuge reduzierte Lokalisierungsdatei.xml",
+                  "Erzeuge Pfadstrukturen", "Prozessabschluss"}));
 }
 
 TEST_F(Run, TemporaryFilesOfAKilledRunAreRemoved) {
@@ -97,7 +95,8 @@ TEST_F(Run, KeepWorkLeavesTheWorkFolders) {
 std::map<std::string, std::string> SetFiles(const Folders& f) {
     std::map<std::string, std::string> files;
     for (const fs::path& folder : {f.xml, f.icon})
-        for (const std::string& name : FileNames(folder)) files[(folder.filename() / name).string()] = ReadText(folder / name);
+        for (const std::string& name : FileNames(folder))
+            files[(folder.filename() / name).string()] = ReadText(folder / name);
     return files;
 }
 
@@ -120,7 +119,8 @@ TEST_F(Run, FailedStepsLetTheRunFinishAndKeepTheCurrentSet) {
     EXPECT_EQ(SetFiles(folders_), before);
     EXPECT_FALSE(fs::exists(folders_.data / "NEW"));
     EXPECT_FALSE(fs::exists(folders_.temp));
-    EXPECT_EQ(RunSummary(result).front(), "Die Datenvorbereitung ist fehlgeschlagen; die bisherigen Daten bleiben unverändert.");
+    EXPECT_EQ(RunSummary(result).front(),
+              "Die Datenvorbereitung ist fehlgeschlagen; die bisherigen Daten bleiben unverändert.");
     EXPECT_EQ(RunSummary(result).size(), 3u);
 }
 

@@ -62,14 +62,31 @@ TEST_F(ShortItemList, WritesTheWorkListsSortedAndUnique) {
     PrepareStandardGame();
     ASSERT_TRUE(CreateShortItemList(Ctx()));
     EXPECT_EQ(CrLfLines(ReadText(folders_.temp / "BUFFIDLIST.TXT")), (std::vector<std::string>{"112901", "113412"}));
-    EXPECT_EQ(CrLfLines(ReadText(folders_.temp / "ICONLIST.TXT")),
-              (std::vector<std::string>{
-                  "icon_airship", "icon_diving_bell_3", "icon_dlc_passage_128", "icon_dlc_sunken_treasure",
-                  "Icon_fire_brigade_2d", "icon_forklift_truck_1", "icon_guildhouse", "icon_harbour_kontor",
-                  "icon_hospital_2d", "icon_museum_2d", "icon_options", "icon_police_2d", "icon_rotating_rifle_1",
-                  "icon_scrap", "icon_ship_battle_cruiser", "icon_ship_diving_vessel", "icon_shipgroup",
-                  "icon_steel_beams", "icon_townhall", "icon_wood", "icon_zoo_2d", "item_fishbait_bocal",
-                  "item_sonar_01", "item_sonar_03", "Nothing"}));
+    EXPECT_EQ(CrLfLines(ReadText(folders_.temp / "ICONLIST.TXT")), (std::vector<std::string>{"icon_airship",
+                                                                                             "icon_diving_bell_3",
+                                                                                             "icon_dlc_passage_128",
+                                                                                             "icon_dlc_sunken_treasure",
+                                                                                             "Icon_fire_brigade_2d",
+                                                                                             "icon_forklift_truck_1",
+                                                                                             "icon_guildhouse",
+                                                                                             "icon_harbour_kontor",
+                                                                                             "icon_hospital_2d",
+                                                                                             "icon_museum_2d",
+                                                                                             "icon_options",
+                                                                                             "icon_police_2d",
+                                                                                             "icon_rotating_rifle_1",
+                                                                                             "icon_scrap",
+                                                                                             "icon_ship_battle_cruiser",
+                                                                                             "icon_ship_diving_vessel",
+                                                                                             "icon_shipgroup",
+                                                                                             "icon_steel_beams",
+                                                                                             "icon_townhall",
+                                                                                             "icon_wood",
+                                                                                             "icon_zoo_2d",
+                                                                                             "item_fishbait_bocal",
+                                                                                             "item_sonar_01",
+                                                                                             "item_sonar_03",
+                                                                                             "Nothing"}));
 }
 
 struct PlaceCase {
@@ -86,7 +103,9 @@ TEST(PlaceOfUse, FollowsTheTemplateAllocationAndWordTable) {
         {"derived keeps previous", {.guid = "3", .base = "2"}, "Schiffe"},
         {"special action", {.guid = "4", .kind = "ItemSpecialAction", .allocation = "HarbourOffice"}, "Hafenmeisterei"},
         {"derived with allocation", {.guid = "5", .base = "4", .allocation = "AirShip"}, "Luftschiff"},
-        {"guildhouse ignores allocation", {.guid = "6", .kind = "GuildhouseItem", .allocation = "Zoo"}, "Handelskammer"},
+        {"guildhouse ignores allocation",
+         {.guid = "6", .kind = "GuildhouseItem", .allocation = "Zoo"},
+         "Handelskammer"},
         {"townhall", {.guid = "7", .kind = "TownhallItem"}, "Rathaus"},
         {"harbour office item", {.guid = "8", .kind = "HarbourOfficeItem"}, "Hafenmeisterei"},
         {"active item", {.guid = "9", .kind = "ActiveItem", .allocation = "DivingVessel"}, "Bergungsschiff"},
@@ -131,8 +150,8 @@ TEST_F(ShortItemList, AnItemWithoutIconOrRegionIsReportedWithItsGuid) {
         NewContext();
         EXPECT_FALSE(CreateShortItemList(Ctx()));
         ASSERT_EQ(recorder_.stepFailures.size(), 1u);
-        EXPECT_EQ(recorder_.stepFailures[0], "EXmlErrorDas Element \"" + missing +
-                                                 "\" fehlt im Asset mit der GUID \"4711\".");
+        EXPECT_EQ(recorder_.stepFailures[0],
+                  "EXmlErrorDas Element \"" + missing + "\" fehlt im Asset mit der GUID \"4711\".");
     }
 }
 

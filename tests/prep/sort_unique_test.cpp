@@ -38,7 +38,9 @@ const Order kOrders[] = {
     {"Bar", "B\xC3\xA4r"},
     {"B\xC3\xA4r", "Bas"},
     {"\xC3\x84pfel", "Birne"},
-    {"Stra\xC3\x9F" "e", "Strasser"},
+    {"Stra\xC3\x9F"
+     "e",
+     "Strasser"},
     // Hyphen and apostrophe are left out first and decide last.
     {"coop", "co-op"},
     {"co-op", "cork"},
@@ -56,23 +58,33 @@ TEST(LinguisticCompare, EqualIgnoringCaseAndSharpS) {
     const Order kEqual[] = {
         {"Nothing", "NOTHING"},
         {"icon_airship", "ICON_AIRSHIP"},
-        {"\xC3\xBC" "ber", "\xC3\x9C" "BER"},
-        {"Stra\xC3\x9F" "e", "Strasse"},
+        {"\xC3\xBC"
+         "ber",
+         "\xC3\x9C"
+         "BER"},
+        {"Stra\xC3\x9F"
+         "e",
+         "Strasse"},
         {"", ""},
     };
     for (const Order& o : kEqual) EXPECT_EQ(Sign(LinguisticCompare(o.less, o.greater)), 0) << o.less;
 }
 
 TEST(SortUnique, SortsAndDropsEntriesEqualIgnoringCase) {
-    std::vector<std::string> list{"836 # ItemsList/GUID",     "1010017 # ItemsList/GUID", "icon_scrap",
-                                  "100659 # ItemsList/GUID",  "ICON_SCRAP",               "24320 # ItemsList/GUID",
-                                  "Nothing",                  "item_sonar01",             "item_sonar_01",
-                                  "836 # ItemsList/GUID",     "nothing"};
+    std::vector<std::string> list{
+        "836 # ItemsList/GUID", "1010017 # ItemsList/GUID", "icon_scrap", "100659 # ItemsList/GUID",
+        "ICON_SCRAP",           "24320 # ItemsList/GUID",   "Nothing",    "item_sonar01",
+        "item_sonar_01",        "836 # ItemsList/GUID",     "nothing"};
     SortUnique(list);
     const std::vector<std::string> expected{
-        "100659 # ItemsList/GUID", "1010017 # ItemsList/GUID", "24320 # ItemsList/GUID",
-        "836 # ItemsList/GUID",    "icon_scrap",               "item_sonar_01",
-        "item_sonar01",            "Nothing",
+        "100659 # ItemsList/GUID",
+        "1010017 # ItemsList/GUID",
+        "24320 # ItemsList/GUID",
+        "836 # ItemsList/GUID",
+        "icon_scrap",
+        "item_sonar_01",
+        "item_sonar01",
+        "Nothing",
     };
     EXPECT_EQ(list, expected);
 }

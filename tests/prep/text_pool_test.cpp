@@ -29,21 +29,32 @@ TEST_F(TextPool, CollectsEveryReferenceOfTheStandardGameSorted) {
     CollectTextGuids(Ctx());
     // No "ItemsList/ShipAttacker" line: it only repeated the last good. The four texts the
     // detail panel looks up by GUID are listed although no asset refers to them.
-    EXPECT_EQ(CrLfLines(ReadText(folders_.temp / "TextGUIDS.txt")),
-              (std::vector<std::string>{
-                  "1010219 # ProductList/GUID",           "1010571 # ItemsList/AddedFertility",
-                  "112365 # ItemsList/GUID",              "112386 # ItemsList/GUID",
-                  "112518 # ItemsList/ProvidedNeed",      "112518 # ProductList/GUID",
-                  "112548 # ItemsList/GUID",              "112551 # ItemsList/GUID",
-                  "112553 # ItemsList/GUID",              "112558 # ItemsList/GUID",
-                  "112579 # ItemsList/InfoDescription",   "112901 # ItemsList/GUID",
-                  "112902 # ItemsList/InfoDescription",   "112927 # ProjectileList/GUID",
-                  "113402 # ProjectileList/GUID",         "113404 # ProjectileList/InfoDescription",
-                  "113412 # ItemsList/GUID",              "120008 # ProductList/GUID",
-                  "193856 # ItemsList/EffectedTargets",   "20326 # Panel/FixedText",
-                  "21586 # Panel/FixedText",              "22097 # ItemsList/ActionDescription",
-                  "22398 # Panel/FixedText",              "22399 # Panel/FixedText",
-              }));
+    EXPECT_EQ(CrLfLines(ReadText(folders_.temp / "TextGUIDS.txt")), (std::vector<std::string>{
+                                                                        "1010219 # ProductList/GUID",
+                                                                        "1010571 # ItemsList/AddedFertility",
+                                                                        "112365 # ItemsList/GUID",
+                                                                        "112386 # ItemsList/GUID",
+                                                                        "112518 # ItemsList/ProvidedNeed",
+                                                                        "112518 # ProductList/GUID",
+                                                                        "112548 # ItemsList/GUID",
+                                                                        "112551 # ItemsList/GUID",
+                                                                        "112553 # ItemsList/GUID",
+                                                                        "112558 # ItemsList/GUID",
+                                                                        "112579 # ItemsList/InfoDescription",
+                                                                        "112901 # ItemsList/GUID",
+                                                                        "112902 # ItemsList/InfoDescription",
+                                                                        "112927 # ProjectileList/GUID",
+                                                                        "113402 # ProjectileList/GUID",
+                                                                        "113404 # ProjectileList/InfoDescription",
+                                                                        "113412 # ItemsList/GUID",
+                                                                        "120008 # ProductList/GUID",
+                                                                        "193856 # ItemsList/EffectedTargets",
+                                                                        "20326 # Panel/FixedText",
+                                                                        "21586 # Panel/FixedText",
+                                                                        "22097 # ItemsList/ActionDescription",
+                                                                        "22398 # Panel/FixedText",
+                                                                        "22399 # Panel/FixedText",
+                                                                    }));
     CreateGermanPool(Ctx());
     // The game has texts for two of the panel's GUIDs only; the others are listed as missing.
     EXPECT_EQ(CrLfLines(ReadText(folders_.temp / "GermanTextErrors.txt")),
@@ -84,25 +95,26 @@ TEST_F(TextPool, FollowsTextReferencesThreeLevelsDeep) {
     WriteText(folders_.xml / "ProductPool.xml", AssetList({}));
     PlaceTexts(TextsXml({{"1", "Eins [AssetData(10) Text] [AssetData(99) Text] [AssetData([Context]) Text]"},
                          {"2", "Zwei: [AssetData(20) Text], [AssetData(1) Text]"},
-                         {"10", "[AssetData(11) Text]"}, {"11", "[AssetData(12) Text]"},
-                         {"12", "[AssetData(13) Text]"}, {"13", "zu tief"},
-                         {"20", "Ping [AssetData(21) Text]"}, {"21", "Pong [AssetData(20) Text]"}}));
+                         {"10", "[AssetData(11) Text]"},
+                         {"11", "[AssetData(12) Text]"},
+                         {"12", "[AssetData(13) Text]"},
+                         {"13", "zu tief"},
+                         {"20", "Ping [AssetData(21) Text]"},
+                         {"21", "Pong [AssetData(20) Text]"}}));
     CollectTextGuids(Ctx());
     EXPECT_EQ(CrLfLines(ReadText(folders_.temp / "TextGUIDS.txt")),
               (std::vector<std::string>{"1 # ItemsList/GUID", "10 # Texts/AssetData", "11 # Texts/AssetData",
                                         "12 # Texts/AssetData", "2 # ItemsList/GUID", "20 # Texts/AssetData",
                                         "20326 # Panel/FixedText", "21 # Texts/AssetData", "21586 # Panel/FixedText",
-                                        "22398 # Panel/FixedText", "22399 # Panel/FixedText",
-                                        "99 # Texts/AssetData"}));
+                                        "22398 # Panel/FixedText", "22399 # Panel/FixedText", "99 # Texts/AssetData"}));
     CreateGermanPool(Ctx());
     // The referenced texts are written as the game holds them; an unknown GUID is a gap.
     const xml::Document pool = xml::Document::Load(folders_.xml / "GermanPool.xml");
     ASSERT_TRUE(pool.HasRoot());
     EXPECT_EQ(pool.Root().SelectSingle("//Text[GUID=$g]/Text", {{"g", "20"}}).Text(), "Ping [AssetData(21) Text]");
     EXPECT_EQ(CrLfLines(ReadText(folders_.temp / "GermanTextErrors.txt")),
-              (std::vector<std::string>{"20326 # Panel/FixedText", "21586 # Panel/FixedText",
-                                        "22398 # Panel/FixedText", "22399 # Panel/FixedText",
-                                        "99 # Texts/AssetData"}));
+              (std::vector<std::string>{"20326 # Panel/FixedText", "21586 # Panel/FixedText", "22398 # Panel/FixedText",
+                                        "22399 # Panel/FixedText", "99 # Texts/AssetData"}));
 }
 
 TEST_F(TextPool, EffectTargetWithoutGuidBreaksTheStep) {
@@ -117,15 +129,20 @@ TEST_F(TextPool, EffectTargetWithoutGuidBreaksTheStep) {
         ADD_FAILURE() << "no error";
     } catch (const Error& e) {
         // The report names the item whose target lacks its GUID.
-        EXPECT_EQ(e.Report(), "EXmlErrorDas Element \"Values/ItemEffect/EffectTargets/Item/GUID\" fehlt im Asset mit "
-                              "der GUID \"1\".");
+        EXPECT_EQ(e.Report(),
+                  "EXmlErrorDas Element \"Values/ItemEffect/EffectTargets/Item/GUID\" fehlt im Asset mit "
+                  "der GUID \"1\".");
     }
     EXPECT_EQ(ReadText(folders_.temp / "TextGUIDS.txt"), "previous\r\n");
 }
 
 TEST_F(TextPool, GermanPoolIsWrittenByteForByte) {
-    PlaceTexts(TextsXml({{"100659", "Fisch & Chips <gut>"}, {"112518", "Schrott"}, {"113404", "Kurz"},
-                         {"113408", "Mittel"}, {"113410", "Weit"}, {"1549", "Warner"}}));
+    PlaceTexts(TextsXml({{"100659", "Fisch & Chips <gut>"},
+                         {"112518", "Schrott"},
+                         {"113404", "Kurz"},
+                         {"113408", "Mittel"},
+                         {"113410", "Weit"},
+                         {"1549", "Warner"}}));
     WriteText(folders_.temp / "TextGUIDS.txt",
               "100659 # ItemsList/GUID\r\n112518 # ItemsList/ProvidedNeed\r\n112518 # ProductList/GUID\r\n"
               "113404 # ProjectileList/InfoDescription\r\n113408 # ProjectileList/InfoDescription\r\n"
@@ -135,14 +152,13 @@ TEST_F(TextPool, GermanPoolIsWrittenByteForByte) {
     auto entry = [](const std::string& guid, const std::string& text) {
         return "\t\t<Text>\r\n\t\t\t<GUID>" + guid + "</GUID>\r\n\t\t\t<Text>" + text + "</Text>\r\n\t\t</Text>\r\n";
     };
-    EXPECT_EQ(ReadText(folders_.xml / "GermanPool.xml"),
-              "\xEF\xBB\xBF" + kDeclaration + "<TextExport>\r\n\t<Texts>\r\n" +
-                  entry("100659", "Fisch &amp; Chips &lt;gut&gt;") + entry("112518", "Schrott") +
-                  entry("112518", "Schrott") + entry("113404", "Echolot mit geringer Reichweite") +
-                  entry("113408", "Echolot mit mittlerer Reichweite") +
-                  entry("113410", "Echolot mit grosser Reichweite") +
-                  entry("1549", "Radarwarnger\xC3\xA4t f\xC3\xBCr magnetische Waffen") +
-                  "\t</Texts>\r\n</TextExport>\r\n");
+    EXPECT_EQ(
+        ReadText(folders_.xml / "GermanPool.xml"),
+        "\xEF\xBB\xBF" + kDeclaration + "<TextExport>\r\n\t<Texts>\r\n" +
+            entry("100659", "Fisch &amp; Chips &lt;gut&gt;") + entry("112518", "Schrott") + entry("112518", "Schrott") +
+            entry("113404", "Echolot mit geringer Reichweite") + entry("113408", "Echolot mit mittlerer Reichweite") +
+            entry("113410", "Echolot mit grosser Reichweite") +
+            entry("1549", "Radarwarnger\xC3\xA4t f\xC3\xBCr magnetische Waffen") + "\t</Texts>\r\n</TextExport>\r\n");
     EXPECT_EQ(ReadText(folders_.temp / "GermanTextErrors.txt"), "404 # ItemsList/GUID\r\nno mark here\r\n");
     const xml::Document pool = xml::Document::Load(folders_.xml / "GermanPool.xml");
     ASSERT_TRUE(pool.HasRoot()) << pool.LoadError();

@@ -33,13 +33,12 @@ Patch EditCompressedDirectory(std::function<void(std::string& dir)> edit) {
         const uint64_t h = First(bytes), stored = GetU64(bytes, h + 8);
         std::string dir(GetU64(bytes, h + 16), '\0');
         uLongf n = dir.size();
-        uncompress(reinterpret_cast<Bytef*>(dir.data()), &n,
-                   reinterpret_cast<const Bytef*>(bytes.data() + h - stored), stored);
+        uncompress(reinterpret_cast<Bytef*>(dir.data()), &n, reinterpret_cast<const Bytef*>(bytes.data() + h - stored),
+                   stored);
         edit(dir);
         std::string packed(compressBound(dir.size()), '\0');
         uLongf m = packed.size();
-        compress(reinterpret_cast<Bytef*>(packed.data()), &m,
-                 reinterpret_cast<const Bytef*>(dir.data()), dir.size());
+        compress(reinterpret_cast<Bytef*>(packed.data()), &m, reinterpret_cast<const Bytef*>(dir.data()), dir.size());
         packed.resize(m);
         std::string header = bytes.substr(h, 32);
         const uint64_t newHeader = h - stored + packed.size();
@@ -72,8 +71,7 @@ std::vector<Damage> Cases() {
         {"FirstBlockPastTheEnd", plain, [](std::string& b) { PutU64(b, 784, uint64_t(1) << 62); },
          "zeigt hinter das Dateiende"},
         {"BlockHeaderInTheFileHeader", plain, [](std::string& b) { PutU64(b, 784, 100); }, "liegt im Dateikopf"},
-        {"ChainLoop", two, [](std::string& b) { PutU64(b, Last(b) + 24, First(b)); },
-         "kehrt zum Blockkopf bei"},
+        {"ChainLoop", two, [](std::string& b) { PutU64(b, Last(b) + 24, First(b)); }, "kehrt zum Blockkopf bei"},
         {"SelfLoop", plain, [](std::string& b) { PutU64(b, First(b) + 24, First(b)); }, "kehrt zum Blockkopf bei"},
         {"DirectorySizeNotCountTimes560", plain, [](std::string& b) { PutU64(b, First(b) + 16, 2 * 560 + 1); },
          "ist nicht 2 × 560"},
@@ -115,24 +113,20 @@ std::vector<Damage> Cases() {
         {"BlobBeforeTheData", memres, [](std::string& b) { PutU64(b, First(b) - 16, 1u << 20); },
          "passen nicht vor das Verzeichnis"},
         {"BlobInflatesToLess", memresPacked,
-         [](std::string& b) {
-             PutU64(b, First(b) - 8, GetU64(b, First(b) - 8) + 7);
-         },
-         "statt"},
+         [](std::string& b) { PutU64(b, First(b) - 8, GetU64(b, First(b) - 8) + 7); }, "statt"},
         {"StreamInflatesToLess", packed,
          EditCompressedDirectory([](std::string& dir) { PutU64(dir, 560 + 536, GetU64(dir, 560 + 536) + 10); }),
          "entpackt zu 51 statt 61 Bytes"},
-        {"StreamInflatesToMore", packed,
-         EditCompressedDirectory([](std::string& dir) { PutU64(dir, 560 + 536, 20); }),
+        {"StreamInflatesToMore", packed, EditCompressedDirectory([](std::string& dir) { PutU64(dir, 560 + 536, 20); }),
          "entpackt zu mehr als 20 Bytes"},
-        {"StreamDamaged", {{kCompressed, {{"x.xml", SampleText(20000)}}}},
+        {"StreamDamaged",
+         {{kCompressed, {{"x.xml", SampleText(20000)}}}},
          [](std::string& b) {
              for (int i = 0; i < 16; ++i) b[792 + 100 + i] ^= 0x5A;
          },
          "zlib-Strom"},
         {"StreamCutShort", packed,
-         EditCompressedDirectory([](std::string& dir) { PutU64(dir, 528, GetU64(dir, 528) - 3); }),
-         "zlib-Strom"},
+         EditCompressedDirectory([](std::string& dir) { PutU64(dir, 528, GetU64(dir, 528) - 3); }), "zlib-Strom"},
     };
 }
 

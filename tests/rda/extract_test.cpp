@@ -182,9 +182,9 @@ TEST_F(ExtractTest, FiltersSelectExactlyTheMatchingFiles) {
 }
 
 TEST_F(ExtractTest, ReplacesExistingFilesAndWritesAllBlockKinds) {
-    const fs::path archive = WriteBlocks("data.rda", {{kMemoryResident | kCompressed | kEncrypted,
-                                                       {{"a/one.txt", "1"}, {"a/two.txt", "22"}}},
-                                                      {kEncrypted, {{"a/three.txt", "333"}}}});
+    const fs::path archive = WriteBlocks(
+        "data.rda", {{kMemoryResident | kCompressed | kEncrypted, {{"a/one.txt", "1"}, {"a/two.txt", "22"}}},
+                     {kEncrypted, {{"a/three.txt", "333"}}}});
     const fs::path out = dir_ / "out";
     fs::create_directories(out / "a");
     WriteBytes(out / "a/one.txt", "an older and much longer content");
@@ -197,16 +197,15 @@ TEST_F(ExtractTest, ReplacesExistingFilesAndWritesAllBlockKinds) {
 }
 
 TEST_F(ExtractTest, PathsLeavingTheOutputFolderAreRefused) {
-    const fs::path archive = WriteBlocks(
-        "evil.rda", {{0,
-                      {{"../evil1.txt", "x"},
-                       {"a/../../evil2.txt", "x"},
-                       {"..\\evil3.txt", "x"},
-                       {"/tmp/evil4.txt", "x"},
-                       {"\\evil5.txt", "x"},
-                       {"C:/evil6.txt", "x"},
-                       {"c:evil7.txt", "x"},
-                       {"ok/fine.txt", "fine"}}}});
+    const fs::path archive = WriteBlocks("evil.rda", {{0,
+                                                       {{"../evil1.txt", "x"},
+                                                        {"a/../../evil2.txt", "x"},
+                                                        {"..\\evil3.txt", "x"},
+                                                        {"/tmp/evil4.txt", "x"},
+                                                        {"\\evil5.txt", "x"},
+                                                        {"C:/evil6.txt", "x"},
+                                                        {"c:evil7.txt", "x"},
+                                                        {"ok/fine.txt", "fine"}}}});
     const fs::path out = dir_ / "box" / "out";
     const Outcome o = Run(Args("*", archive, out));
     EXPECT_NE(o.code, 0);
@@ -284,9 +283,9 @@ TEST_F(ExtractTest, ProgramRunsWithBlanksInEveryPath) {
 
 TEST_F(ExtractTest, ProgramReportsFailureByExitCode) {
     const fs::path archive = WriteBlocks("data.rda", {{0, {{"a.txt", "a"}}}});
-    const Outcome o = Spawn({PathToUtf8(kExtract), "-f", "*", PathToUtf8(dir_ / "cb7.bms"), PathToUtf8(archive),
-                             PathToUtf8(dir_ / "out")},
-                            dir_);
+    const Outcome o = Spawn(
+        {PathToUtf8(kExtract), "-f", "*", PathToUtf8(dir_ / "cb7.bms"), PathToUtf8(archive), PathToUtf8(dir_ / "out")},
+        dir_);
     EXPECT_EQ(o.code, 1);
     EXPECT_EQ(Lines(o.err), 1) << o.err;
     EXPECT_EQ(Spawn({PathToUtf8(kExtract)}, dir_).code, 2);

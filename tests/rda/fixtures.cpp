@@ -68,15 +68,14 @@ void PutU32(std::string& bytes, uint64_t at, uint32_t value) {
 
 std::vector<uint64_t> BlockHeaders(const std::string& bytes) {
     std::vector<uint64_t> headers;
-    for (uint64_t at = GetU64(bytes, 784); at < bytes.size() && headers.size() < 100;
-         at = GetU64(bytes, at + 24))
+    for (uint64_t at = GetU64(bytes, 784); at < bytes.size() && headers.size() < 100; at = GetU64(bytes, at + 24))
         headers.push_back(at);
     return headers;
 }
 
 std::string SampleText(size_t n, unsigned seed) {
-    static const char* words[] = {"<Asset>", "<Values>", "<Standard>", "<GUID>", "</GUID>",
-                                  "<Name>", "Fischöl", "</Name>", "\r\n\t\t", "</Asset>"};
+    static const char* words[] = {"<Asset>", "<Values>", "<Standard>", "<GUID>",   "</GUID>",
+                                  "<Name>",  "Fischöl",  "</Name>",    "\r\n\t\t", "</Asset>"};
     std::string text;
     for (unsigned x = seed; text.size() < n;) {
         x = x * 1103515245u + 12345u;

@@ -12,8 +12,8 @@ namespace {
 std::string Inflate(const std::string& stream, size_t size) {
     std::string out(size, '\0');
     uLongf n = size;
-    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(out.data()), &n,
-                         reinterpret_cast<const Bytef*>(stream.data()), stream.size()),
+    EXPECT_EQ(uncompress(reinterpret_cast<Bytef*>(out.data()), &n, reinterpret_cast<const Bytef*>(stream.data()),
+                         stream.size()),
               Z_OK);
     out.resize(n);
     return out;

@@ -53,12 +53,10 @@ TEST(MatchesFilterTest, Table) {
         EXPECT_EQ(MatchesFilter(c.path, c.filter), c.matches) << c.path << " ~ " << c.filter;
 }
 
-TEST(InnerPathKeyTest, FoldsCaseAndSeparators) {
-    EXPECT_EQ(InnerPathKey("Data\\UI/Icon_0.DDS"), "data/ui/icon_0.dds");
-}
+TEST(InnerPathKeyTest, FoldsCaseAndSeparators) { EXPECT_EQ(InnerPathKey("Data\\UI/Icon_0.DDS"), "data/ui/icon_0.dds"); }
 
 TEST(NaturalSortTest, NumbersCompareByValue) {
-    std::vector<std::string> names{"data10.rda", "data2.rda", "Data1.rda", "data0.rda", "data27.rda",
+    std::vector<std::string> names{"data10.rda",  "data2.rda",  "Data1.rda",  "data0.rda", "data27.rda",
                                    "data100.rda", "data02.rda", "en_us0.rda", "data.rda"};
     SortNatural(names);
     EXPECT_EQ(names, (std::vector<std::string>{"data.rda", "data0.rda", "Data1.rda", "data02.rda", "data2.rda",

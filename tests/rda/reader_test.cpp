@@ -36,18 +36,24 @@ std::vector<RoundTrip> Cases() {
         {"EmptyBlock", {{0, {a}}, {kCompressed, {}}, {kMemoryResident, {}}, {0, {b}}}, {a, b}},
         {"OnlyAnEmptyBlock", {{kCompressed | kEncrypted, {}}}, {}},
         {"NoBlocks", {}, {}},
-        {"DeletedBlockInTheMiddle", {{0, {a}}, {kDeleted | kCompressed, {{"data/a.txt", "gone"}, b}}, {0, {c}}}, {a, c}},
+        {"DeletedBlockInTheMiddle",
+         {{0, {a}}, {kDeleted | kCompressed, {{"data/a.txt", "gone"}, b}}, {0, {c}}},
+         {a, c}},
         {"DeletedMemoryResidentBlock", {{kDeleted | kMemoryResident, {b}}, {0, {a}}}, {a}},
-        {"SamePathLaterBlockWins", {{0, {{"data/a.txt", "old"}, b}}, {kCompressed, {{"data/a.txt", "new"}}}},
+        {"SamePathLaterBlockWins",
+         {{0, {{"data/a.txt", "old"}, b}}, {kCompressed, {{"data/a.txt", "new"}}}},
          {{"data/a.txt", "new"}, b}},
-        {"SamePathIgnoringCaseAndSeparator", {{0, {{"Data/A.txt", "old"}}}, {0, {{"data\\a.TXT", "new"}}}},
+        {"SamePathIgnoringCaseAndSeparator",
+         {{0, {{"Data/A.txt", "old"}}}, {0, {{"data\\a.TXT", "new"}}}},
          {{"data\\a.TXT", "new"}}},
         {"LargeFilesAcrossPieces",
          {{kCompressed | kEncrypted, {{"big.xml", kBig}, {"noise", kNoise}}}, {kEncrypted, {{"noise2", kNoise}}}},
          {{"big.xml", kBig}, {"noise", kNoise}, {"noise2", kNoise}}},
-        {"LargeMemoryResident", {{kMemoryResident | kCompressed | kEncrypted, {{"big.xml", kBig}, a}}},
+        {"LargeMemoryResident",
+         {{kMemoryResident | kCompressed | kEncrypted, {{"big.xml", kBig}, a}}},
          {{"big.xml", kBig}, a}},
-        {"NonAsciiPaths", {{kCompressed, {{"data/ui/Fischöl_0.dds", "f"}, {"data/\xF0\x9F\x90\x9F.txt", "g"}}}},
+        {"NonAsciiPaths",
+         {{kCompressed, {{"data/ui/Fischöl_0.dds", "f"}, {"data/\xF0\x9F\x90\x9F.txt", "g"}}}},
          {{"data/ui/Fischöl_0.dds", "f"}, {"data/\xF0\x9F\x90\x9F.txt", "g"}}},
     };
 }
@@ -75,8 +81,7 @@ TEST_P(ReaderTest, ExtractsToFiles) {
         archive.ExtractToFile(archive.Entries()[i], target);
         EXPECT_TRUE(ReadBytes(target) == c.expected[i].content) << c.expected[i].path;
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()),
-              1 + archive.Entries().size())
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1 + archive.Entries().size())
         << "no temporary file may stay behind";
 }
 
@@ -116,8 +121,9 @@ TEST_F(ArchiveTest, WriterTakesContentFromFilesAndCallbacks) {
     auto producer = [](const FileContent::Emit& emit) {
         for (int i = 0; i < 1000; ++i) emit("<Item>" + std::to_string(i) + "</Item>\r\n");
     };
-    WriteArchive(path, {{kCompressed, {{"from-file.xml", FileContent::FromFile(dir_ / "source.xml")},
-                                       {"from-callback.xml", FileContent::FromProducer(producer)}}},
+    WriteArchive(path, {{kCompressed,
+                         {{"from-file.xml", FileContent::FromFile(dir_ / "source.xml")},
+                          {"from-callback.xml", FileContent::FromProducer(producer)}}},
                         {kMemoryResident, {{"memres.xml", FileContent::FromFile(dir_ / "source.xml")}}}});
     Archive archive(path);
     EXPECT_TRUE(archive.Read(*archive.Find("from-file.xml")) == kBig);

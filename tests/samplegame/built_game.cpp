@@ -55,11 +55,21 @@ std::string CollectedName(const std::string& innerPath) {
 }
 
 const std::vector<std::string>& FixedIconNames() {
-    static const std::vector<std::string> names = {
-        "icon_guildhouse", "icon_townhall",  "icon_harbour_kontor", "icon_ship_diving_vessel",
-        "icon_ship_battle_cruiser", "icon_airship", "icon_shipgroup", "icon_police_2d", "Icon_fire_brigade_2d",
-        "icon_hospital_2d", "icon_museum_2d", "icon_options", "icon_zoo_2d", "icon_dlc_sunken_treasure",
-        "icon_dlc_passage_128"};
+    static const std::vector<std::string> names = {"icon_guildhouse",
+                                                   "icon_townhall",
+                                                   "icon_harbour_kontor",
+                                                   "icon_ship_diving_vessel",
+                                                   "icon_ship_battle_cruiser",
+                                                   "icon_airship",
+                                                   "icon_shipgroup",
+                                                   "icon_police_2d",
+                                                   "Icon_fire_brigade_2d",
+                                                   "icon_hospital_2d",
+                                                   "icon_museum_2d",
+                                                   "icon_options",
+                                                   "icon_zoo_2d",
+                                                   "icon_dlc_sunken_treasure",
+                                                   "icon_dlc_passage_128"};
     return names;
 }
 

@@ -23,7 +23,8 @@ bool IsDecimal(const std::string& s) {
     const std::size_t dot = s.find('.');
     if (dot == std::string::npos) return IsInteger(s);
     return IsInteger(s.substr(0, dot)) && !s.substr(dot + 1).empty() &&
-           std::all_of(s.begin() + dot + 1, s.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+           std::all_of(s.begin() + dot + 1, s.end(),
+                       [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
 }
 
 TEST(SampleCrafter, ListsHoldSixtyThreeAndThirtyItemsEachOnce) {
@@ -193,7 +194,9 @@ TEST(SampleCrafter, RadarProjectilesExistAndMostHaveADescription) {
         EXPECT_STREQ(AssetOf(guid).child_value("Template"), "ExplodingProjectile") << guid;
     const std::size_t all = Sample().assets.select_nodes("//Assets/Asset[Template='ExplodingProjectile']").size();
     const std::size_t described =
-        Sample().assets.select_nodes("//Assets/Asset[Template='ExplodingProjectile'][Values/Standard/InfoDescription]").size();
+        Sample()
+            .assets.select_nodes("//Assets/Asset[Template='ExplodingProjectile'][Values/Standard/InfoDescription]")
+            .size();
     EXPECT_GT(described, all / 2);
     EXPECT_LT(described, all);
     for (const pugi::xpath_node& n : Sample().assets.select_nodes("//Assets/Asset[Template='ExplodingProjectile']"))

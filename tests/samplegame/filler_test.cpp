@@ -109,7 +109,8 @@ TEST_F(Filler, TextsHoldTheSampleAndANameForTheFillerAssets) {
     pugi::xml_document doc;
     ASSERT_TRUE(doc.load_buffer(texts.data(), texts.size()));
     std::multiset<std::string> guids;
-    for (const pugi::xpath_node& n : doc.select_nodes("/TextExport/Texts/Text")) guids.insert(n.node().child_value("GUID"));
+    for (const pugi::xpath_node& n : doc.select_nodes("/TextExport/Texts/Text"))
+        guids.insert(n.node().child_value("GUID"));
     EXPECT_EQ(guids.size(), texts_.TextCount());
     for (const FillerRecord& r : assets_.Records(Sample().assetsBytes))
         EXPECT_EQ(guids.count(std::to_string(r.guid)), r.role == FillerRole::kSound ? 0u : 1u) << r.guid;

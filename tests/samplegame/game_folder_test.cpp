@@ -1,8 +1,8 @@
 // The built sample game folder: which archive holds which file, block kinds, the stale copies of
 // assets.xml, and that the tool writes the same bytes on every run.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
-#include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
@@ -78,7 +78,8 @@ TEST(BuiltGame, EachXmlFileLiesInItsArchives) {
     };
     for (const Case& c : cases)
         for (const std::string& name : Game().archiveNames)
-            EXPECT_EQ(Game().Open(name).Find(c.path) != nullptr, c.archives.count(name) == 1) << c.path << " in " << name;
+            EXPECT_EQ(Game().Open(name).Find(c.path) != nullptr, c.archives.count(name) == 1)
+                << c.path << " in " << name;
 }
 
 TEST(BuiltGame, CurrentFilesAreTheSourcesByteForByte) {

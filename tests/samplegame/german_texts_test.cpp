@@ -35,11 +35,11 @@ TEST(SampleGermanTexts, CarriesTheQuirksOfTheGameFile) {
         const char* what;
         const char* needle;  // as the parsed text holds it
     } kQuirks[] = {
-        {"umlauts and sharp s", "\xC3\xBC"},                       // ü
-        {"a German opening quote", "\xE2\x80\x9E"},                // „
-        {"a German closing quote", "\xE2\x80\x9C"},                // “
-        {"an English closing quote", "\xE2\x80\x9D"},              // ”
-        {"a zero-width space after a hyphen", "-\xE2\x80\x8B"},    // -U+200B
+        {"umlauts and sharp s", "\xC3\xBC"},                     // ü
+        {"a German opening quote", "\xE2\x80\x9E"},              // „
+        {"a German closing quote", "\xE2\x80\x9C"},              // “
+        {"an English closing quote", "\xE2\x80\x9D"},            // ”
+        {"a zero-width space after a hyphen", "-\xE2\x80\x8B"},  // -U+200B
         {"an ampersand", " & "},
         {"escaped line break markup", "<br/>"},
         {"the other spelling of a line break", "<br />"},
@@ -73,7 +73,9 @@ TEST(SampleGermanTexts, NamesGivenByTheGameAreKept) {
 // A crafter's item whose name refers to a text that refers to another one.
 TEST(SampleGermanTexts, ANameRefersToATextThatRefersToAnother) {
     EXPECT_EQ(German("116185"), "Daunenkamm der [AssetData(150201) Text]");
-    EXPECT_EQ(German("150201"), "[AssetData(150202) Text]-Z\xC3\xBC" "chter");
+    EXPECT_EQ(German("150201"),
+              "[AssetData(150202) Text]-Z\xC3\xBC"
+              "chter");
     EXPECT_EQ(German("150202"), "G\xC3\xA4nse");
 }
 
@@ -135,10 +137,12 @@ TEST(SampleGermanTexts, TextPoolIsCompleteButForTheKnownGaps) {
         std::set<std::string> next;
         for (const std::string& guid : level) {
             const std::string text = German(guid);
-            for (std::size_t at = text.find("[AssetData("); at != std::string::npos; at = text.find("[AssetData(", at + 1)) {
+            for (std::size_t at = text.find("[AssetData("); at != std::string::npos;
+                 at = text.find("[AssetData(", at + 1)) {
                 const std::size_t close = text.find(") Text]", at);
                 const std::string ref = text.substr(at + 11, close == std::string::npos ? 0 : close - at - 11);
-                if (!ref.empty() && ref.find_first_not_of("0123456789") == std::string::npos && wanted.insert(ref).second)
+                if (!ref.empty() && ref.find_first_not_of("0123456789") == std::string::npos &&
+                    wanted.insert(ref).second)
                     next.insert(ref);
             }
         }

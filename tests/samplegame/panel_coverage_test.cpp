@@ -138,7 +138,8 @@ TEST(SamplePanelCoverage, EveryRarityTierCombinationOccurs) {
     for (const Where where : {kItem, kBuff}) {
         std::set<std::string> combos;
         for (const std::string& guid : where == kItem ? CrafterItems() : Sample().buffs) {
-            const pugi::xml_node weights = AssetOf(guid).child("Values").child("DivingBellUpgrade").child("RarityWeightUpgrade");
+            const pugi::xml_node weights =
+                AssetOf(guid).child("Values").child("DivingBellUpgrade").child("RarityWeightUpgrade");
             if (!weights) continue;
             std::string combo;
             for (const char* tier : kTiers) combo += weights.child(tier) ? tier[0] : '-';
@@ -152,20 +153,27 @@ TEST(SamplePanelCoverage, EveryRarityTierCombinationOccurs) {
 // Three ways make an item active: the HasAction flag, a known action kind, a special action.
 TEST(SamplePanelCoverage, ActionsStartInEveryWay) {
     EXPECT_TRUE(AnyMatches(kItem, "Values[Item/HasAction='1']"));
-    EXPECT_TRUE(AnyMatches(kItem, "Values[not(Item/HasAction='1')][not(SpecialAction)][ItemAction/ItemAction='NOACTION']"));
+    EXPECT_TRUE(
+        AnyMatches(kItem, "Values[not(Item/HasAction='1')][not(SpecialAction)][ItemAction/ItemAction='NOACTION']"));
     EXPECT_TRUE(AnyMatches(kItem, "Values[not(Item/HasAction)][not(ItemAction/ItemAction)][SpecialAction]"));
     EXPECT_TRUE(AnyMatches(kItem, "Values[Item/HasAction='1'][ItemAction/ItemAction='PLACE_MINE']"));
-    EXPECT_TRUE(AnyMatches(kItem, "Values[not(Item/HasAction)][ItemAction/StopMovementOnInteraction][count(ItemAction/*)=1]"));
+    EXPECT_TRUE(
+        AnyMatches(kItem, "Values[not(Item/HasAction)][ItemAction/StopMovementOnInteraction][count(ItemAction/*)=1]"));
 }
 
 // The place of use as the short item list derives it: template, own Allocation, then the
 // replacement table, with "HarborOffice" already written "HarbourOffice" by the item store.
 TEST(SamplePanelCoverage, PlaceOfUseMeetsEveryRowOfItsTable) {
-    const std::vector<std::pair<std::string, std::string>> kRows = {
-        {"VehicleItem", "Ship"},           {"GuildhouseItem", "Handelskammer"}, {"GuildHouse", "Handelskammer"},
-        {"TownhallItem", "Rathaus"},       {"HarbourOfficeItem", "Hafenmeisterei"},
-        {"HarbourOffice", "Hafenmeisterei"}, {"DivingVessel", "Bergungsschiff"}, {"Ship", "Schiffe"},
-        {"Warship", "Kriegsschiff"},       {"AirShip", "Luftschiff"}};
+    const std::vector<std::pair<std::string, std::string>> kRows = {{"VehicleItem", "Ship"},
+                                                                    {"GuildhouseItem", "Handelskammer"},
+                                                                    {"GuildHouse", "Handelskammer"},
+                                                                    {"TownhallItem", "Rathaus"},
+                                                                    {"HarbourOfficeItem", "Hafenmeisterei"},
+                                                                    {"HarbourOffice", "Hafenmeisterei"},
+                                                                    {"DivingVessel", "Bergungsschiff"},
+                                                                    {"Ship", "Schiffe"},
+                                                                    {"Warship", "Kriegsschiff"},
+                                                                    {"AirShip", "Luftschiff"}};
     const auto harbour = [](std::string s) {
         const std::size_t at = s.find("HarborOffice");
         return at == std::string::npos ? s : s.replace(at, 12, "HarbourOffice");
@@ -178,7 +186,8 @@ TEST(SamplePanelCoverage, PlaceOfUseMeetsEveryRowOfItsTable) {
         const pugi::xml_node allocation = asset.child("Values").child("Item").child("Allocation");
         if (asset.child("Template")) value = harbour(asset.child_value("Template"));
         if (asset.child("BaseAssetGUID") && allocation) value = harbour(allocation.text().get());
-        if ((value == "ActiveItem" || value == "ItemSpecialAction" || value == "ItemWithUI" || value == "VehicleItem") &&
+        if ((value == "ActiveItem" || value == "ItemSpecialAction" || value == "ItemWithUI" ||
+             value == "VehicleItem") &&
             allocation)
             value = harbour(allocation.text().get());
         for (std::size_t row = 0; row < kRows.size(); ++row) {

@@ -47,7 +47,8 @@ std::unique_ptr<SampleGame> Load() {
     items.insert(items.end(), s->arctic.begin(), s->arctic.end());
     for (const std::string& guid : items) {
         const std::string buff = FirstAssetIn(*s, guid).select_node("Values/ItemAction/ActiveBuff").node().text().get();
-        if (!buff.empty() && std::find(s->buffs.begin(), s->buffs.end(), buff) == s->buffs.end()) s->buffs.push_back(buff);
+        if (!buff.empty() && std::find(s->buffs.begin(), s->buffs.end(), buff) == s->buffs.end())
+            s->buffs.push_back(buff);
     }
     return s;
 }

@@ -20,7 +20,7 @@ struct SampleGame {
     std::string textsBytes;
     std::vector<std::string> moderate;  // the crafter's lists, in list order
     std::vector<std::string> arctic;
-    std::vector<std::string> buffs;     // every ActiveBuff of those items, once, in first-use order
+    std::vector<std::string> buffs;  // every ActiveBuff of those items, once, in first-use order
     std::map<std::string, std::vector<pugi::xml_node>> assetsByGuid;
 };
 

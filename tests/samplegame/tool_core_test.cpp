@@ -20,7 +20,8 @@ constexpr const char* kGoodRow =
     "icon_a\tgear.svg\t#B9B4AA\tBC1-DX10\t128x129\tdata2.rda\tmemory\tdata/ui/2kimages/main/icons/sub";
 
 TEST(IconTable, ReadsRowsAndSkipsComments) {
-    const std::string text = std::string("# name\tglyph\r\n\r\n") + kGoodRow + "\r\nicon_b\tfish.svg\t#000000\tBC7\t132\tdata10.rda\tzlib\tdata/x\n";
+    const std::string text = std::string("# name\tglyph\r\n\r\n") + kGoodRow +
+                             "\r\nicon_b\tfish.svg\t#000000\tBC7\t132\tdata10.rda\tzlib\tdata/x\n";
     const std::vector<IconRow> rows = ParseIconTable(text, "icons.txt");
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].name, "icon_a");
@@ -36,15 +37,15 @@ TEST(IconTable, ReadsRowsAndSkipsComments) {
 
 TEST(IconTable, RejectsBadRowsNamingTheLine) {
     const char* bad[] = {
-        "icon_a\tgear.svg\t#B9B4AA\tBC7\t128\tdata2.rda\tzlib",                      // a field short
-        "icon_a\tgear.svg\t#B9B4AA\tBC6\t128\tdata2.rda\tzlib\tdata/x",              // format
-        "icon_a\tgear.svg\t#B9B4AA\tBC7\t128x\tdata2.rda\tzlib\tdata/x",             // size
-        "icon_a\tgear.svg\t#B9B4AA\tBC7\t0\tdata2.rda\tzlib\tdata/x",                // size
-        "icon_a\tgear.svg\tB9B4AA\tBC7\t128\tdata2.rda\tzlib\tdata/x",               // tint
-        "icon_a\tgear.svg\t#B9B4AA\tBC7\t128\tdata2.rda\tstored\tdata/x",            // block
-        "icon_a\tgear.svg\t#B9B4AA\tBC7\t128\tdata2.rda\tzlib\tdata/../../etc",      // folder climbs out
-        "icon_a\t../gear.svg\t#B9B4AA\tBC7\t128\tdata2.rda\tzlib\tdata/x",           // glyph climbs out
-        "sub/icon_a\tgear.svg\t#B9B4AA\tBC7\t128\tdata2.rda\tzlib\tdata/x",          // name with a folder
+        "icon_a\tgear.svg\t#B9B4AA\tBC7\t128\tdata2.rda\tzlib",                  // a field short
+        "icon_a\tgear.svg\t#B9B4AA\tBC6\t128\tdata2.rda\tzlib\tdata/x",          // format
+        "icon_a\tgear.svg\t#B9B4AA\tBC7\t128x\tdata2.rda\tzlib\tdata/x",         // size
+        "icon_a\tgear.svg\t#B9B4AA\tBC7\t0\tdata2.rda\tzlib\tdata/x",            // size
+        "icon_a\tgear.svg\tB9B4AA\tBC7\t128\tdata2.rda\tzlib\tdata/x",           // tint
+        "icon_a\tgear.svg\t#B9B4AA\tBC7\t128\tdata2.rda\tstored\tdata/x",        // block
+        "icon_a\tgear.svg\t#B9B4AA\tBC7\t128\tdata2.rda\tzlib\tdata/../../etc",  // folder climbs out
+        "icon_a\t../gear.svg\t#B9B4AA\tBC7\t128\tdata2.rda\tzlib\tdata/x",       // glyph climbs out
+        "sub/icon_a\tgear.svg\t#B9B4AA\tBC7\t128\tdata2.rda\tzlib\tdata/x",      // name with a folder
     };
     for (const char* row : bad) {
         try {
@@ -125,9 +126,14 @@ TEST(CommandLine, HelpAndVersionAnswer) {
 }
 
 TEST(CommandLine, RejectsWhatDoesNotFit) {
-    const std::vector<std::vector<std::string>> bad = {
-        {}, {"--full-size"}, {"a", "b"}, {"a", "--seed"}, {"a", "--seed", "-1"}, {"a", "--seed", "1x"}, {"a", "--fast"},
-        {"a", "--data"}};
+    const std::vector<std::vector<std::string>> bad = {{},
+                                                       {"--full-size"},
+                                                       {"a", "b"},
+                                                       {"a", "--seed"},
+                                                       {"a", "--seed", "-1"},
+                                                       {"a", "--seed", "1x"},
+                                                       {"a", "--fast"},
+                                                       {"a", "--data"}};
     for (const auto& args : bad) EXPECT_THROW(ParseCommandLine(args, "d"), std::invalid_argument) << args.size();
 }
 

@@ -57,15 +57,14 @@ TEST_P(UncompressedTest, ReadsChannelsWhereTheFormatPutsThem) {
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, UncompressedTest,
-    testing::Values(
-        Uncompressed{"LegacyRgba", 0, {0xff, 0xff00, 0xff0000, 0xff000000}, {10, 20, 30, 40}},
-        Uncompressed{"LegacyBgra", 0, {0xff0000, 0xff00, 0xff, 0xff000000}, {30, 20, 10, 40}},
-        Uncompressed{"LegacyBgrx", 0, {0xff0000, 0xff00, 0xff, 0}, {30, 20, 10, 255}},
-        Uncompressed{"Dx10Rgba", 28, {}, {10, 20, 30, 40}},
-        Uncompressed{"Dx10RgbaSrgb", 29, {}, {10, 20, 30, 40}},
-        Uncompressed{"Dx10Bgra", 87, {}, {30, 20, 10, 40}},
-        Uncompressed{"Dx10Bgrx", 88, {}, {30, 20, 10, 255}},
-        Uncompressed{"Dx10BgraSrgb", 91, {}, {30, 20, 10, 40}}),
+    testing::Values(Uncompressed{"LegacyRgba", 0, {0xff, 0xff00, 0xff0000, 0xff000000}, {10, 20, 30, 40}},
+                    Uncompressed{"LegacyBgra", 0, {0xff0000, 0xff00, 0xff, 0xff000000}, {30, 20, 10, 40}},
+                    Uncompressed{"LegacyBgrx", 0, {0xff0000, 0xff00, 0xff, 0}, {30, 20, 10, 255}},
+                    Uncompressed{"Dx10Rgba", 28, {}, {10, 20, 30, 40}},
+                    Uncompressed{"Dx10RgbaSrgb", 29, {}, {10, 20, 30, 40}},
+                    Uncompressed{"Dx10Bgra", 87, {}, {30, 20, 10, 40}},
+                    Uncompressed{"Dx10Bgrx", 88, {}, {30, 20, 10, 255}},
+                    Uncompressed{"Dx10BgraSrgb", 91, {}, {30, 20, 10, 40}}),
     [](const testing::TestParamInfo<Uncompressed>& paramInfo) { return paramInfo.param.name; });
 
 // Sizes that are not multiples of 4 end in partial blocks; the decoded picture keeps its size
@@ -90,8 +89,8 @@ TEST_P(EdgeBlockTest, PartialBlocksAreCutToThePicture) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, EdgeBlockTest,
-                         testing::Values(std::pair{127, 125}, std::pair{132, 132}, std::pair{128, 129},
-                                         std::pair{1, 1}, std::pair{5, 3}));
+                         testing::Values(std::pair{127, 125}, std::pair{132, 132}, std::pair{128, 129}, std::pair{1, 1},
+                                         std::pair{5, 3}));
 
 // Header fields that writers fill in different ways and that do not matter for level 0.
 struct Quirk {
@@ -103,7 +102,9 @@ struct Quirk {
 class HeaderQuirkTest : public testing::TestWithParam<Quirk> {};
 
 TEST_P(HeaderQuirkTest, DecodesLevelZero) {
-    const Image source = test::MakeImage(8, 8, [](int x, int y) { return Rgba{std::uint8_t(30 * x), std::uint8_t(30 * y), 7, 200}; });
+    const Image source = test::MakeImage(8, 8, [](int x, int y) {
+        return Rgba{std::uint8_t(30 * x), std::uint8_t(30 * y), 7, 200};
+    });
     std::string bytes = EncodeDds(source, DdsFormat::kBgra8, 4);
     PutU32(bytes, 28, GetParam().mipCount);
     std::uint32_t flags;
@@ -143,25 +144,25 @@ TEST_P(RefusalTest, ThrowsTextureErrorNamingTheFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Damage, RefusalTest,
-    testing::Values(
-        Refusal{"Empty", [](std::string& b) { b.clear(); }, "keine DDS"},
-        Refusal{"NotDds", [](std::string& b) { b[0] = 'P'; }, "keine DDS"},
-        Refusal{"TruncatedHeader", [](std::string& b) { b.resize(100); }, "Kopf"},
-        Refusal{"TruncatedDx10Header", [](std::string& b) { b.resize(140); }, "DX10-Kopf"},
-        Refusal{"TruncatedData", [](std::string& b) { b.pop_back(); }, "nur 63"},
-        Refusal{"ZeroWidth", [](std::string& b) { PutU32(b, 16, 0); }, "0 × 8"},
-        Refusal{"ZeroHeight", [](std::string& b) { PutU32(b, 12, 0); }, "8 × 0"},
-        Refusal{"AbsurdSize", [](std::string& b) { PutU32(b, 16, 0x40000000); }, "1073741824"},
-        Refusal{"SizeBeyondData", [](std::string& b) { PutU32(b, 16, 4096); }, "32768"},
-        Refusal{"UnknownDxgiFormat", [](std::string& b) { PutU32(b, 128, 95); }, "DXGI-Format 95"},
-        Refusal{"UnknownFourCC", [](std::string& b) { PutU32(b, 84, dds::FourCC('A', 'B', 'C', 'D')); }, "\"ABCD\""},
-        Refusal{"TwentyFourBitTexels",
-                [](std::string& b) {
-                    PutU32(b, 80, 0x40);  // RGB, no FourCC
-                    PutU32(b, 84, 0);
-                    PutU32(b, 88, 24);
-                },
-                "24-Bit"}),
+    testing::Values(Refusal{"Empty", [](std::string& b) { b.clear(); }, "keine DDS"},
+                    Refusal{"NotDds", [](std::string& b) { b[0] = 'P'; }, "keine DDS"},
+                    Refusal{"TruncatedHeader", [](std::string& b) { b.resize(100); }, "Kopf"},
+                    Refusal{"TruncatedDx10Header", [](std::string& b) { b.resize(140); }, "DX10-Kopf"},
+                    Refusal{"TruncatedData", [](std::string& b) { b.pop_back(); }, "nur 63"},
+                    Refusal{"ZeroWidth", [](std::string& b) { PutU32(b, 16, 0); }, "0 × 8"},
+                    Refusal{"ZeroHeight", [](std::string& b) { PutU32(b, 12, 0); }, "8 × 0"},
+                    Refusal{"AbsurdSize", [](std::string& b) { PutU32(b, 16, 0x40000000); }, "1073741824"},
+                    Refusal{"SizeBeyondData", [](std::string& b) { PutU32(b, 16, 4096); }, "32768"},
+                    Refusal{"UnknownDxgiFormat", [](std::string& b) { PutU32(b, 128, 95); }, "DXGI-Format 95"},
+                    Refusal{"UnknownFourCC", [](std::string& b) { PutU32(b, 84, dds::FourCC('A', 'B', 'C', 'D')); },
+                            "\"ABCD\""},
+                    Refusal{"TwentyFourBitTexels",
+                            [](std::string& b) {
+                                PutU32(b, 80, 0x40);  // RGB, no FourCC
+                                PutU32(b, 84, 0);
+                                PutU32(b, 88, 24);
+                            },
+                            "24-Bit"}),
     [](const testing::TestParamInfo<Refusal>& paramInfo) { return paramInfo.param.name; });
 
 TEST(DdsFileTest, MissingFileIsAFileError) {

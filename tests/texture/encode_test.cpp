@@ -19,7 +19,8 @@ using test::Rgba;
 // Smooth colour and alpha ramps: what the sample game's pictures look like.
 Image Smooth() {
     return test::MakeImage(128, 128, [](int x, int y) {
-        return Rgba{std::uint8_t(2 * x), std::uint8_t(255 - 2 * y), std::uint8_t(128 + 100 * std::sin(x / 20.0) * std::cos(y / 15.0)),
+        return Rgba{std::uint8_t(2 * x), std::uint8_t(255 - 2 * y),
+                    std::uint8_t(128 + 100 * std::sin(x / 20.0) * std::cos(y / 15.0)),
                     std::uint8_t(y < 64 ? 255 : 4 * (127 - y))};
     });
 }
@@ -77,19 +78,18 @@ TEST_P(RoundTripTest, DecodesCloseToThePicture) {
     EXPECT_LE(worst, GetParam().maxError);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Formats, RoundTripTest,
-    testing::Values(RoundTrip{"Bc7Smooth", DdsFormat::kBc7, Smooth, 1.0, 12, false},
-                    RoundTrip{"Bc3Smooth", DdsFormat::kBc3, Smooth, 1.5, 12, false},
-                    RoundTrip{"Bc3Dx10Smooth", DdsFormat::kBc3Dx10, Smooth, 1.5, 12, false},
-                    RoundTrip{"Bc1Smooth", DdsFormat::kBc1, Smooth, 1.5, 12, true},
-                    RoundTrip{"Bc1Dx10Smooth", DdsFormat::kBc1Dx10, Smooth, 1.5, 12, true},
-                    RoundTrip{"Bgra8Smooth", DdsFormat::kBgra8, Smooth, 0, 0, false},
-                    RoundTrip{"Bc7Synthetic", DdsFormat::kBc7, Synthetic, 12, 255, false},
-                    RoundTrip{"Bc3Synthetic", DdsFormat::kBc3, Synthetic, 10, 255, false},
-                    RoundTrip{"Bc1Synthetic", DdsFormat::kBc1, Synthetic, 10, 255, true},
-                    RoundTrip{"Bgra8Synthetic", DdsFormat::kBgra8, Synthetic, 0, 0, false}),
-    [](const testing::TestParamInfo<RoundTrip>& paramInfo) { return paramInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Formats, RoundTripTest,
+                         testing::Values(RoundTrip{"Bc7Smooth", DdsFormat::kBc7, Smooth, 1.0, 12, false},
+                                         RoundTrip{"Bc3Smooth", DdsFormat::kBc3, Smooth, 1.5, 12, false},
+                                         RoundTrip{"Bc3Dx10Smooth", DdsFormat::kBc3Dx10, Smooth, 1.5, 12, false},
+                                         RoundTrip{"Bc1Smooth", DdsFormat::kBc1, Smooth, 1.5, 12, true},
+                                         RoundTrip{"Bc1Dx10Smooth", DdsFormat::kBc1Dx10, Smooth, 1.5, 12, true},
+                                         RoundTrip{"Bgra8Smooth", DdsFormat::kBgra8, Smooth, 0, 0, false},
+                                         RoundTrip{"Bc7Synthetic", DdsFormat::kBc7, Synthetic, 12, 255, false},
+                                         RoundTrip{"Bc3Synthetic", DdsFormat::kBc3, Synthetic, 10, 255, false},
+                                         RoundTrip{"Bc1Synthetic", DdsFormat::kBc1, Synthetic, 10, 255, true},
+                                         RoundTrip{"Bgra8Synthetic", DdsFormat::kBgra8, Synthetic, 0, 0, false}),
+                         [](const testing::TestParamInfo<RoundTrip>& paramInfo) { return paramInfo.param.name; });
 
 // What the header says and how long the file is, for a chain of a given length.
 struct Chain {
@@ -106,7 +106,9 @@ class MipChainTest : public testing::TestWithParam<Chain> {};
 
 TEST_P(MipChainTest, WritesEveryLevelDownToTheCount) {
     const Chain& c = GetParam();
-    const Image source = test::MakeImage(c.width, c.height, [](int x, int y) { return Rgba{std::uint8_t(x), std::uint8_t(y), 0, 255}; });
+    const Image source = test::MakeImage(c.width, c.height, [](int x, int y) {
+        return Rgba{std::uint8_t(x), std::uint8_t(y), 0, 255};
+    });
     const std::string bytes = EncodeDds(source, c.format, c.askedLevels);
     const dds::Layout layout = dds::ParseHeader(bytes, "chain.dds");
     std::size_t expected = c.headerBytes;
@@ -120,15 +122,14 @@ TEST_P(MipChainTest, WritesEveryLevelDownToTheCount) {
     EXPECT_EQ(layout.dataOffset, c.headerBytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Chains, MipChainTest,
-    testing::Values(Chain{"Bc7Full", 128, 128, DdsFormat::kBc7, 0, 8, 148},
-                    Chain{"Bc7Four", 128, 128, DdsFormat::kBc7, 4, 4, 148},
-                    Chain{"Bc3TooMany", 64, 32, DdsFormat::kBc3, 20, 7, 128},
-                    Chain{"Bc1Odd", 33, 33, DdsFormat::kBc1, 0, 6, 128},
-                    Chain{"Bc1Dx10One", 16, 16, DdsFormat::kBc1Dx10, 1, 1, 148},
-                    Chain{"BgraFull", 5, 3, DdsFormat::kBgra8, 0, 3, 128}),
-    [](const testing::TestParamInfo<Chain>& paramInfo) { return paramInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Chains, MipChainTest,
+                         testing::Values(Chain{"Bc7Full", 128, 128, DdsFormat::kBc7, 0, 8, 148},
+                                         Chain{"Bc7Four", 128, 128, DdsFormat::kBc7, 4, 4, 148},
+                                         Chain{"Bc3TooMany", 64, 32, DdsFormat::kBc3, 20, 7, 128},
+                                         Chain{"Bc1Odd", 33, 33, DdsFormat::kBc1, 0, 6, 128},
+                                         Chain{"Bc1Dx10One", 16, 16, DdsFormat::kBc1Dx10, 1, 1, 148},
+                                         Chain{"BgraFull", 5, 3, DdsFormat::kBgra8, 0, 3, 128}),
+                         [](const testing::TestParamInfo<Chain>& paramInfo) { return paramInfo.param.name; });
 
 // A smaller level averages by alpha: the colour under a transparent texel does not tint it.
 TEST(MipChainTest, LevelsAverageWithoutHiddenColour) {
@@ -144,7 +145,9 @@ TEST(EncodeTest, RefusesAnEmptyPicture) { EXPECT_THROW(EncodeDds(Image{}, DdsFor
 
 // BC1's three-colour mode carries transparency: a transparent texel comes back as (0,0,0,0).
 TEST(EncodeTest, Bc1TransparentTexelsBecomeTransparentBlack) {
-    const Image source = test::MakeImage(4, 4, [](int x, int) { return x < 2 ? Rgba{200, 100, 50, 255} : Rgba{9, 9, 9, 0}; });
+    const Image source = test::MakeImage(4, 4, [](int x, int) {
+        return x < 2 ? Rgba{200, 100, 50, 255} : Rgba{9, 9, 9, 0};
+    });
     const Image back = DecodeDds(EncodeDds(source, DdsFormat::kBc1, 1), "bc1.dds");
     const Rgba hidden = test::TexelAt(back, 3, 0), shown = test::TexelAt(back, 0, 0);
     EXPECT_EQ((std::vector<int>{hidden.r, hidden.g, hidden.b, hidden.a}), (std::vector<int>{0, 0, 0, 0}));

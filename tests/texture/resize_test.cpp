@@ -44,7 +44,8 @@ int LargestDeviation(const Image& image, int* partlyVisible) {
             const Rgba t = test::TexelAt(image, x, y);
             if (t.a == 0) continue;
             *partlyVisible += t.a < 255;
-            largest = std::max({largest, std::abs(t.r - kOrange.r), std::abs(t.g - kOrange.g), std::abs(t.b - kOrange.b)});
+            largest =
+                std::max({largest, std::abs(t.r - kOrange.r), std::abs(t.g - kOrange.g), std::abs(t.b - kOrange.b)});
         }
     }
     return largest;
@@ -65,13 +66,12 @@ TEST_P(FringeTest, VisibleEdgeTexelsKeepTheirColour) {
     EXPECT_GT(partlyVisible, 4 * 100);  // the rim is there to be looked at
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Textures, FringeTest,
-    testing::Values(FringeCase{"Bgra132x132", 132, 132, DdsFormat::kBgra8, 0},
-                    FringeCase{"Bgra128x129", 128, 129, DdsFormat::kBgra8, 0},
-                    FringeCase{"Bc7_132x132", 132, 132, DdsFormat::kBc7, 12},
-                    FringeCase{"Bc7_128x129", 128, 129, DdsFormat::kBc7, 12}),
-    [](const testing::TestParamInfo<FringeCase>& paramInfo) { return paramInfo.param.name; });
+INSTANTIATE_TEST_SUITE_P(Textures, FringeTest,
+                         testing::Values(FringeCase{"Bgra132x132", 132, 132, DdsFormat::kBgra8, 0},
+                                         FringeCase{"Bgra128x129", 128, 129, DdsFormat::kBgra8, 0},
+                                         FringeCase{"Bc7_132x132", 132, 132, DdsFormat::kBc7, 12},
+                                         FringeCase{"Bc7_128x129", 128, 129, DdsFormat::kBc7, 12}),
+                         [](const testing::TestParamInfo<FringeCase>& paramInfo) { return paramInfo.param.name; });
 
 TEST(ResizeTest, SameSizeIsACopy) {
     const Image source = Badge(128, 128);
@@ -81,7 +81,9 @@ TEST(ResizeTest, SameSizeIsACopy) {
 class FlatResizeTest : public testing::TestWithParam<std::pair<int, int>> {};
 
 TEST_P(FlatResizeTest, FlatPictureStaysFlat) {
-    const Image source = test::MakeImage(GetParam().first, GetParam().second, [](int, int) { return Rgba{12, 200, 99, 180}; });
+    const Image source = test::MakeImage(GetParam().first, GetParam().second, [](int, int) {
+        return Rgba{12, 200, 99, 180};
+    });
     const Image scaled = Resize(source, 128, 128);
     for (int y = 0; y < 128; ++y) {
         for (int x = 0; x < 128; ++x) {

@@ -26,18 +26,27 @@ TEST(CommandLine, QuotingFollowsTheWindowsRules) {
         {L"with blank", L"\"with blank\""},
         {L"tab\there", L"\"tab\there\""},
         {L"say \"hi\"", L"\"say \\\"hi\\\"\""},
-        {L"C:\\path\\", L"C:\\path\\"},                            // no blank: left alone
-        {L"C:\\my path\\", L"\"C:\\my path\\\\\""},                // backslashes before the closing mark doubled
-        {L"a\\\\\"b c", L"\"a\\\\\\\\\\\"b c\""},                   // two backslashes and a mark: five and the mark
+        {L"C:\\path\\", L"C:\\path\\"},              // no blank: left alone
+        {L"C:\\my path\\", L"\"C:\\my path\\\\\""},  // backslashes before the closing mark doubled
+        {L"a\\\\\"b c", L"\"a\\\\\\\\\\\"b c\""},    // two backslashes and a mark: five and the mark
         {L"*data\\config\\gui\\texts_german.xml", L"*data\\config\\gui\\texts_german.xml"},
     };
     for (const QuoteRow& row : rows) EXPECT_EQ(QuoteArgument(row.argument), row.quoted);
 }
 
-const std::vector<std::string> kAwkwardArguments = {
-    "-f", "*data\\ui\\2kimages\\main\\3dicons\\*_0.*", "", "with blank", "trailing backslash\\",
-    "C:\\Games\\Anno 1800\\", "quote\"inside", "\"", "\\\\server\\share", "a\\\\\"b c", "Jürgen Ähm Łódź",
-    "& | > < ^ % !", "line\nbreak"};
+const std::vector<std::string> kAwkwardArguments = {"-f",
+                                                    "*data\\ui\\2kimages\\main\\3dicons\\*_0.*",
+                                                    "",
+                                                    "with blank",
+                                                    "trailing backslash\\",
+                                                    "C:\\Games\\Anno 1800\\",
+                                                    "quote\"inside",
+                                                    "\"",
+                                                    "\\\\server\\share",
+                                                    "a\\\\\"b c",
+                                                    "Jürgen Ähm Łódź",
+                                                    "& | > < ^ % !",
+                                                    "line\nbreak"};
 
 // The system's own splitter reads back exactly what was quoted.
 TEST(CommandLine, TheSystemSplitsItBackIntoTheSameArguments) {
@@ -47,8 +56,7 @@ TEST(CommandLine, TheSystemSplitsItBackIntoTheSameArguments) {
     ASSERT_NE(argv, nullptr);
     ASSERT_EQ(count, static_cast<int>(kAwkwardArguments.size()) + 1);
     EXPECT_EQ(std::wstring(argv[0]), L"C:\\Program Files\\Orvelin\\XMLN\\BIN\\extract.exe");
-    for (size_t i = 0; i < kAwkwardArguments.size(); ++i)
-        EXPECT_EQ(PathToUtf8(argv[i + 1]), kAwkwardArguments[i]) << i;
+    for (size_t i = 0; i < kAwkwardArguments.size(); ++i) EXPECT_EQ(PathToUtf8(argv[i + 1]), kAwkwardArguments[i]) << i;
     LocalFree(argv);
 }
 

@@ -47,11 +47,11 @@ protected:
     void Pass(const std::string& filter, const std::vector<std::string>& archives) {
         for (const std::string& name : archives) {
             if (!fs::exists(folders_.MainDataFolder / name)) continue;
-            const platform::RunResult run = platform::RunAndWait(
-                folders_.BinFolder / "extract.exe",
-                {"-f", filter, "-o", "-Q", "-R", PathToUtf8(folders_.BinFolder / "cb7.bms"),
-                 PathToUtf8(folders_.MainDataFolder / name), PathToUtf8(folders_.TempFolder)},
-                folders_.BinFolder, {});
+            const platform::RunResult run =
+                platform::RunAndWait(folders_.BinFolder / "extract.exe",
+                                     {"-f", filter, "-o", "-Q", "-R", PathToUtf8(folders_.BinFolder / "cb7.bms"),
+                                      PathToUtf8(folders_.MainDataFolder / name), PathToUtf8(folders_.TempFolder)},
+                                     folders_.BinFolder, {});
             ASSERT_TRUE(run.started) << run.error;
             EXPECT_EQ(run.exitCode, 0) << name << ": " << run.message;
             EXPECT_EQ(run.message, "");
@@ -106,7 +106,8 @@ TEST_F(SampleGameExtraction, EveryIconTextureOfEveryArchive) {
     }
     std::set<std::string> written;
     for (const auto& entry : fs::recursive_directory_iterator(folders_.TempFolder))
-        if (entry.is_regular_file()) written.insert(rda::InnerPathKey(PathToUtf8(fs::relative(entry.path(), folders_.TempFolder))));
+        if (entry.is_regular_file())
+            written.insert(rda::InnerPathKey(PathToUtf8(fs::relative(entry.path(), folders_.TempFolder))));
     EXPECT_EQ(written, wanted);
 }
 

@@ -93,8 +93,8 @@ TEST(KillByExeName, EndsOnlyTheExtractorsThisProgramStarted) {
     info.cb = sizeof info;
     PROCESS_INFORMATION stranger{};
     std::wstring line = L"\"" + theirs.wstring() + L"\" sleep";
-    ASSERT_TRUE(CreateProcessW(theirs.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                               nullptr, &info, &stranger));
+    ASSERT_TRUE(CreateProcessW(theirs.c_str(), line.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr, nullptr,
+                               &info, &stranger));
     CloseHandle(stranger.hThread);
 
     EXPECT_FALSE(platform::KillByExeName("extract.exe"));  // none of ours runs yet

@@ -34,9 +34,9 @@ TEST_F(Record, IsWrittenToTheRegistryAndReadBack) {
 
     // Where another program (or regedit) finds them: text values under the program's key.
     HKEY raw = nullptr;
-    ASSERT_EQ(RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Orvelin", 0,
-                            KEY_READ, &raw),
-              ERROR_SUCCESS);
+    ASSERT_EQ(
+        RegOpenKeyExW(HKEY_CURRENT_USER, L"SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Orvelin", 0, KEY_READ, &raw),
+        ERROR_SUCCESS);
     for (const wchar_t* name : {L"GameLocation", L"PrgPath", L"DPVer", L"TimeStamp"}) {
         DWORD type = 0;
         EXPECT_EQ(RegQueryValueExW(raw, name, nullptr, &type, nullptr, nullptr), ERROR_SUCCESS);

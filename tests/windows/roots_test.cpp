@@ -25,11 +25,11 @@ TEST(Roots, UserFoldersComeFromTheEnvironment) {
     test::ScratchFolder scratch;
     const fs::path exe = scratch / "Orvelin" / "orvelin.exe";
     fs::create_directories(exe.parent_path());
-    const platform::Roots r = platform::RootsFromEnvironment(
-        exe, FakeEnv({{"USERPROFILE", "C:\\Users\\Jürgen Ähm"},
-                      {"APPDATA", "C:\\Users\\Jürgen Ähm\\AppData\\Roaming"},
-                      {"LOCALAPPDATA", "relative\\does not count"},
-                      {"TEMP", "C:\\Temp"}}));
+    const platform::Roots r =
+        platform::RootsFromEnvironment(exe, FakeEnv({{"USERPROFILE", "C:\\Users\\Jürgen Ähm"},
+                                                     {"APPDATA", "C:\\Users\\Jürgen Ähm\\AppData\\Roaming"},
+                                                     {"LOCALAPPDATA", "relative\\does not count"},
+                                                     {"TEMP", "C:\\Temp"}}));
     EXPECT_EQ(r.executableDir, exe.parent_path());
     EXPECT_EQ(r.home, PathFromUtf8("C:\\Users\\Jürgen Ähm"));
     EXPECT_EQ(r.configHome, PathFromUtf8("C:\\Users\\Jürgen Ähm\\AppData\\Roaming"));
@@ -43,8 +43,8 @@ TEST(Roots, UserFoldersComeFromTheEnvironment) {
 TEST(Roots, AProgramFolderThatCannotBeWrittenSendsTheDataToLocalAppData) {
     test::ScratchFolder scratch;
     const fs::path local = scratch / PathFromUtf8(kAwkwardName) / "AppData" / "Local";
-    const platform::Roots r = platform::RootsFromEnvironment(
-        scratch / "missing" / "orvelin.exe", FakeEnv({{"LOCALAPPDATA", PathToUtf8(local)}}));
+    const platform::Roots r = platform::RootsFromEnvironment(scratch / "missing" / "orvelin.exe",
+                                                             FakeEnv({{"LOCALAPPDATA", PathToUtf8(local)}}));
     EXPECT_EQ(r.workingRoot, local / "Orvelin");
     const platform::Roots forced = platform::RootsFromEnvironment(
         scratch / "missing" / "orvelin.exe", FakeEnv({{"ORVELIN_ROOT", PathToUtf8(scratch / "root")}}));

@@ -36,9 +36,9 @@ std::string MarkOf(const LeanElement& asset) {
 
 TEST(AssetSubset, KeepingEveryAssetGivesTheWholeFileByteForByte) {
     test::ScratchFolder folder;
-    const auto file = folder.Write("assets.xml",
-                                   "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<AssetList>\r\n\t" + Asset("plain", "1") +
-                                       "\r\n\t" + Asset("tricky", "2", kTricky) +
+    const auto file =
+        folder.Write("assets.xml", "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<AssetList>\r\n\t" +
+                                       Asset("plain", "1") + "\r\n\t" + Asset("tricky", "2", kTricky) +
                                        Asset("outer", "3", "<Nested>" + Asset("inner", "4") + "</Nested>") +
                                        "<Asset a=\"1\">before<Mark>mixed</Mark>after</Asset>\r\n</AssetList>\r\n");
     const AssetSubset subset = AssetSubset::Load(file, [](AssetPicker& picker) {
@@ -52,13 +52,12 @@ TEST(AssetSubset, KeepingEveryAssetGivesTheWholeFileByteForByte) {
 }
 
 // Assets at several depths, with duplicate GUIDs and assets inside assets.
-const std::string kGrouped = "<AssetList><Groups><Group>" +
-    Asset("dropped", "1") + Asset("kept", "1") +
-    "<Groups><Group>" + Asset("kept", "2", kTricky) + "</Group></Groups>" +
+const std::string kGrouped =
+    "<AssetList><Groups><Group>" + Asset("dropped", "1") + Asset("kept", "1") + "<Groups><Group>" +
+    Asset("kept", "2", kTricky) + "</Group></Groups>" +
     Asset("dropped", "3", "<Nested>" + Asset("kept", "4") + "</Nested>") +
-    Asset("kept", "5", "<Nested>" + Asset("dropped", "6") + "</Nested>") +
-    Asset("kept", "7") + Asset("dropped", "7") + Asset("dropped", "8") +
-    Asset("blanks", " 9 ") + Asset("split", "1<!-- -->0<![CDATA[0]]>") +
+    Asset("kept", "5", "<Nested>" + Asset("dropped", "6") + "</Nested>") + Asset("kept", "7") + Asset("dropped", "7") +
+    Asset("dropped", "8") + Asset("blanks", " 9 ") + Asset("split", "1<!-- -->0<![CDATA[0]]>") +
     "<Asset><Mark>two</Mark><Values><Standard><GUID>11</GUID><GUID>12</GUID></Standard></Values></Asset>"
     "<Asset><Mark>no standard</Mark><Values><GUID>13</GUID></Values></Asset>"
     "</Group></Groups></AssetList>";
@@ -74,8 +73,8 @@ TEST(AssetSubset, PickedAssetsAnswerQueriesAsTheWholeFile) {
     const Document whole = Document::Load(file);
     const Node picked = subset.Document().Root();
     // The texts stay the same nodes: split where a comment or CDATA stood, blanks kept.
-    for (const char* query : {"//Asset[Mark='kept']", "//Asset[.//text()='x']", "//Asset[.//text()='b']",
-                              "//Asset[.//text()='  ']"})
+    for (const char* query :
+         {"//Asset[Mark='kept']", "//Asset[.//text()='x']", "//Asset[.//text()='b']", "//Asset[.//text()='  ']"})
         EXPECT_EQ(Written(picked.Select(query)), Written(whole.Root().Select(query))) << query;
     EXPECT_EQ(picked.Select("//Asset").size(), 6u);  // the five kept and the one inside a kept one
     const GuidIndex wholeIndex = GuidIndex::ForAssets(whole.Root()), pickedIndex = GuidIndex::ForAssets(picked);
@@ -108,14 +107,15 @@ TEST(AssetSubset, PickerReadsTheFileAsQueriesDo) {
         const LeanElement tricky = picker.Find("2");
         for (const char* name : {"Text", "Blank", "Name", "Raw", "Both", "Empty"})
             texts[name] = tricky.Children(std::string("Values/") + name).front().Text();
-        for (const LeanElement& guid : picker.Find("11").Children("Values/Standard/GUID")) texts["GUIDs"] += guid.Text();
+        for (const LeanElement& guid : picker.Find("11").Children("Values/Standard/GUID"))
+            texts["GUIDs"] += guid.Text();
         texts["nested"] = MarkOf(picker.Find("3").Children("Values/Nested/Asset").front());
         texts["no path"] = std::to_string(tricky.Children("Values/Nothing/Text").size() + tricky.Children("").size());
         texts["null"] = LeanElement().Text() + std::to_string(LeanElement().Children("Mark").size());
     });
     const std::map<std::string, std::string> expected = {
-        {"Text", "a\rb"}, {"Blank", "  "}, {"Name", "xyz"}, {"Raw", "<i>&amp;"}, {"Both", "abc"}, {"Empty", ""},
-        {"GUIDs", "1112"}, {"nested", "kept"}, {"no path", "0"}, {"null", "0"}};
+        {"Text", "a\rb"}, {"Blank", "  "},   {"Name", "xyz"},    {"Raw", "<i>&amp;"}, {"Both", "abc"},
+        {"Empty", ""},    {"GUIDs", "1112"}, {"nested", "kept"}, {"no path", "0"},    {"null", "0"}};
     EXPECT_EQ(texts, expected);
 }
 
@@ -123,8 +123,9 @@ TEST(AssetSubset, PickerReadsTheFileAsQueriesDo) {
 // whole file: the picker and the subset see them too.
 TEST(AssetSubset, AssetsAfterTheRootElementCountAsInTheWholeFile) {
     test::ScratchFolder folder;
-    const auto file = folder.Write("assets.xml", "<AssetList>" + Asset("first", "1") + "</AssetList>\r\n" +
-                                                     Asset("after", "2") + "<Other>" + Asset("later", "1") + "</Other>");
+    const auto file =
+        folder.Write("assets.xml", "<AssetList>" + Asset("first", "1") + "</AssetList>\r\n" + Asset("after", "2") +
+                                       "<Other>" + Asset("later", "1") + "</Other>");
     const AssetSubset subset = AssetSubset::Load(file, [](AssetPicker& picker) {
         EXPECT_EQ(picker.Assets().size(), 3u);
         EXPECT_EQ(MarkOf(picker.Find("2")), "after");
@@ -140,7 +141,8 @@ TEST(AssetSubset, AssetsAfterTheRootElementCountAsInTheWholeFile) {
 // Document::Load stops at a NUL in the file; so does the subset, whatever follows it.
 TEST(AssetSubset, ANulEndsTheFileAsForDocumentLoad) {
     test::ScratchFolder folder;
-    const auto file = folder.Write("assets.xml", "<AssetList>" + Asset("first", "1") + "</AssetList>" + std::string(1, '\0') + "<");
+    const auto file =
+        folder.Write("assets.xml", "<AssetList>" + Asset("first", "1") + "</AssetList>" + std::string(1, '\0') + "<");
     ASSERT_TRUE(Document::Load(file).HasRoot());
     bool picked = false;
     const AssetSubset subset = AssetSubset::Load(file, [&](AssetPicker& picker) {

@@ -15,8 +15,10 @@ struct FormCase {
 };
 
 const FormCase kForms[] = {
-    {"declaration and CR LF", "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<AssetList>\r\n\t<GUID>77</GUID>\r\n</AssetList>\r\n"},
-    {"byte-order mark", "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<AssetList><GUID>77</GUID></AssetList>"},
+    {"declaration and CR LF",
+     "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<AssetList>\r\n\t<GUID>77</GUID>\r\n</AssetList>\r\n"},
+    {"byte-order mark",
+     "\xEF\xBB\xBF<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<AssetList><GUID>77</GUID></AssetList>"},
     {"mark without declaration", "\xEF\xBB\xBF<AssetList>\n  <GUID>77</GUID>\n</AssetList>"},
     {"no declaration", "<AssetList><GUID>77</GUID></AssetList>"},
     {"comments around", "<!-- x --><AssetList><!-- y --><GUID>77</GUID></AssetList>"},
@@ -40,13 +42,14 @@ TEST(Load, DropsWhitespaceOnlyText) {
     const Document d = Document::Parse("<A>\r\n\t <B> x</B>\n  <C>y \t</C>\n</A>");
     EXPECT_EQ(d.Root().Text(), "xy");
     EXPECT_EQ(d.Root().SelectSingle("B").Text(), "x");
-    EXPECT_EQ(d.Serialize(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<A>\r\n\t<B> x</B>\r\n\t<C>y \t</C>\r\n</A>\r\n");
+    EXPECT_EQ(d.Serialize(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<A>\r\n\t<B> x</B>\r\n\t<C>y \t</C>\r\n</A>\r\n");
 }
 
 struct BrokenCase {
     const char* name;
-    const char* file;          // nullptr: the file is not there
-    const char* messagePart;   // besides the file name
+    const char* file;         // nullptr: the file is not there
+    const char* messagePart;  // besides the file name
 };
 
 const BrokenCase kBroken[] = {

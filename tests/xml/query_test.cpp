@@ -27,9 +27,9 @@ constexpr std::string_view kData = R"(<Root>
 
 struct QueryCase {
     const char* query;
-    const char* var;    // "" for none
+    const char* var;  // "" for none
     const char* value;
-    const char* all;    // texts of Select, joined by "|"; the first is SelectSingle's
+    const char* all;  // texts of Select, joined by "|"; the first is SelectSingle's
 };
 
 const QueryCase kCases[] = {

@@ -54,7 +54,8 @@ constexpr std::string_view kExpected =
 Document BuildPool(const test::ScratchFolder& folder) {
     Document pool = Document::Load(folder.Write("New.xml", kTemplate));
     Document game = Document::Parse(kGameAssets, "assets.xml");
-    Node asset = pool.Root().AppendChild(game.Root().SelectSingle("//Asset[Values/Standard/GUID=$guid]", {{"guid", "77"}}));
+    Node asset =
+        pool.Root().AppendChild(game.Root().SelectSingle("//Asset[Values/Standard/GUID=$guid]", {{"guid", "77"}}));
     Node location = pool.CreateElement("Location");
     location.SetText("Moderate");
     asset.AppendChild(location);
@@ -97,7 +98,8 @@ const LayoutCase kLayoutCases[] = {
     {"text keeps inner blanks", "<R>\n  <A>  x y </A>\n</R>", "<R>\r\n\t<A>  x y </A>\r\n</R>\r\n"},
     {"CDATA written as text", "<R><A><![CDATA[a<b]]></A></R>", "<R>\r\n\t<A>a&lt;b</A>\r\n</R>\r\n"},
     {"mixed content on one line", "<R><A>x <B>y</B> z<C/></A></R>", "<R>\r\n\t<A>x <B>y</B> z<C/></A>\r\n</R>\r\n"},
-    {"UTF-8 text unchanged", "<R><A>Gr\xC3\xBC\xC3\x9F\x65 \xE2\x80\x9E</A></R>", "<R>\r\n\t<A>Gr\xC3\xBC\xC3\x9F\x65 \xE2\x80\x9E</A>\r\n</R>\r\n"},
+    {"UTF-8 text unchanged", "<R><A>Gr\xC3\xBC\xC3\x9F\x65 \xE2\x80\x9E</A></R>",
+     "<R>\r\n\t<A>Gr\xC3\xBC\xC3\x9F\x65 \xE2\x80\x9E</A>\r\n</R>\r\n"},
     {"characters the parser would change", "<R><A v=\"a&#9;b&#10;\">x&#13;y</A></R>",
      "<R>\r\n\t<A v=\"a&#9;b&#10;\">x&#13;y</A>\r\n</R>\r\n"},
 };
@@ -138,7 +140,8 @@ TEST(Serialize, AppendRootBuildsADocumentFromNothing) {
     Document d;
     Node root = d.AppendRoot("AssetList");
     root.AppendChild(d.CreateElement("Asset"));
-    EXPECT_EQ(d.Serialize(), "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<AssetList>\r\n\t<Asset/>\r\n</AssetList>\r\n");
+    EXPECT_EQ(d.Serialize(),
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n<AssetList>\r\n\t<Asset/>\r\n</AssetList>\r\n");
     EXPECT_THROW(d.AppendRoot("Second"), Error);
 }
 

@@ -14,8 +14,7 @@ void DecodeBc7(const std::uint8_t* block, std::uint8_t* out);
 
 // The palettes behind the decoders, for the encoders to pick indices from exactly what a
 // decoder will show. Colours are RGBA; `threeColourAllowed` is false for BC2/BC3 colour.
-void ColourPalette(std::uint16_t c0, std::uint16_t c1, bool threeColourAllowed,
-                   std::uint8_t palette[4][4]);
+void ColourPalette(std::uint16_t c0, std::uint16_t c1, bool threeColourAllowed, std::uint8_t palette[4][4]);
 void ValuePalette(int v0, int v1, int values[8]);
 
 }  // namespace orv::texture::bc

@@ -47,14 +47,14 @@ struct HeaderSpec {
     std::uint32_t fourCC = 0;
     std::uint32_t dxgiFormat = 0;
     std::uint32_t masks[4] = {0x00ff0000u, 0x0000ff00u, 0x000000ffu, 0xff000000u};  // R, G, B, A
-    std::size_t level0Size = 0;  // the pitch or linear size field
+    std::size_t level0Size = 0;                                                     // the pitch or linear size field
     bool compressed = true;
 };
 std::string MakeHeader(const HeaderSpec& spec);
 
 constexpr std::uint32_t FourCC(char a, char b, char c, char d) {
-    return std::uint32_t(std::uint8_t(a)) | std::uint32_t(std::uint8_t(b)) << 8 |
-           std::uint32_t(std::uint8_t(c)) << 16 | std::uint32_t(std::uint8_t(d)) << 24;
+    return std::uint32_t(std::uint8_t(a)) | std::uint32_t(std::uint8_t(b)) << 8 | std::uint32_t(std::uint8_t(c)) << 16 |
+           std::uint32_t(std::uint8_t(d)) << 24;
 }
 
 inline constexpr std::size_t kLegacyHeaderBytes = 128;  // magic + DDS_HEADER

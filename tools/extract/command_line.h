@@ -13,8 +13,7 @@ struct Options {
     std::filesystem::path outdir;
 };
 
-inline constexpr const char* kUsage =
-    "usage: extract [-f FILTER] [-o] [-Q] [-R] SCRIPT ARCHIVE OUTDIR";
+inline constexpr const char* kUsage = "usage: extract [-f FILTER] [-o] [-Q] [-R] SCRIPT ARCHIVE OUTDIR";
 
 // The options of a command line; nothing when it does not fit kUsage.
 std::optional<Options> ParseCommandLine(const std::vector<std::string>& args);

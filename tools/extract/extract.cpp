@@ -37,8 +37,7 @@ std::vector<const rda::Entry*> Matching(const rda::Archive& archive, const std::
 }
 
 // Writes one entry; returns false after reporting why it could not be written.
-bool WriteEntry(rda::Archive& archive, const rda::Entry& entry, const Options& options,
-                std::ostream& err) {
+bool WriteEntry(rda::Archive& archive, const rda::Entry& entry, const Options& options, std::ostream& err) {
     const auto target = TargetPath(options.outdir, entry.path);
     if (!target) {
         Report(err, "\"" + entry.path + "\" liegt außerhalb des Zielordners und wird nicht geschrieben.");

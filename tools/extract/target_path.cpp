@@ -5,8 +5,7 @@
 
 namespace orv::extract {
 
-std::optional<std::filesystem::path> TargetPath(const std::filesystem::path& outdir,
-                                                std::string_view inner) {
+std::optional<std::filesystem::path> TargetPath(const std::filesystem::path& outdir, std::string_view inner) {
     if (inner.empty() || inner[0] == '/' || inner[0] == '\\') return std::nullopt;
     if (inner.find(':') != std::string_view::npos) return std::nullopt;
     std::filesystem::path target = outdir;

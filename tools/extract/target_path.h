@@ -11,7 +11,6 @@ namespace orv::extract {
 // Nothing for an empty path, an absolute one (leading "/" or "\"), a drive ("C:"), any ":"
 // (a drive or a stream on Windows), a ".." segment, or a path that ends up outside `outdir`
 // through a symbolic link already there.
-std::optional<std::filesystem::path> TargetPath(const std::filesystem::path& outdir,
-                                                std::string_view inner);
+std::optional<std::filesystem::path> TargetPath(const std::filesystem::path& outdir, std::string_view inner);
 
 }  // namespace orv::extract

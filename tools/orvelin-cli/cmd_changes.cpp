@@ -136,8 +136,10 @@ nlohmann::ordered_json ChangedJson(const browser::ChangedItem& item) {
 std::string Json(const DataSetChanges& changes, const DataSet& before, const DataSet& now) {
     nlohmann::ordered_json changed = nlohmann::ordered_json::array();
     for (const browser::ChangedItem& item : changes.changed) changed.push_back(ChangedJson(item));
-    const nlohmann::ordered_json json{{"old", StampJson(before.stamp)}, {"new", StampJson(now.stamp)},
-                                      {"added", Guids(changes.added)},  {"removed", Guids(changes.removed)},
+    const nlohmann::ordered_json json{{"old", StampJson(before.stamp)},
+                                      {"new", StampJson(now.stamp)},
+                                      {"added", Guids(changes.added)},
+                                      {"removed", Guids(changes.removed)},
                                       {"changed", std::move(changed)}};
     // The game's texts are not checked for UTF-8 on their way here; a broken byte must not end the output.
     return json.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace) + "\n";
@@ -174,7 +176,8 @@ CommandRun ChangesCommand(CLI::App& command) {
             "--old", [o](const std::string& dir) { o->old = fs::path(dir); },
             "Another working root to compare with, such as a backup (default: the data the last preparation run replaced)")
         ->type_name("DIR");
-    command.add_flag("--json", o->json, "As JSON: the two data sets' dates and versions, added, removed and changed items");
+    command.add_flag("--json", o->json,
+                     "As JSON: the two data sets' dates and versions, added, removed and changed items");
     return [o] { return Changes(*o); };
 }
 

@@ -11,14 +11,14 @@
 #include <utility>
 #include <vector>
 
-#include "platform/data_set_lock.h"
-#include "platform/folders.h"
-#include "platform/roots.h"
 #include "browser/browser.h"
 #include "browser/item_facts.h"
 #include "browser/panel_export.h"
 #include "command.h"
 #include "json_output.h"
+#include "platform/data_set_lock.h"
+#include "platform/folders.h"
+#include "platform/roots.h"
 #include "query_output.h"
 
 namespace orv::cli {
@@ -104,7 +104,9 @@ int List(ListOptions& o) {
 // An option that sets `target` when it is given.
 CLI::Option* AddText(CLI::App& command, const char* name, std::optional<std::string>& target, const char* value,
                      const char* description) {
-    return command.add_option_function<std::string>(name, [&target](const std::string& v) { target = v; }, description)
+    return command
+        .add_option_function<std::string>(
+            name, [&target](const std::string& v) { target = v; }, description)
         ->type_name(value);
 }
 

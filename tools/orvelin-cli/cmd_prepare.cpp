@@ -22,8 +22,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // A folder given as "" would put the data into the current folder.
-const CLI::Validator kNotEmpty([](const std::string& value) { return value.empty() ? "must not be empty" : ""; },
-                               "");
+const CLI::Validator kNotEmpty([](const std::string& value) { return value.empty() ? "must not be empty" : ""; }, "");
 
 struct PrepareOptions {
     fs::path game;
@@ -47,9 +46,7 @@ public:
         text_ = text;
         Draw();
     }
-    void StepFailure(const std::string& kind, const std::string& message) override {
-        Line(kind + message);
-    }
+    void StepFailure(const std::string& kind, const std::string& message) override { Line(kind + message); }
     void MissingTextures(const std::vector<std::string>& names) override {
         if (quiet_) return;
         for (const auto& name : names) Line(name);

@@ -57,8 +57,9 @@ CommandRun TextureCommand(CLI::App& command) {
     command.add_option("IN.dds", r->input, "The texture")->required();
     command.add_option("OUT.png", r->output, "The picture to write")->required();
     command
-        .add_option_function<std::string>("--size", [r](const std::string& text) { r->size = ParseSize(text); },
-                                          "Resample to this size, as the preparation run does for the icons")
+        .add_option_function<std::string>(
+            "--size", [r](const std::string& text) { r->size = ParseSize(text); },
+            "Resample to this size, as the preparation run does for the icons")
         ->type_name("WIDTHxHEIGHT")
         ->check(CLI::Validator([](const std::string& text) { return ParseSize(text) ? "" : "not WIDTHxHEIGHT"; }, ""));
     return [r] { return ConvertTexture(*r); };

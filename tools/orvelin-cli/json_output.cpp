@@ -22,8 +22,7 @@ std::string Joined(const Json& value, const char* separator, Write write) {
 }  // namespace
 
 std::string JsonOneLine(const Json& value) {
-    if (value.is_object())
-        return "{" + Joined(value, ", ", [](auto it) { return Member(it.key(), it.value()); }) + "}";
+    if (value.is_object()) return "{" + Joined(value, ", ", [](auto it) { return Member(it.key(), it.value()); }) + "}";
     if (value.is_array()) return "[" + Joined(value, ", ", [](auto it) { return JsonOneLine(*it); }) + "]";
     return Scalar(value);
 }
@@ -36,8 +35,8 @@ std::string JsonListing(const Json& object) {
             out += Member(it.key(), it.value());
             continue;
         }
-        out += Scalar(it.key()) + ": [\n  " + Joined(it.value(), ",\n  ", [](auto e) { return JsonOneLine(*e); }) +
-               "\n]";
+        out +=
+            Scalar(it.key()) + ": [\n  " + Joined(it.value(), ",\n  ", [](auto e) { return JsonOneLine(*e); }) + "\n]";
     }
     return out + "}";
 }

@@ -61,8 +61,10 @@ CLI::Option* OneOf(CLI::Option* option, const std::vector<std::string>& words) {
 
 void AddRoot(CLI::App& command, std::optional<std::filesystem::path>& root) {
     const auto set = [&root](const std::string& dir) { root = std::filesystem::path(dir); };
-    command.add_option_function<std::string>("--root", set, "The working root whose XMLN folder holds the data "
-                                                            "(default: the window's)")
+    command
+        .add_option_function<std::string>("--root", set,
+                                          "The working root whose XMLN folder holds the data "
+                                          "(default: the window's)")
         ->type_name("DIR");
 }
 

@@ -124,7 +124,8 @@ std::set<std::string> RecordedFavourites() {
     return {guids.begin(), guids.end()};
 }
 
-int PrintItemList(const browser::ItemQuery& query, const ListRequest& request, const std::set<std::string>& favourites) {
+int PrintItemList(const browser::ItemQuery& query, const ListRequest& request,
+                  const std::set<std::string>& favourites) {
     const std::optional<QuerySettings> settings = Settings(query, request);
     if (!settings) return 2;
     const browser::QueryResult result = query.Run(*settings, favourites);

@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr const char* kXmlFiles[] = {
-    "GermanPool.xml", "NPCAssets.xml", "NPCFullItemAssets.xml", "NPCShortItemAssets.xml",
+    "GermanPool.xml",  "NPCAssets.xml",      "NPCFullItemAssets.xml", "NPCShortItemAssets.xml",
     "ProductPool.xml", "ProjectilePool.xml", "TargetPool.xml",
 };
 constexpr time_t kEntryTime = 1577880000;  // 2020-01-01 12:00 UTC
@@ -85,7 +85,8 @@ SourcePtr MemorySource() {
 
 std::string BytesOf(zip_source_t* source) {
     if (zip_source_open(source) < 0 || zip_source_seek(source, 0, SEEK_END) < 0)
-        orv::Fail(orv::kArchiveError, std::string("cannot read the archive: ") + zip_error_strerror(zip_source_error(source)));
+        orv::Fail(orv::kArchiveError,
+                  std::string("cannot read the archive: ") + zip_error_strerror(zip_source_error(source)));
     std::string bytes(static_cast<size_t>(zip_source_tell(source)), '\0');
     zip_source_seek(source, 0, SEEK_SET);
     const zip_int64_t n = zip_source_read(source, bytes.data(), bytes.size());
@@ -107,8 +108,7 @@ void Pack(const fs::path& out, const fs::path& icoDir, const fs::path& xmlDir) {
         for (const fs::path& icon : Icons(icoDir))
             AddFile(z, "ICO/" + icon.filename().string(), icon, ZIP_CM_STORE, keep);
         AddFolder(z, "XML/");
-        for (const char* name : kXmlFiles)
-            AddFile(z, std::string("XML/") + name, xmlDir / name, ZIP_CM_DEFLATE, keep);
+        for (const char* name : kXmlFiles) AddFile(z, std::string("XML/") + name, xmlDir / name, ZIP_CM_DEFLATE, keep);
     } catch (...) {
         zip_discard(z);
         throw;

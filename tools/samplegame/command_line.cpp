@@ -21,8 +21,9 @@ std::optional<uint64_t> Seed(const std::string& text) {
 void Describe(CLI::App& app, Options& o) {
     app.add_option("OUTDIR", o.outDir, "The game folder to write")->required();
     app.add_flag("--full-size", o.fullSize, "Grow it with filler to the real game's sizes");
-    app.add_option_function<std::string>("--seed", [&o](const std::string& text) { o.seed = *Seed(text); },
-                                         "Seed of the filler (default 1800); a seed always gives the same bytes")
+    app.add_option_function<std::string>(
+           "--seed", [&o](const std::string& text) { o.seed = *Seed(text); },
+           "Seed of the filler (default 1800); a seed always gives the same bytes")
         ->type_name("N")
         ->check(CLI::Validator([](const std::string& text) { return Seed(text) ? "" : "needs a whole number"; }, ""));
     app.add_option("--data", o.dataDir, "The sources (default: data/samplegame of the source tree)")->type_name("DIR");

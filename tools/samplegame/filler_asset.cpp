@@ -25,8 +25,7 @@ void WriteStandard(AssetContext& c, const std::string& name, bool icon, bool des
     c.x.Leaf("GUID", c.guid);
     c.x.Leaf("Name", name);
     if (icon) c.x.Leaf("IconFilename", c.Icon());
-    if (description && !c.pools.Of(FillerRole::kText).empty())
-        c.x.Leaf("InfoDescription", c.Ref(FillerRole::kText, 0));
+    if (description && !c.pools.Of(FillerRole::kText).empty()) c.x.Leaf("InfoDescription", c.Ref(FillerRole::kText, 0));
     c.x.Close("Standard");
 }
 

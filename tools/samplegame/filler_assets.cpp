@@ -22,22 +22,14 @@ struct FillerTemplate {
 };
 
 constexpr FillerTemplate kTemplates[] = {
-    {WriteTextAsset, FillerRole::kText, 260, 0},
-    {WriteSound, FillerRole::kSound, 110, 0},
-    {WriteNotification, FillerRole::kOther, 60, 0},
-    {WriteQuest, FillerRole::kQuest, 90, 0},
-    {WriteRewardPool, FillerRole::kOther, 30, 0},
-    {WriteGuildhouseItem, FillerRole::kItem, 45, 0},
-    {WriteTownhallItem, FillerRole::kItem, 25, 0},
-    {WriteVehicleItem, FillerRole::kItem, 10, 0},
-    {WriteCultureItem, FillerRole::kItem, 40, 0},
-    {WriteBuff, FillerRole::kBuff, 60, 0},
-    {WriteProduct, FillerRole::kProduct, 3, 250},
-    {WriteProjectile, FillerRole::kOther, 1, 40},
-    {WriteTargetPool, FillerRole::kPool, 3, 180},
-    {WriteFactory, FillerRole::kBuilding, 50, 0},
-    {WriteResidence, FillerRole::kBuilding, 8, 0},
-    {WriteShip, FillerRole::kOther, 12, 0},
+    {WriteTextAsset, FillerRole::kText, 260, 0},    {WriteSound, FillerRole::kSound, 110, 0},
+    {WriteNotification, FillerRole::kOther, 60, 0}, {WriteQuest, FillerRole::kQuest, 90, 0},
+    {WriteRewardPool, FillerRole::kOther, 30, 0},   {WriteGuildhouseItem, FillerRole::kItem, 45, 0},
+    {WriteTownhallItem, FillerRole::kItem, 25, 0},  {WriteVehicleItem, FillerRole::kItem, 10, 0},
+    {WriteCultureItem, FillerRole::kItem, 40, 0},   {WriteBuff, FillerRole::kBuff, 60, 0},
+    {WriteProduct, FillerRole::kProduct, 3, 250},   {WriteProjectile, FillerRole::kOther, 1, 40},
+    {WriteTargetPool, FillerRole::kPool, 3, 180},   {WriteFactory, FillerRole::kBuilding, 50, 0},
+    {WriteResidence, FillerRole::kBuilding, 8, 0},  {WriteShip, FillerRole::kOther, 12, 0},
 };
 constexpr size_t kTemplateCount = std::size(kTemplates);
 

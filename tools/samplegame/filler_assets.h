@@ -44,7 +44,7 @@ public:
 
     // The filler assets in file order; runs Produce into nothing when it has not run yet.
     const std::vector<FillerRecord>& Records(std::string_view sample);
-    uint64_t Bytes() const { return bytes_; }        // of the last run, sample included
+    uint64_t Bytes() const { return bytes_; }          // of the last run, sample included
     size_t AssetCount() const { return assetCount_; }  // of the last run, sample included
 
 private:

@@ -8,7 +8,8 @@ namespace orv::samplegame {
 namespace {
 
 const char* const kRarities[] = {"Common", "Uncommon", "Rare", "Epic", "Legendary"};
-const char* const kAttributes[] = {"Melee", "Might", "Crafting", "Hunting", "Navigation", "Medicine", "Diplomacy", "Faith"};
+const char* const kAttributes[] = {"Melee",      "Might",    "Crafting",  "Hunting",
+                                   "Navigation", "Medicine", "Diplomacy", "Faith"};
 const char* const kDifficulties[] = {"Easy;Average", "Average;Hard", "Hard", "Easy"};
 const char* const kAllocations[] = {"GuildHouse", "TownHall", "HarborOffice", "Lodge", "Ship", "Zoo", "Museum"};
 

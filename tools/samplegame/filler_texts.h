@@ -17,8 +17,7 @@ public:
         : seed_(seed), reserved_(reserved), targetBytes_(targetBytes) {}
 
     // Throws Error(kFileError) when the sample has no TextExport/Texts to grow.
-    void Produce(std::string_view sample, const std::vector<FillerRecord>& records,
-                 const rda::FileContent::Emit& emit);
+    void Produce(std::string_view sample, const std::vector<FillerRecord>& records, const rda::FileContent::Emit& emit);
 
     uint64_t Bytes() const { return bytes_; }
     size_t TextCount() const { return texts_; }  // filler and sample records

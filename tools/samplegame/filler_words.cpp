@@ -4,23 +4,24 @@ namespace orv::samplegame {
 namespace {
 
 const char* const kAdjectives[] = {
-    "Pneumatic", "Reinforced", "Gilded", "Steam-Driven", "Arctic", "Tropical", "Ornate", "Rusty",
-    "Clockwork", "Electric", "Royal", "Imperial", "Humble", "Splendid", "Portable", "Heavy",
-    "Lightweight", "Experimental", "Antique", "Polished", "Foggy", "Northern", "Southern", "Patented"};
-const char* const kNouns[] = {
-    "Boiler", "Lantern", "Compass", "Telescope", "Harpoon", "Loom", "Kettle", "Anvil", "Winch",
-    "Gramophone", "Barometer", "Sextant", "Furnace", "Press", "Kiln", "Chronometer", "Dynamo",
-    "Carriage", "Crate", "Bellows", "Sluice", "Spindle", "Crane", "Still", "Churn", "Bugle"};
+    "Pneumatic",   "Reinforced",   "Gilded",  "Steam-Driven", "Arctic", "Tropical", "Ornate",   "Rusty",
+    "Clockwork",   "Electric",     "Royal",   "Imperial",     "Humble", "Splendid", "Portable", "Heavy",
+    "Lightweight", "Experimental", "Antique", "Polished",     "Foggy",  "Northern", "Southern", "Patented"};
+const char* const kNouns[] = {"Boiler",  "Lantern",     "Compass",    "Telescope", "Harpoon", "Loom",    "Kettle",
+                              "Anvil",   "Winch",       "Gramophone", "Barometer", "Sextant", "Furnace", "Press",
+                              "Kiln",    "Chronometer", "Dynamo",     "Carriage",  "Crate",   "Bellows", "Sluice",
+                              "Spindle", "Crane",       "Still",      "Churn",     "Bugle"};
 const char* const kKinds[] = {"harbour", "moderate", "colony01", "arctic", "africa", "dlc03", "dlc06", "season"};
 
-const char* const kGermanAdjectives[] = {
-    "Verbesserter", "Alter", "Prächtiger", "Rostiger", "Vergoldeter", "Schwerer", "Leichter",
-    "Königlicher", "Nördlicher", "Gußeiserner", "Dampfbetriebener", "Patentierter", "Bescheidener",
-    "Großartiger", "Tragbarer", "Übergroßer"};
+const char* const kGermanAdjectives[] = {"Verbesserter", "Alter",       "Prächtiger",       "Rostiger",
+                                         "Vergoldeter",  "Schwerer",    "Leichter",         "Königlicher",
+                                         "Nördlicher",   "Gußeiserner", "Dampfbetriebener", "Patentierter",
+                                         "Bescheidener", "Großartiger", "Tragbarer",        "Übergroßer"};
 const char* const kGermanNouns[] = {
-    "Dampfkessel", "Webstuhl", "Kompass", "Leuchtturm", "Ofen", "Amboss", "Flaschenzug", "Kran",
-    "Blasebalg", "Schmelztiegel", "Sextant", "Brennofen", "Getreidespeicher", "Räucherofen",
-    "Schaufelradbagger", "Kühlschrank", "Fernrohr", "Schlitten", "Glühstrumpf", "Dynamo"};
+    "Dampfkessel",      "Webstuhl",    "Kompass",           "Leuchtturm",    "Ofen",     "Amboss",
+    "Flaschenzug",      "Kran",        "Blasebalg",         "Schmelztiegel", "Sextant",  "Brennofen",
+    "Getreidespeicher", "Räucherofen", "Schaufelradbagger", "Kühlschrank",   "Fernrohr", "Schlitten",
+    "Glühstrumpf",      "Dynamo"};
 const char* const kGermanSentences[] = {
     "Erhöht die Produktivität aller umliegenden Betriebe.",
     "Ein Meisterwerk der Ingenieurskunst, das selbst Prinz Luminar beeindrucken würde.",
@@ -41,12 +42,12 @@ const char* const kGermanSentences[] = {
     "Ölgetrieben, zuverlässig und überraschend leise.",
     "Für den täglichen Gebrauch in Fabriken jeder Größe geeignet."};
 const char* const kGroupWords[] = {
-    "Buildings", "Items", "Quests", "Ships", "Texts", "Audio", "Buffs", "Goods", "Residences",
+    "Buildings",   "Items",         "Quests",  "Ships",       "Texts",    "Audio",  "Buffs",    "Goods", "Residences",
     "Expeditions", "Notifications", "Rewards", "Specialists", "Moderate", "Arctic", "Colony01", "DLC"};
-const char* const kFileWords[] = {
-    "boiler", "lantern", "compass", "harpoon", "loom", "kettle", "anvil", "winch", "barometer",
-    "sextant", "furnace", "press", "kiln", "dynamo", "carriage", "crate", "bellows", "spindle",
-    "crane", "still", "churn", "bugle", "medal", "banner", "portrait", "map", "letter", "statue"};
+const char* const kFileWords[] = {"boiler",   "lantern",   "compass", "harpoon",  "loom",  "kettle", "anvil",
+                                  "winch",    "barometer", "sextant", "furnace",  "press", "kiln",   "dynamo",
+                                  "carriage", "crate",     "bellows", "spindle",  "crane", "still",  "churn",
+                                  "bugle",    "medal",     "banner",  "portrait", "map",   "letter", "statue"};
 
 const char* const kRoman[] = {"I", "II", "III", "IV", "V"};
 

@@ -8,11 +8,11 @@
 
 namespace orv::samplegame {
 
-std::string EnglishName(Random& rng);     // "Pneumatic Boiler Mk. 3"
+std::string EnglishName(Random& rng);                     // "Pneumatic Boiler Mk. 3"
 std::string InternalName(Random& rng, const char* kind);  // "quest delivery harbour 0412"
-std::string GermanName(Random& rng);      // "Verbesserter Dampfkessel"
+std::string GermanName(Random& rng);                      // "Verbesserter Dampfkessel"
 std::string GermanSentences(Random& rng, int count);
-std::string GroupName(Random& rng);       // "Moderate Buildings"
-std::string FileWord(Random& rng);        // "boiler", for file names
+std::string GroupName(Random& rng);  // "Moderate Buildings"
+std::string FileWord(Random& rng);   // "boiler", for file names
 
 }  // namespace orv::samplegame

@@ -46,8 +46,8 @@ void Put(std::string& out, uint64_t at, T value) {
 std::string VersionBlock(const FileVersion& v) {
     std::string block(pe::kFixedInfoAt + pe::kFixedInfoSize, '\0');
     Put<uint16_t>(block, 0, static_cast<uint16_t>(block.size()));  // wLength
-    Put<uint16_t>(block, 2, pe::kFixedInfoSize);                     // wValueLength
-    for (size_t i = 0; i < pe::kVersionKey.size(); ++i)              // wType 0 (binary), then the key
+    Put<uint16_t>(block, 2, pe::kFixedInfoSize);                   // wValueLength
+    for (size_t i = 0; i < pe::kVersionKey.size(); ++i)            // wType 0 (binary), then the key
         Put<uint16_t>(block, pe::kVersionKeyAt + 2 * i, pe::kVersionKey[i]);
     const uint64_t f = pe::kFixedInfoAt;
     const uint32_t ms = uint32_t(v.major) << 16 | v.minor;
@@ -56,7 +56,7 @@ std::string VersionBlock(const FileVersion& v) {
     Put<uint32_t>(block, f + 4, 0x00010000);  // structure version 1.0
     Put<uint32_t>(block, f + pe::kFixedFileVersionMs, ms);
     Put<uint32_t>(block, f + pe::kFixedFileVersionLs, ls);
-    Put<uint32_t>(block, f + 16, ms);          // product version
+    Put<uint32_t>(block, f + 16, ms);  // product version
     Put<uint32_t>(block, f + 20, ls);
     Put<uint32_t>(block, f + 24, 0x3F);        // file flags mask; no flags
     Put<uint32_t>(block, f + 32, 0x00040004);  // VOS_NT_WINDOWS32
@@ -101,22 +101,22 @@ void PutCoffHeader(std::string& exe) {
 void PutOptionalHeader(std::string& exe, uint32_t resourceSize) {
     const uint64_t at = kNewHeaderAt + pe::kPeSignature.size() + pe::kCoffHeaderSize;
     Put<uint16_t>(exe, at, pe::kMagicPe32Plus);
-    Put<uint32_t>(exe, at + 4, kFileAlignment);                          // size of code
-    Put<uint32_t>(exe, at + 8, AlignUp(resourceSize, kFileAlignment));   // size of initialised data
-    Put<uint32_t>(exe, at + 16, kCodeRva);                               // entry point
-    Put<uint32_t>(exe, at + 20, kCodeRva);                               // base of code
-    Put<uint64_t>(exe, at + 24, 0x140000000ull);                         // image base
+    Put<uint32_t>(exe, at + 4, kFileAlignment);                         // size of code
+    Put<uint32_t>(exe, at + 8, AlignUp(resourceSize, kFileAlignment));  // size of initialised data
+    Put<uint32_t>(exe, at + 16, kCodeRva);                              // entry point
+    Put<uint32_t>(exe, at + 20, kCodeRva);                              // base of code
+    Put<uint64_t>(exe, at + 24, 0x140000000ull);                        // image base
     Put<uint32_t>(exe, at + 32, kSectionAlignment);
     Put<uint32_t>(exe, at + 36, kFileAlignment);
-    Put<uint16_t>(exe, at + 40, 6);                                      // Windows Vista and later
+    Put<uint16_t>(exe, at + 40, 6);  // Windows Vista and later
     Put<uint16_t>(exe, at + 48, 6);
     Put<uint32_t>(exe, at + 56, kResourceRva + AlignUp(resourceSize, kSectionAlignment));  // size of image
     Put<uint32_t>(exe, at + 60, kHeadersSize);
-    Put<uint16_t>(exe, at + 68, 2);                                      // GUI: no console window
-    Put<uint16_t>(exe, at + 70, 0x8100);                                 // NX compatible, terminal server aware
-    Put<uint64_t>(exe, at + 72, 0x100000);                               // stack reserve, commit
+    Put<uint16_t>(exe, at + 68, 2);         // GUI: no console window
+    Put<uint16_t>(exe, at + 70, 0x8100);    // NX compatible, terminal server aware
+    Put<uint64_t>(exe, at + 72, 0x100000);  // stack reserve, commit
     Put<uint64_t>(exe, at + 80, 0x1000);
-    Put<uint64_t>(exe, at + 88, 0x100000);                               // heap reserve, commit
+    Put<uint64_t>(exe, at + 88, 0x100000);  // heap reserve, commit
     Put<uint64_t>(exe, at + 96, 0x1000);
     Put<uint32_t>(exe, at + pe::kDirectoriesPe32Plus - 4, kDirectoryCount);
     const uint64_t resources = at + pe::kDirectoriesPe32Plus + pe::kResourceDirectory * pe::kDirectorySize;

@@ -36,8 +36,7 @@ public:
     }
 
     template <typename T, size_t N>
-    T Lookup(const std::array<std::pair<std::string_view, T>, N>& table, std::string_view key,
-             const char* what) const {
+    T Lookup(const std::array<std::pair<std::string_view, T>, N>& table, std::string_view key, const char* what) const {
         for (const auto& [name, value] : table)
             if (name == key) return value;
         Reject(std::string(what) + " \"" + std::string(key) + "\" is unknown");
@@ -68,8 +67,7 @@ public:
         const bool bad = text.empty() || text.find("..") != std::string_view::npos ||
                          text.find('\\') != std::string_view::npos || text.front() == '/' || text.back() == '/' ||
                          (!folders && text.find('/') != std::string_view::npos);
-        if (bad)
-            Reject(std::string(what) + " \"" + std::string(text) + "\" is not valid");
+        if (bad) Reject(std::string(what) + " \"" + std::string(text) + "\" is not valid");
     }
 
 private:

@@ -17,16 +17,16 @@ namespace orv::samplegame {
 enum class BlockKind { kCompressed, kPlain, kMemoryResident };
 
 struct IconRow {
-    std::string name;     // icon name as assets.xml spells it, e.g. "icon_diving_bell_1"
-    std::string glyph;    // file in data/samplegame/glyphs/
-    std::string tint;     // "#RRGGBB", the glyph's currentColor
+    std::string name;   // icon name as assets.xml spells it, e.g. "icon_diving_bell_1"
+    std::string glyph;  // file in data/samplegame/glyphs/
+    std::string tint;   // "#RRGGBB", the glyph's currentColor
     texture::DdsFormat format = texture::DdsFormat::kBc7;
     int width = 128;
     int height = 128;
     std::string archive;  // e.g. "data2.rda"
     BlockKind block = BlockKind::kCompressed;
-    std::string folder;   // inner folder, "/"-separated, e.g. "data/ui/2kimages/main/3dicons"
-    int line = 0;         // where the row stands, for messages
+    std::string folder;  // inner folder, "/"-separated, e.g. "data/ui/2kimages/main/3dicons"
+    int line = 0;        // where the row stands, for messages
 };
 
 // Throws Error(kFileError) naming the file and line for a row that does not parse.

@@ -22,15 +22,15 @@ public:
     int Between(int lo, int hi) { return lo + static_cast<int>(Below(static_cast<size_t>(hi - lo + 1))); }
     bool Percent(int chance) { return Below(100) < static_cast<size_t>(chance); }
     template <typename T, size_t N>
-    const T& Pick(const T (&items)[N]) { return items[Below(N)]; }
+    const T& Pick(const T (&items)[N]) {
+        return items[Below(N)];
+    }
 
 private:
     uint64_t state_;
 };
 
 // A seed of its own for one part of the game, so that parts do not shift when another changes.
-inline uint64_t MixSeed(uint64_t seed, uint64_t part) {
-    return Random(seed ^ (part * 0xD1B54A32D192ED03ull)).Next();
-}
+inline uint64_t MixSeed(uint64_t seed, uint64_t part) { return Random(seed ^ (part * 0xD1B54A32D192ED03ull)).Next(); }
 
 }  // namespace orv::samplegame

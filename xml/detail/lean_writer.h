@@ -9,8 +9,8 @@
 namespace orv::xml::lean {
 
 struct Written {
-    std::string text;                  // <AssetList>…</AssetList>
-    std::unordered_set<RawPtr> assets; // every Asset element written, nested ones included
+    std::string text;                   // <AssetList>…</AssetList>
+    std::unordered_set<RawPtr> assets;  // every Asset element written, nested ones included
 };
 
 // Writes every element of `kept` that is not inside another one of them, whole and in document

@@ -27,8 +27,6 @@ void ForEachDescendant(pugi::xml_node top, F&& f) {
     for (pugi::xml_node n = NextInOrder(top, top, level); n; n = NextInOrder(n, top, level)) f(n, level);
 }
 
-inline bool IsText(pugi::xml_node n) {
-    return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata;
-}
+inline bool IsText(pugi::xml_node n) { return n.type() == pugi::node_pcdata || n.type() == pugi::node_cdata; }
 
 }  // namespace orv::xml

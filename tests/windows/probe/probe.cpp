@@ -33,9 +33,7 @@ using namespace orv;
 
 namespace {
 
-void WriteTo(const fs::path& file, const std::string& text) {
-    std::ofstream(file, std::ios::binary) << text;
-}
+void WriteTo(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::binary) << text; }
 
 [[noreturn]] void WaitToBeEnded() {
     for (;;) Sleep(INFINITE);
