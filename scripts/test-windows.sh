@@ -5,6 +5,7 @@
 # Needs what `sh scripts/install-deps.sh --windows` installs, and the sample game of the Linux
 # build (its tool draws the icons with Qt, which the cross build lacks); the Linux build folder
 # (ORVELIN_LINUX_BUILD, default "build") is configured when new and its sample game built.
+# Arguments go to the cross build's configuration, e.g. -DORVELIN_WERROR=ON.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
@@ -23,7 +24,7 @@ fi
 cmake --build "$linux_build" --target samplegame -j2
 
 # The cross build.
-cmake --preset windows-mingw -DORVELIN_SAMPLEGAME_DIR="$source_dir/$linux_build/samplegame" "${launcher[@]}"
+cmake --preset windows-mingw -DORVELIN_SAMPLEGAME_DIR="$source_dir/$linux_build/samplegame" "${launcher[@]}" "$@"
 cmake --build --preset windows-mingw
 
 # Wine: Debian's wine64 package alone has no wrapper in PATH; its loader does the same.
