@@ -92,6 +92,12 @@ std::vector<std::string> SplitLines(std::string_view s) {
     return lines;
 }
 
+std::string FirstLine(std::string_view s) {
+    const size_t start = s.find_first_not_of("\r\n");
+    if (start == std::string_view::npos) return {};
+    return std::string(s.substr(start, s.find_first_of("\r\n", start) - start));
+}
+
 namespace {
 std::string Escape(std::string_view s, bool quote) {
     std::string r;

@@ -16,6 +16,8 @@ std::string ReplaceAll(std::string_view s, std::string_view from, std::string_vi
 std::string ReplaceAllIgnoreCase(std::string_view s, std::string_view from, std::string_view to);
 // Splits at CR LF, LF or CR; a final line ending gives no empty last line.
 std::vector<std::string> SplitLines(std::string_view s);
+// The first line that is not empty, without its line end; empty when there is none.
+std::string FirstLine(std::string_view s);
 // Escapes &, <, > and the double quotation mark for XML attribute values (and text).
 std::string XmlEscape(std::string_view s);
 // Escapes &, < and > for XML element text, where a quotation mark may stand as it is.

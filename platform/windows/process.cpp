@@ -257,12 +257,7 @@ public:
             if (text_.size() < kKept) text_.append(piece, std::min<size_t>(n, kKept - text_.size()));
         }
     }
-    std::string FirstLine() const {
-        size_t start = text_.find_first_not_of("\r\n");
-        if (start == std::string::npos) return {};
-        const size_t end = text_.find_first_of("\r\n", start);
-        return text_.substr(start, end == std::string::npos ? std::string::npos : end - start);
-    }
+    std::string FirstLine() const { return orv::FirstLine(text_); }
 
 private:
     static constexpr size_t kKept = 64 * 1024;

@@ -34,6 +34,12 @@ TEST(TextTest, ReplaceAllIgnoreCaseKeepsTheRestAsItIs) {
     EXPECT_EQ(ReplaceAllIgnoreCase("HEBEHÜNE V1 Hebehüne", "Hebehüne", "Hebebühne"), "Hebebühne V1 Hebebühne");
 }
 
+TEST(TextTest, FirstLineSkipsEmptyLinesAndDropsTheLineEnd) {
+    for (const auto& [in, out] : std::vector<std::pair<std::string, std::string>>{
+             {"", ""}, {"\r\n\n", ""}, {"one", "one"}, {"one\r\ntwo", "one"}, {"\n\r\nfirst\rsecond", "first"}})
+        EXPECT_EQ(FirstLine(in), out) << in;
+}
+
 TEST(TextTest, SplitLinesKnowsEveryLineEnd) {
     EXPECT_EQ(SplitLines("a\r\nb\nc\rd\r\n"), (std::vector<std::string>{"a", "b", "c", "d"}));
     EXPECT_EQ(SplitLines("a\r\n\r\nb"), (std::vector<std::string>{"a", "", "b"}));
