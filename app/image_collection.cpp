@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "app/cubic_scale.h"
+#include "base/path_text.h"
 
 namespace orv::app {
 
@@ -106,7 +107,7 @@ QPixmap ScaledCollectionPixmap(const ImageCollection& collection, int index, int
 namespace {
 
 bool IsPngName(const fs::path& file) {
-    return QString::fromStdString(file.extension().string()).compare(".png", Qt::CaseInsensitive) == 0;
+    return QString::fromStdString(PathToUtf8(file.extension())).compare(".png", Qt::CaseInsensitive) == 0;
 }
 
 // The file's state as far as reading it again matters: its time and size.
@@ -123,8 +124,8 @@ void AddIconFolderPictures(ImageCollection& collection, const fs::path& iconFold
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(iconFolder, ec)) {
         if (entry.is_directory(ec) || !IsPngName(entry.path())) continue;
-        const QString name = QString::fromStdString(entry.path().stem().string());
-        const QString origin = QString::fromStdString(entry.path().string());
+        const QString name = QString::fromStdString(PathToUtf8(entry.path().stem()));
+        const QString origin = QString::fromStdString(PathToUtf8(entry.path()));
         const qint64 stamp = StampOf(entry);
         const CollectionPicture* known = collection.FindOrigin(name, origin);
         if (known && known->Stamp() == stamp) continue;

@@ -7,6 +7,8 @@
 
 #include <cstdio>
 
+#include "base/path_text.h"
+
 namespace orv::app {
 
 namespace {
@@ -16,7 +18,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 std::optional<std::filesystem::path> ChooseFolder(const std::string& instruction,
                                                   const std::filesystem::path& current) {
     std::error_code ec;
-    const QString start = std::filesystem::is_directory(current, ec) ? Q(current.string()) : QString();
+    const QString start = std::filesystem::is_directory(current, ec) ? Q(PathToUtf8(current)) : QString();
     const QString chosen = QFileDialog::getExistingDirectory(nullptr, Q(instruction), start, QFileDialog::ShowDirsOnly);
     if (chosen.isEmpty()) return std::nullopt;
     return std::filesystem::path(chosen.toStdString());

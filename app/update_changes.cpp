@@ -13,6 +13,7 @@
 #include "app/main_form_layout.h"
 #include "app/removed_items.h"
 #include "app/tile_grid.h"
+#include "base/path_text.h"
 #include "browser/previous_set.h"
 #include "dataset/sets.h"
 
@@ -59,7 +60,7 @@ void TMainForm::CompareWithPreviousSet(const std::vector<browser::ItemLines>* li
     const std::filesystem::path folder = dataset::PreviousSet(folders_.DataRoot).xml;
     const browser::PreviousSet previous = browser::ReadPreviousSet(folder);
     for (const std::string& problem : previous.problems)
-        qWarning("Die vorherigen Daten in \"%s\" werden nicht verglichen: %s", folder.string().c_str(),
+        qWarning("Die vorherigen Daten in \"%s\" werden nicht verglichen: %s", PathToUtf8(folder).c_str(),
                  problem.c_str());
     if (previous.state != browser::PreviousSet::State::Read) return;
     comparing_ = true;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <system_error>
 
+#include "base/path_text.h"
 #include "base/text.h"
 
 namespace orv::browser {
@@ -67,8 +68,8 @@ void AddIconFolder(FixedImageSource& images, const std::filesystem::path& folder
     if (!fs::is_directory(folder, ec)) return;
     std::set<std::string> names;
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec)) {
-        if (entry.is_directory(ec) || !EqualsIgnoreCase(entry.path().extension().string(), ".png")) continue;
-        const std::string name = entry.path().stem().string();
+        if (entry.is_directory(ec) || !EqualsIgnoreCase(PathToUtf8(entry.path().extension()), ".png")) continue;
+        const std::string name = PathToUtf8(entry.path().stem());
         names.insert(name);
         images.AddSource(name, PngSize(entry.path()).value_or(TextSize{}));
     }

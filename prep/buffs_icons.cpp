@@ -67,7 +67,7 @@ void CopyTheIcons(PrepContext& ctx) {
 void ConvertTheImages(PrepContext& ctx) {
     const Folders& f = ctx.folders();
     for (const std::string& name : ListByMask(f.icon, "*.dds", Entries::Files)) {
-        const fs::path png = f.icon / (fs::path(name).stem().string() + ".png");
+        const fs::path png = f.icon / fs::path(name).replace_extension(".png");
         // A texture that cannot be converted leaves its picture missing, as an outside
         // converter would; the others are still converted.
         try {

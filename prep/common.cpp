@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/path_text.h"
 #include "base/save_file.h"
 #include "base/text.h"
 
@@ -16,7 +17,7 @@ fs::path In(const fs::path& dir, std::string_view name) { return FindIgnoringCas
 xml::Node RequireRoot(const xml::Document& doc) {
     if (!doc.HasRoot()) {
         const std::string why = doc.LoadError();  // names the file already
-        Fail(kXmlError, why.empty() ? "Die XML-Datei \"" + doc.Source().string() + "\" hat keinen Inhalt." : why);
+        Fail(kXmlError, why.empty() ? "Die XML-Datei \"" + PathToUtf8(doc.Source()) + "\" hat keinen Inhalt." : why);
     }
     return doc.Root();
 }

@@ -1,6 +1,7 @@
 // The item crafter's profiles (NPCAssets.xml) and the store of its craftable items
 // (NPCFullItemAssets.xml).
 #include "base/files.h"
+#include "base/path_text.h"
 #include "base/save_file.h"
 #include "base/text.h"
 #include "dataset/names.h"
@@ -56,7 +57,7 @@ bool CreateCraftableItemAssets(PrepContext& ctx) {
         const fs::path path = In(f.xml, dataset::kItemStoreFile);
         const std::string store = ItemStoreTextPass(target.Serialize());
         if (ctx.HoldsItemStore())
-            ctx.PutItemStore(xml::Document::Parse(store, path.string()));
+            ctx.PutItemStore(xml::Document::Parse(store, PathToUtf8(path)));
         else
             WriteFileAtomic(path, store);
     });

@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/path_text.h"
 #include "base/save_file.h"
 #include "platform/process.h"
 #include "prep/detail/common.h"
@@ -19,7 +20,7 @@ namespace {
 constexpr std::array<std::string_view, 4> kMainArchives = {"data24.rda", "data25.rda", "data26.rda", "data27.rda"};
 
 std::string WithoutFinalSeparator(const fs::path& folder) {
-    std::string s = folder.string();
+    std::string s = PathToUtf8(folder);
     while (s.size() > 1 && (s.back() == '/' || s.back() == '\\')) s.pop_back();
     return s;
 }
@@ -28,14 +29,15 @@ std::string WithoutFinalSeparator(const fs::path& folder) {
 // error of the whole pass, not of each run.
 void RequireBinFolder(const Folders& f) {
     std::error_code ec;
-    if (!fs::is_directory(f.bin, ec)) Fail(kFileError, "Das Verzeichnis \"" + f.bin.string() + "\" existiert nicht.");
+    if (!fs::is_directory(f.bin, ec))
+        Fail(kFileError, "Das Verzeichnis \"" + PathToUtf8(f.bin) + "\" existiert nicht.");
 }
 
 // Why an extractor run gave nothing: its own message without its name in front, or how it ended.
 std::string ExtractorTrouble(const platform::RunResult& run, const fs::path& program) {
-    if (!run.started) return "Das Programm \"" + program.string() + "\" kann nicht gestartet werden: " + run.error;
+    if (!run.started) return "Das Programm \"" + PathToUtf8(program) + "\" kann nicht gestartet werden: " + run.error;
     if (run.signal != 0) return "Das Programm wurde mit dem Signal " + std::to_string(run.signal) + " beendet.";
-    const std::string prefix = program.filename().string() + ": ";
+    const std::string prefix = PathToUtf8(program.filename()) + ": ";
     if (run.message.rfind(prefix, 0) == 0) return run.message.substr(prefix.size());
     if (!run.message.empty()) return run.message;
     return "Das Programm endete mit dem Code " + std::to_string(run.exitCode) + ".";
@@ -54,7 +56,7 @@ bool ExtractionPass(PrepContext& ctx, std::string_view step, const Names& archiv
         std::error_code ec;
         if (!fs::is_regular_file(archive, ec)) continue;
         const fs::path program = ExtractorProgram(f);
-        const std::string file = archive.filename().string();
+        const std::string file = PathToUtf8(archive.filename());
         const platform::RunResult run = RunAndWait(ctx, program, ExtractorArguments(f, filter, file), f.bin);
         if (!run.Succeeded()) {
             allRead = false;
@@ -96,8 +98,8 @@ std::vector<std::string> ExtractorArguments(const Folders& folders, const std::s
             "-o",
             "-Q",
             "-R",
-            (folders.bin / "cb7.bms").string(),
-            (folders.mainData / archive).string(),
+            PathToUtf8(folders.bin / "cb7.bms"),
+            PathToUtf8(folders.mainData / archive),
             WithoutFinalSeparator(folders.temp)};
 }
 

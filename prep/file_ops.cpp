@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/error.h"
+#include "base/path_text.h"
 #include "base/save_file.h"
 #include "rda/filter.h"
 
@@ -27,7 +28,7 @@ std::vector<std::string> ListByMask(const fs::path& folder, std::string_view mas
     std::vector<std::string> names;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
+        const std::string name = PathToUtf8(it->path().filename());
         if (rda::MatchesFilter(name, mask) && Wanted(*it, which)) names.push_back(name);
     }
     std::sort(names.begin(), names.end(), [](const auto& x, const auto& y) { return rda::NaturalLess(x, y); });
@@ -37,7 +38,7 @@ std::vector<std::string> ListByMask(const fs::path& folder, std::string_view mas
 bool CopyByMask(const fs::path& sourceMask, const fs::path& destFolder) {
     const fs::path folder = sourceMask.parent_path();
     bool ok = true;
-    for (const auto& name : ListByMask(folder, sourceMask.filename().string(), Entries::Files)) {
+    for (const auto& name : ListByMask(folder, PathToUtf8(sourceMask.filename()), Entries::Files)) {
         try {
             CopyFileAtomic(folder / name, destFolder / name);
         } catch (const Error&) {

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "base/error.h"
+#include "base/path_text.h"
 #include "base/pause_point.h"
 #include "base/save_file.h"
 #include "dataset/origin.h"
@@ -32,7 +33,7 @@ struct RunStep {
 // ended; a program of the same name that the user runs elsewhere is left alone.
 void AfterExtraction(PrepContext& c) {
     c.Pump();
-    platform::KillByExeName(ExtractorProgram(c.folders()).filename().string());
+    platform::KillByExeName(PathToUtf8(ExtractorProgram(c.folders()).filename()));
 }
 
 constexpr RunStep kSteps[] = {

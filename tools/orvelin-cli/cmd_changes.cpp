@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "base/path_text.h"
 #include "base/text.h"
 #include "browser/data_set_changes.h"
 #include "browser/documents.h"
@@ -51,13 +52,13 @@ bool Load(DataSet& set) {
     const std::vector<std::string> messages = set.docs.LoadDocuments(set.xmlFolder);
     set.stamp = dataset::ReadDataSetStamp(set.xmlFolder);
     if (messages.empty()) return true;
-    std::fprintf(stderr, "Die Daten in \"%s\" sind unvollständig:\n", set.xmlFolder.string().c_str());
+    std::fprintf(stderr, "Die Daten in \"%s\" sind unvollständig:\n", PathToUtf8(set.xmlFolder).c_str());
     for (const std::string& message : messages) std::fprintf(stderr, "%s\n", message.c_str());
     return false;
 }
 
 int NoDataAt(const fs::path& root) {
-    std::fprintf(stderr, "Unter \"%s\" liegen keine Daten des Programms (XMLN/XML).\n", root.string().c_str());
+    std::fprintf(stderr, "Unter \"%s\" liegen keine Daten des Programms (XMLN/XML).\n", PathToUtf8(root).c_str());
     return 1;
 }
 

@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/path_text.h"
 #include "command.h"
 #include "platform/folders.h"
 #include "platform/roots.h"
@@ -86,11 +87,11 @@ int Prepare(const PrepareOptions& options) {
     const prep::Folders folders = prep::Folders::Of(platform::MakeFolders(options.root, options.game));
     std::error_code ec;
     if (!fs::is_directory(folders.game, ec)) {
-        std::fprintf(stderr, "orvelin-cli prepare: %s is not a folder\n", options.game.string().c_str());
+        std::fprintf(stderr, "orvelin-cli prepare: %s is not a folder\n", PathToUtf8(options.game).c_str());
         return 2;
     }
     if (!platform::InstallTools(folders.bin, platform::RootsOfThisProgram().toolDirs))
-        std::fprintf(stderr, "orvelin-cli prepare: no extractor in %s\n", folders.bin.string().c_str());
+        std::fprintf(stderr, "orvelin-cli prepare: no extractor in %s\n", PathToUtf8(folders.bin).c_str());
 
     TerminalObserver observer(options.quiet);
     prep::PrepContext ctx(folders, &observer);
