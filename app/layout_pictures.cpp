@@ -37,7 +37,9 @@ const QHash<QString, QString>& PictureIndex() {
 
 std::shared_ptr<QSvgRenderer> LayoutDrawing(const QString& controlName) {
     static QHash<QString, std::shared_ptr<QSvgRenderer>> loaded;
-    const QString file = PictureIndex().value(controlName.toLower());
+    QString file = PictureIndex().value(controlName.toLower());
+    if (file.isEmpty() && controlName.endsWith(QLatin1String(".svg")) && !controlName.contains(QLatin1Char('/')))
+        file = controlName;
     if (file.isEmpty()) return nullptr;
     auto& drawing = loaded[file];
     if (!drawing) drawing = std::make_shared<QSvgRenderer>(QString(kIconRoot) + file);

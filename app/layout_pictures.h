@@ -15,7 +15,8 @@ namespace orv::app {
 
 class ImageCollection;
 
-// The drawing of a control (or "control:state"); null when the layout gives it none.
+// The drawing of a control (or "control:state"), or a drawing named by its file ("heat.svg", as
+// the lines made at run time name theirs); null when the layout gives it none.
 std::shared_ptr<QSvgRenderer> LayoutDrawing(const QString& controlName);
 // The drawing rendered at `size` for a screen with `dpr` device pixels per pixel; a null
 // pixmap when the layout gives the control no drawing.

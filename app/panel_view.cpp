@@ -171,10 +171,12 @@ void PanelView::ApplyPicture(QLabel* label, const Control& c) {
     const QSize size =
         c.pictureWidth > 0 && !stretch ? QSize(c.pictureWidth, c.pictureHeight) : QSize(c.width, c.height);
     if (fromLayout) {
-        const QString key = QString("layout %1x%2@%3").arg(size.width()).arg(size.height()).arg(dpr);
+        // A line made at run time names its drawing; a laid-out control has its own.
+        const QString drawing = QString::fromStdString(c.picture.empty() ? c.name : c.picture);
+        const QString key = QString("layout %1 %2x%3@%4").arg(drawing).arg(size.width()).arg(size.height()).arg(dpr);
         if (label->property(kPictureKey).toString() == key) return;
         label->setProperty(kPictureKey, key);
-        SetPicture(label, LayoutPixmap(QString::fromStdString(c.name), size, dpr), stretch);
+        SetPicture(label, LayoutPixmap(drawing, size, dpr), stretch);
         return;
     }
     label->setProperty(kPictureKey, QVariant());

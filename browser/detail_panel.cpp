@@ -17,13 +17,15 @@ namespace {
 using Renderer = void (*)(RenderContext&);
 
 // The effect lines, item action last: every line lands below the lines drawn before it.
-constexpr std::array<Renderer, 27> kEffectRenderers{
-    ShowEffectTargets,   ShowAdditionalOutput,  ShowWorkforceAmount,     ShowWorkforceModifier, ShowProductivity,
-    ShowMaintenance,     ShowExplosionIncrease, ShowFireIncrease,        ShowTaxModifier,       ShowInputBenefits,
-    ShowGoodConsumption, ShowResolverDecrease,  ShowAdditionalHappiness, ShowResolverUnitCount, ShowServiceDistance,
-    ShowAttractiveness,  ShowElectricity,       ShowRarityWeight,        ShowAllocationWeight,  ShowScrapAmount,
-    ShowForwardSpeed,    ShowIgnoreWeight,      ShowVehicleMaintenance,  ShowIgnoreDamage,      ShowBaseDamage,
-    ShowAttackSpeed,     ShowItemAction,
+// The further lines follow the fixed ones of their group: the item's after its own, the action's
+// and its buff's after the action, the item's facts last.
+constexpr std::array<Renderer, 30> kEffectRenderers{
+    ShowEffectTargets,   ShowAdditionalOutput,  ShowWorkforceAmount,     ShowWorkforceModifier,    ShowProductivity,
+    ShowMaintenance,     ShowExplosionIncrease, ShowFireIncrease,        ShowTaxModifier,          ShowInputBenefits,
+    ShowGoodConsumption, ShowResolverDecrease,  ShowAdditionalHappiness, ShowResolverUnitCount,    ShowServiceDistance,
+    ShowAttractiveness,  ShowElectricity,       ShowRarityWeight,        ShowAllocationWeight,     ShowScrapAmount,
+    ShowForwardSpeed,    ShowIgnoreWeight,      ShowVehicleMaintenance,  ShowIgnoreDamage,         ShowBaseDamage,
+    ShowAttackSpeed,     ShowFurtherEffects,    ShowItemAction,          ShowFurtherActionEffects, ShowItemFacts,
 };
 
 // The expedition, description, cost and price blocks close the panel, below the buff's lines.
@@ -96,6 +98,7 @@ void StartRefresh(RenderContext& c) {
     c.panel.DestroyChildren(kProductListBox);
     c.panel.Get("ExpeditionAttributes").rows.clear();
     c.action.Reset();
+    c.generic.clear();
 }
 
 }  // namespace
@@ -122,9 +125,10 @@ RefreshResult RefreshDetailPanel(RenderContext& c) {
         for (Renderer render : kEffectRenderers) render(c);
         for (Renderer render : kClosingRenderers) render(c);
     } catch (const std::exception& e) {
-        return {false, "Der Gegenstand " + c.selection.guid + " kann nicht vollständig angezeigt werden: " + e.what()};
+        return {false, "Der Gegenstand " + c.selection.guid + " kann nicht vollständig angezeigt werden: " + e.what(),
+                c.generic};
     }
-    return {};
+    return {true, {}, c.generic};
 }
 
 }  // namespace orv::browser

@@ -2,6 +2,7 @@
 // The panel refresh: the header and the fixed order of all effect renderers.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "browser/render_context.h"
 
@@ -10,6 +11,8 @@ namespace orv::browser {
 struct RefreshResult {
     bool complete = true;  // false: a value could not be read and the lines after it are missing
     std::string message;   // the German message for the user when not complete
+    // The elements shown by the generic line ("GUID: Values/Block/Element"), item first.
+    std::vector<std::string> generic;
 };
 
 // Redraws the panel for `c.selection.guid`. A GUID that neither the item store nor the short

@@ -54,6 +54,7 @@ std::vector<std::string> Documents::Take(std::vector<xml::Document> docs) {
     germanTextRoot_ = RootOrNull(docs_[3]);
     projectilePoolRoot_ = RootOrNull(docs_[4]);
     assets_ = fullItemRoot_ ? xml::GuidIndex::ForAssets(fullItemRoot_) : xml::GuidIndex();
+    products_ = productPoolRoot_ ? xml::GuidIndex::ForAssets(productPoolRoot_) : xml::GuidIndex();
     texts_ = germanTextRoot_ ? xml::GuidIndex::ForTexts(germanTextRoot_) : xml::GuidIndex();
     shortItems_ = dataset::ReadShortItems(shortItemRoot_);
     shortItemIndex_ = IndexShortItems(shortItems_);
@@ -63,6 +64,14 @@ std::vector<std::string> Documents::Take(std::vector<xml::Document> docs) {
 // The index answers //Asset[Values/Standard/GUID=…], which is the Asset above the first
 // //Asset/Values/Standard[GUID=…]: assets do not nest in the item store.
 xml::Node Documents::FindAsset(std::string_view guid) const { return assets_.Find(guid); }
+
+xml::Node Documents::FindProduct(std::string_view guid) const { return products_.Find(guid); }
+
+std::string Documents::ProductIcon(std::string_view guid) const {
+    const xml::Node product = FindProduct(guid);
+    const xml::Node file = product ? product.SelectSingle("Values/Standard/IconFilename") : xml::Node();
+    return file ? dataset::IconName(file.Text()) : std::string();
+}
 
 const dataset::ShortItem* Documents::FindShortItem(std::string_view guid) const {
     const auto it = shortItemIndex_.find(std::string(guid));

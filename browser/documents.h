@@ -42,6 +42,10 @@ public:
 
     // `//Asset/Values/Standard[GUID="<guid>"]/../..` on the item store, or a null Node.
     xml::Node FindAsset(std::string_view guid) const;
+    // The good of that GUID in the product pool, or a null Node.
+    xml::Node FindProduct(std::string_view guid) const;
+    // The icon entry of a good ("" when the pool lacks the good or its icon).
+    std::string ProductIcon(std::string_view guid) const;
     // The short list's item with that GUID (its first occurrence), or nullptr.
     const dataset::ShortItem* FindShortItem(std::string_view guid) const;
     // The short list's items of a region ("Moderate", "Arctic"), in file order.
@@ -57,7 +61,7 @@ private:
 
     std::vector<xml::Document> docs_;
     xml::Node shortItemRoot_, fullItemRoot_, productPoolRoot_, germanTextRoot_, projectilePoolRoot_;
-    xml::GuidIndex assets_, texts_;
+    xml::GuidIndex assets_, products_, texts_;
     std::vector<dataset::ShortItem> shortItems_;
     // Each GUID's first item: every panel refresh looks its item up, and a scan per look-up
     // makes building a whole list's panels quadratic.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text.h"
+#include "browser/effect_table.h"
 #include "browser/panel_export.h"
 
 namespace orv::browser {
@@ -41,7 +42,8 @@ std::string WithoutTrailingNumber(const std::string& row) {
 // player would pick from a list.
 std::string LineLabelCaption(const PanelModel& panel, const Control& c) {
     const std::string_view name = c.name;
-    if (c.kind != ControlKind::Label || name == kHeaderLabel || !name.ends_with(kLabelEnd)) return {};
+    if (c.kind != ControlKind::Label || name == kHeaderLabel || !name.ends_with(kLabelEnd) || IsFactLine(name))
+        return {};
     const std::string stem(name.substr(0, name.size() - kLabelEnd.size()));
     const Control* picture = panel.Find(stem + std::string(kImageEnd));
     if (!picture || !picture->visible || picture->kind != ControlKind::Picture) return {};

@@ -62,6 +62,8 @@ void HideLine(RenderContext& c, const ValueLineControls& controls) {
 
 }  // namespace
 
+std::span<const ItemValueLine> ItemValueLines() { return kItemValueLines; }
+
 const ItemValueLine& ItemValueLineOf(std::string_view control) {
     for (const ItemValueLine& line : kItemValueLines)
         if (line.control == control) return line;

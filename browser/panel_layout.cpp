@@ -228,6 +228,15 @@ void ClosingBlocks(Controls& out) {
 
 }  // namespace
 
+Control LineIcon(std::string name, std::string drawing) {
+    Control c = Icon(std::move(name));
+    c.picture = std::move(drawing);
+    return c;
+}
+Control LineCaption(std::string name) { return Label(std::move(name), kCaptionWidth, 21); }
+Control LineValue(std::string name) { return Value(std::move(name)); }
+Control LineText(std::string name, int width) { return Text(std::move(name), FontRole::Italic, width); }
+
 PanelModel CreateDetailPanelLayout() {
     Controls controls;
     Header(controls);

@@ -34,7 +34,8 @@ enum class HAlign { Left, Center, Right };
 // Where a picture control's picture comes from.
 enum class PictureSource {
     None,        // no picture (cleared, or a name the image collection lacks)
-    Layout,      // the control's own fixed icon, as laid out (chosen by the window per name)
+    Layout,      // the control's own fixed icon, as laid out (chosen by the window per name, or the
+                 // drawing named in `picture` for the lines made at run time)
     Collection,  // the `ImageCollection` entry named in `picture`
 };
 
@@ -46,7 +47,7 @@ struct Control {
     std::string caption;            // labels
     std::vector<std::string> rows;  // the list box `ExpeditionAttributes`
     PictureSource pictureSource = PictureSource::None;
-    std::string picture;                           // entry name when pictureSource is Collection
+    std::string picture;  // entry name when pictureSource is Collection; the drawing's file for Layout, if set
     int pictureWidth = 0, pictureHeight = 0;       // size the picture is drawn at (scaled, or the source's)
     int left = 0, top = 0, width = 0, height = 0;  // relative to the parent
     // The size as laid out (or as created). A label grown for a long text starts from it again

@@ -43,6 +43,9 @@ struct RenderContext {
     int lineLeft = 0;  // LineLeft: the left edge of the lines
     // The Asset of the buff that the item's action grants; none until the action finds it.
     xml::Node buff{};
+    // The elements the generic line showed in this refresh ("GUID: Values/Block/Element"), so
+    // that a missing caption is found by a command, not by players.
+    std::vector<std::string> generic{};
 
     // Each renderer names the asset it reads: the selected item (`CurrentAssetNode`) or its buff.
     AssetReader Item() const { return AssetReader(selection.asset); }

@@ -52,6 +52,14 @@ ShortItem ReadItem(const xml::Node& element) {
 
 }  // namespace
 
+std::string IconName(std::string_view iconFilename) {
+    const size_t slash = iconFilename.find_last_of("/\\");
+    std::string_view name = slash == std::string_view::npos ? iconFilename : iconFilename.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    if (dot != std::string_view::npos) name = name.substr(0, dot);
+    return std::string(name);
+}
+
 std::vector<std::string> ShortItemListLines(const std::vector<ShortItem>& items) {
     std::vector<std::string> lines{R"(<?xml version="1.0" encoding="UTF-8"?>)", "<Itemlist>"};
     for (const ShortItem& item : items) {

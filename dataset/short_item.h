@@ -13,6 +13,7 @@
 //   </Itemlist>
 // Attribute values are XML-escaped.
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "xml/document.h"
@@ -38,6 +39,10 @@ struct ShortItem {
     std::vector<CostProduct> products;
     bool operator==(const ShortItem&) const = default;
 };
+
+// The icon's name as the short list and the icon folder know it: the file name of a game path
+// without folders ("/" or "\") and without the extension that starts at its last ".".
+std::string IconName(std::string_view iconFilename);
 
 // The file's lines, without line ends (see above).
 std::vector<std::string> ShortItemListLines(const std::vector<ShortItem>& items);

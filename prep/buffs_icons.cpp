@@ -1,5 +1,7 @@
 // The buff assets of the item store, and the icon pictures.
 #include <map>
+#include <set>
+#include <string_view>
 #include <system_error>
 
 #include "base/error.h"
@@ -8,8 +10,10 @@
 #include "base/save_file.h"
 #include "base/text.h"
 #include "dataset/names.h"
+#include "dataset/short_item.h"
 #include "prep/detail/asset_list.h"
 #include "prep/detail/common.h"
+#include "prep/detail/sort_unique.h"
 #include "prep/steps.h"
 #include "texture/texture.h"
 
@@ -32,6 +36,57 @@ bool IsPlainName(const std::string& name) {
     return !name.empty() && name.find_first_of("/\\") == std::string::npos && name != "." && name != "..";
 }
 
+// The goods whose icons the panel's further lines show beside their names.
+constexpr std::string_view kEffectIconQueries[] = {
+    "Values/FactoryUpgrade/ReplaceInputs/Item/OldInput",
+    "Values/FactoryUpgrade/ReplaceInputs/Item/NewInput",
+    "Values/ResidenceUpgrade/NeedProvideNeedUpgrade/Item/ProvidedNeed",
+    "Values/ResidenceUpgrade/NeedProvideNeedUpgrade/Item/SubstituteNeed",
+};
+constexpr std::string_view kTradePools = "Values/PassiveTradeGoodGenUpgrade/GenPool";
+constexpr std::string_view kPoolLinks = "Values/RewardPool/ItemsPool/Item/ItemLink";
+
+// The reward pools that a passive trade effect draws from, and the pools inside them, join the
+// store, so that the panel can name the goods a pool gives. A pool the game lacks is left out:
+// the line then names the pool itself.
+void AppendRewardPools(PrepContext& ctx, xml::Node& root) {
+    std::set<std::string> known;
+    std::vector<std::string> wanted;
+    for (const xml::Node& asset : root.Children()) {
+        if (const xml::Node guid = asset.SelectSingle("Values/Standard/GUID")) known.insert(guid.Text());
+        for (const xml::Node& pool : asset.Select(kTradePools)) wanted.push_back(pool.Text());
+    }
+    while (!wanted.empty()) {
+        const std::string guid = std::move(wanted.back());
+        wanted.pop_back();
+        if (guid.empty() || !known.insert(guid).second) continue;
+        const xml::Node pool = ctx.FindAsset(guid);
+        if (!pool || !pool.Has("Values/RewardPool")) continue;
+        for (const xml::Node& link : pool.Select(kPoolLinks)) wanted.push_back(link.Text());
+        root.AppendChild(pool);
+    }
+}
+
+// Adds the icons of the goods the further lines show to the icon work list.
+void AddEffectIcons(const Folders& f, const xml::Node& root) {
+    const xml::Document products = xml::Document::Load(In(f.xml, dataset::kProductPoolFile));
+    const xml::GuidIndex index = products.HasRoot() ? xml::GuidIndex::ForAssets(products.Root()) : xml::GuidIndex();
+    std::vector<std::string> icons = ReadLines(In(f.temp, kIconListFile));
+    const std::size_t before = icons.size();
+    for (const xml::Node& asset : root.Children()) {
+        for (std::string_view query : kEffectIconQueries) {
+            for (const xml::Node& good : asset.Select(query)) {
+                const xml::Node product = index.Find(good.Text());
+                const xml::Node file = product ? product.SelectSingle("Values/Standard/IconFilename") : xml::Node();
+                if (file) icons.push_back(dataset::IconName(file.Text()));
+            }
+        }
+    }
+    if (icons.size() == before) return;
+    SortUnique(icons);
+    WriteLines(In(f.temp, kIconListFile), icons);
+}
+
 }  // namespace
 
 void CreateBuffList(PrepContext& ctx) {
@@ -41,6 +96,8 @@ void CreateBuffList(PrepContext& ctx) {
     xml::Node root = RequireRoot(store);
     RequireRoot(ctx.Assets());
     for (const std::string& guid : buffs) root.AppendChild(FindAsset(ctx, guid));
+    AppendRewardPools(ctx, root);
+    AddEffectIcons(f, root);
     PausePoint("buff:appended");
     store.Save(In(f.xml, dataset::kItemStoreFile));
     ctx.DropItemStore();

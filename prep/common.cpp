@@ -55,14 +55,6 @@ void ReturnFreedMemory() {
 #endif
 }
 
-std::string IconName(std::string_view iconFilename) {
-    const size_t slash = iconFilename.find_last_of("/\\");
-    std::string_view name = slash == std::string_view::npos ? iconFilename : iconFilename.substr(slash + 1);
-    const size_t dot = name.rfind('.');
-    if (dot != std::string_view::npos) name = name.substr(0, dot);
-    return std::string(name);
-}
-
 std::string EscapeText(std::string_view s) { return XmlEscapeText(s); }
 
 }  // namespace orv::prep

@@ -75,7 +75,7 @@ dataset::CostProduct Cost(const xml::Node& cost, const Sources& src) {
         const std::string guid = product.Text();
         if (const xml::Node text = src.texts.Find(guid)) out.typ = text.Text();
         out.amount = TextOr(cost, "Amount", kNothing);
-        if (const std::string* file = src.productIcons.Find(guid)) out.icon = IconName(*file);
+        if (const std::string* file = src.productIcons.Find(guid)) out.icon = dataset::IconName(*file);
     }
     return out;
 }
@@ -86,7 +86,7 @@ void AddItem(const xml::Node& asset, const Sources& src, PlaceOfUse& place, Shor
     const xml::Node text = src.texts.Find(item.guid);
     if (!text) Fail(kXmlError, "Zur GUID \"" + item.guid + "\" gibt es keinen deutschen Text.");
     item.name = ItemName(text.Text());
-    item.icon = IconName(RequiredAssetText(asset, "Values/Standard/IconFilename"));
+    item.icon = dataset::IconName(RequiredAssetText(asset, "Values/Standard/IconFilename"));
     item.location = RequiredAssetText(asset, "Location");
     item.allocation = place.Next(asset);
     if (const xml::Node active = asset.SelectSingle(kActiveBuff)) {

@@ -7,7 +7,9 @@
 //   CreateCrafterProfile         NPCAssets.xml
 //   CreateCraftableItemAssets    NPCFullItemAssets.xml
 //   CreateShortItemList          NPCShortItemAssets.xml, ICONLIST.TXT, BUFFIDLIST.TXT
-//   CreateBuffList               the buff assets appended to NPCFullItemAssets.xml
+//   CreateBuffList               the buff assets (and the reward pools their effects draw from)
+//                                appended to NPCFullItemAssets.xml; the icons of the goods the
+//                                further effect lines show added to ICONLIST.TXT
 //   CopyTheIcons                 the needed textures into the icon folder
 //   ConvertTheImages             128 × 128 PNG pictures from them
 //   CollectTextGuids             TextGUIDS.txt

@@ -31,6 +31,32 @@ constexpr Reference kItemReferences[] = {
     {"Values/ResidenceUpgrade/GoodConsumptionUpgrade/Item", "ProvidedNeed", "ItemsList/ProvidedNeed"},
 };
 
+// GUIDs that the panel's further effect lines name: fertilities, goods, needs, workforces,
+// projectiles, action targets, reward pools and what they hold, item sets, DLCs. Every match
+// counts.
+constexpr std::string_view kEffectGuidQueries[] = {
+    "Values/FactoryUpgrade/AddedFertility",
+    "Values/FactoryUpgrade/ReplaceInputs/Item/OldInput",
+    "Values/FactoryUpgrade/ReplaceInputs/Item/NewInput",
+    "Values/ResidenceUpgrade/NeedProvideNeedUpgrade/Item/ProvidedNeed",
+    "Values/ResidenceUpgrade/NeedProvideNeedUpgrade/Item/SubstituteNeed",
+    "Values/BuildingUpgrade/ReplacingWorkforce",
+    "Values/AttackerUpgrade/UseProjectile",
+    "Values/ItemAction/ActionTarget",
+    "Values/PassiveTradeGoodGenUpgrade/GenPool",
+    "Values/RewardPool/ItemsPool/Item/ItemLink",
+    "Values/Item/ItemSet",
+    "Values/Locked/DLCDependency",
+};
+constexpr std::string_view kEffectCategory = "ItemsList/EffectLine";
+
+// Any other effect may hold a GUID too (a mod's, a game update's): a number of five digits or
+// more below a block whose name ends in "Upgrade" is listed when the game has a text for it, so
+// that the generic line can name it. Shorter numbers are amounts.
+constexpr std::string_view kUpgradeLeaves =
+    "Values/*[substring(name(), string-length(name()) - 6) = 'Upgrade']//*[not(*)]";
+constexpr std::size_t kGuidDigits = 5;
+
 // The descriptions of the four radar projectiles, which the game words unsuitably.
 constexpr std::pair<std::string_view, std::string_view> kFixedTexts[] = {
     {"113404", "Echolot mit geringer Reichweite"},
@@ -69,6 +95,29 @@ void AddReference(Lines& lines, const xml::NodeList& assets, const Reference& re
             const xml::Node value = entry.SelectSingle(ref.child);
             if (!value) FailMissingInAsset(asset, std::string(ref.path) + "/" + std::string(ref.child));
             AddLine(lines, value.Text(), ref.category);
+        }
+    }
+}
+
+std::string GuidOfLine(const std::string& line);
+
+bool IsDigits(const std::string& s) { return !s.empty() && s.find_first_not_of("0123456789") == std::string::npos; }
+
+// A GUID listed already gets no second line: its text is in the pool either way.
+void AddEffectGuids(Lines& lines, const xml::NodeList& assets, const xml::GuidIndex* texts) {
+    std::set<std::string> known;
+    for (const std::string& line : lines) known.insert(GuidOfLine(line));
+    auto add = [&](const std::string& guid) {
+        if (known.insert(guid).second) AddLine(lines, guid, kEffectCategory);
+    };
+    for (const xml::Node& asset : assets) {
+        for (std::string_view query : kEffectGuidQueries)
+            for (const xml::Node& n : asset.Select(query))
+                if (IsDigits(n.Text())) add(n.Text());
+        if (texts == nullptr) continue;
+        for (const xml::Node& leaf : asset.Select(kUpgradeLeaves)) {
+            const std::string t = leaf.Text();
+            if (t.size() >= kGuidDigits && IsDigits(t) && texts->Find(t)) add(t);
         }
     }
 }
@@ -133,6 +182,7 @@ void CollectTextGuids(PrepContext& ctx) {
     AddGuids(lines, projectiles, "ProjectileList/GUID");
     AddReference(lines, projectiles, {"Values/Standard/InfoDescription", "", "ProjectileList/InfoDescription"});
     AddGuids(lines, products, "ProductList/GUID");
+    AddEffectGuids(lines, items, ctx.Texts().HasRoot() ? &ctx.TextIndex() : nullptr);
     for (std::string_view guid : kPanelTextGuids) AddLine(lines, std::string(guid), kPanelTextCategory);
     // Without the German texts there is nothing to follow; the pool step reports their absence.
     if (ctx.Texts().HasRoot()) AddReferencedTexts(lines, ctx.TextIndex());

@@ -1,5 +1,6 @@
 #pragma once
 // The item's own value lines (buildings, residents, ships, attack): one table row each.
+#include <span>
 #include <string_view>
 
 #include "browser/detail/value_formats.h"
@@ -14,6 +15,8 @@ struct ItemValueLine {
     ValueFormat format;
     int step;
 };
+
+std::span<const ItemValueLine> ItemValueLines();
 
 // The row of `control`; throws std::out_of_range for a control without a row.
 const ItemValueLine& ItemValueLineOf(std::string_view control);

@@ -36,6 +36,12 @@ void ShowIgnoreDamage(RenderContext& c);
 void ShowBaseDamage(RenderContext& c);
 void ShowAttackSpeed(RenderContext& c);
 
+// The item's effects that the lines above do not show (after them), the action's fields and the
+// buff's further effects (after the action), and the item's facts (before the expedition bonus).
+void ShowFurtherEffects(RenderContext& c);
+void ShowFurtherActionEffects(RenderContext& c);
+void ShowItemFacts(RenderContext& c);
+
 // The item action and the buff it grants.
 void ShowItemAction(RenderContext& c);
 void ShowBuffEffects(RenderContext& c);

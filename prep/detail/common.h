@@ -39,10 +39,6 @@ void WriteLines(const fs::path& path, const std::vector<std::string>& lines, boo
 // long after a run and should not hold them.
 void ReturnFreedMemory();
 
-// The icon's name: the file name of a game path without folders ("/" or "\") and without the
-// extension that starts at its last ".".
-std::string IconName(std::string_view iconFilename);
-
 // Text for XML element content: a game text holding "&" or "<" must never make the written
 // file unreadable.
 std::string EscapeText(std::string_view s);

@@ -137,7 +137,8 @@ TEST_F(DescribeJson, OneControlPerLine) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     const std::string head = "{\"guid\": \"112548\", \"controls\": [\n  {\"name\": \"ProductBoxLabel\", ";
     EXPECT_EQ(run.out.rfind(head, 0), 0u) << run.out;
-    EXPECT_EQ(run.out.substr(run.out.size() - 5), "}\n]}\n");
+    const std::string tail = "}\n], \"generic\": []}\n";
+    EXPECT_EQ(run.out.substr(run.out.size() - tail.size()), tail);
     const std::vector<std::string> lines = SplitLines(run.out);
     EXPECT_EQ(lines.size(), Describe("112548").at("controls").size() + 2);
 }

@@ -40,17 +40,22 @@ TEST(PreparedFiles, ItemStoreHasNoBomAndBuffsFollowTheItemsWithoutLocation) {
 
     const xml::Document doc = Load("NPCFullItemAssets.xml");
     if (!doc.HasRoot()) return;
-    std::vector<std::string> buffs;
+    std::vector<std::string> buffs, pools;
     std::size_t items = 0;
     for (const xml::Node& asset : doc.Root().Children()) {
         const std::string guid = asset.SelectSingle("Values/Standard/GUID").Text();
         if (asset.Has("Location")) {
             EXPECT_TRUE(buffs.empty()) << "item " << guid << " after a buff";
             ++items;
+        } else if (asset.Has("Values/RewardPool")) {
+            pools.push_back(guid);
         } else {
+            EXPECT_TRUE(pools.empty()) << "buff " << guid << " after a reward pool";
             buffs.push_back(guid);
         }
     }
+    // Last the reward pools a passive trade effect draws from, with the pool inside the first.
+    EXPECT_EQ(pools, (std::vector<std::string>{"191637", "191638"}));
     EXPECT_EQ(items, 93u);
     // The buffs are those the short list names, in ascending order of their text.
     const std::vector<std::string> named = AttributeValues(Bytes("NPCShortItemAssets.xml"), "Buff");

@@ -65,7 +65,14 @@ int Describe(const DescribeOptions& o) {
     }
     s.browser.SetSelectedGuid(o.guid);
     const browser::RefreshResult result = s.browser.RefreshDetailPanel();
-    Print(o.json ? JsonListing(PanelJson(o.guid, s.browser.Panel())) + "\n" : browser::PanelText(s.browser.Panel()));
+    if (o.json) {
+        Json panel = PanelJson(o.guid, s.browser.Panel());
+        // The effects no line of their own shows: each wants a caption of its own.
+        panel["generic"] = result.generic;
+        Print(JsonListing(panel) + "\n");
+    } else {
+        Print(browser::PanelText(s.browser.Panel()));
+    }
     if (result.complete) return 0;
     std::fprintf(stderr, "%s\n", result.message.c_str());
     return 1;
@@ -75,7 +82,9 @@ CommandRun DescribeCommand(CLI::App& command) {
     auto o = std::make_shared<DescribeOptions>();
     command.add_option("GUID", o->guid, "The item's GUID")->required();
     AddRoot(command, o->root);
-    command.add_flag("--json", o->json, "The panel model as JSON: every visible control with its text and place");
+    command.add_flag("--json", o->json,
+                     "The panel model as JSON: every visible control with its text and place, and the effects "
+                     "shown by the generic line");
     return [o] { return Describe(*o); };
 }
 

@@ -31,7 +31,7 @@ std::string JsonListing(const Json& object) {
     std::string out = "{";
     for (auto it = object.begin(); it != object.end(); ++it) {
         if (it != object.begin()) out += ", ";
-        if (std::next(it) != object.end() || !it.value().is_array() || it.value().empty()) {
+        if (!it.value().is_array() || it.value().empty() || !it.value().front().is_object()) {
             out += Member(it.key(), it.value());
             continue;
         }

@@ -17,8 +17,9 @@ using Json = nlohmann::ordered_json;
 
 // {"a": 1, "b": [2, "x"]}. Texts stay UTF-8; a broken UTF-8 sequence is written as U+FFFD.
 std::string JsonOneLine(const Json& value);
-// An object whose last member is an array, that array's elements one per line:
-// {"guid": "1", "controls": [\n  {…},\n  {…}\n]} (an empty array stays "[]").
+// An object whose arrays of objects are listed one element per line, every other member on
+// the line where it stands: {"guid": "1", "controls": [\n  {…},\n  {…}\n], "generic": []}
+// (an empty array stays "[]").
 std::string JsonListing(const Json& object);
 // An object with one member per line: {"a": […],\n "b": […]}.
 std::string JsonMembersByLine(const Json& object);
