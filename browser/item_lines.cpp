@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
@@ -24,6 +25,7 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kCaptionO
 constexpr std::string_view kGuidLabel = "SelectedGUIDLabel";
 constexpr std::string_view kCostName = "ProductLAB_";
 constexpr std::string_view kCostAmount = "ProductAmountLAB_";
+constexpr std::string_view kPairRow = "Pair";
 
 constexpr std::array<std::pair<const char*, const char*>, 2> kRegionWords{{
     {kModerate, "Alte Welt"},
@@ -34,14 +36,28 @@ bool ShowsText(const Control& c) {
     return c.visible && (c.kind == ControlKind::Label || c.kind == ControlKind::ListBox) && !c.ShownText().empty();
 }
 
-// The label that captions the line of `name`: `XLabel` for `X`, `XText` and `XVal`.
+// A list row of a further line, `XPair0`, `XPair1`, …: its stem `X`, or nothing.
+std::optional<std::string_view> PairRowStem(std::string_view name) {
+    const std::size_t digits = name.find_last_not_of("0123456789");
+    if (digits == std::string_view::npos || digits + 1 == name.size()) return std::nullopt;
+    name.remove_suffix(name.size() - digits - 1);
+    if (!name.ends_with(kPairRow)) return std::nullopt;
+    return name.substr(0, name.size() - kPairRow.size());
+}
+
+// The label that captions the line of `name`: `XLabel` for `X`, `XText`, `XVal` and the list
+// rows `XPair0`, `XPair1`, ….
 const Control* CaptionLabel(const PanelModel& panel, std::string_view name) {
     for (const auto& [line, label] : kCaptionOf)
         if (line == name) return panel.Find(label);
-    for (std::string_view end : {"Text", "Val"}) {
-        if (name.size() > end.size() && name.ends_with(end)) {
-            name.remove_suffix(end.size());
-            break;
+    if (const auto stem = PairRowStem(name)) {
+        name = *stem;
+    } else {
+        for (std::string_view end : {"Text", "Val"}) {
+            if (name.size() > end.size() && name.ends_with(end)) {
+                name.remove_suffix(end.size());
+                break;
+            }
         }
     }
     const Control* label = panel.Find(std::string(name) + "Label");

@@ -138,8 +138,7 @@ void DrawValueRow(RenderContext& c, const std::string& stem, std::string_view ca
 }
 
 // Icon and caption alone on a row; LineTop moves down by `step` (and by the caption's growth).
-void DrawHead(RenderContext& c, const std::string& stem, std::string_view caption, std::string_view drawing,
-              int step) {
+void DrawHead(RenderContext& c, const std::string& stem, std::string_view caption, std::string_view drawing, int step) {
     EnsureHead(c, stem, caption, drawing);
     Control& image = c[stem + "Image"];
     Control& label = c[stem + "Label"];

@@ -68,6 +68,25 @@ TEST_F(ItemLinesOfPanel, EveryKindOfLine) {
     EXPECT_EQ(LinesOfPanel(browser.Panel()), expected);
 }
 
+// The further lines compare as the fixed ones do: a value by its caption, each list row under the
+// line's caption, a fact's text under its caption.
+TEST_F(ItemLinesOfPanel, FurtherLinesAreCaptionedByTheirHead) {
+    ASSERT_TRUE(Show("<FactoryUpgrade><ReplaceInputs><Item><OldInput>1010</OldInput><NewInput>1011</NewInput></Item>"
+                     "</ReplaceInputs></FactoryUpgrade><HeaterUpgrade><HeatRangeUpgrade><Value>20</Value><Percental>1"
+                     "</Percental></HeatRangeUpgrade></HeaterUpgrade><Locked><DLCDependency>5001</DLCDependency>"
+                     "</Locked>")
+                    .complete);
+    const std::vector<ItemLine> lines = LinesOfPanel(browser.Panel());
+    const std::vector<ItemLine> further(lines.begin() + 3, lines.end());
+    EXPECT_EQ(further,
+              (std::vector<ItemLine>{
+                  {"MoreFactoryUpgradeReplaceInputsPair0", "MoreFactoryUpgradeReplaceInputsPair0", "Ersetzt Rohstoff",
+                   "Getreide → Hopfen"},
+                  {"MoreHeaterUpgradeHeatRangeUpgrade", "MoreHeaterUpgradeHeatRangeUpgrade", "Hitzereichweite", "+20%"},
+                  {"FactDLCDependencyText", "FactDLCDependencyText", "Benötigt DLC", "Die Alte Welt"},
+              }));
+}
+
 // The echo sounder's headline captions the action's text below it, and is no line of its own.
 TEST_F(ItemLinesOfPanel, TheHeadlineCaptionsTheActionText) {
     ShortItem item;

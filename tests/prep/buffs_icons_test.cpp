@@ -38,6 +38,39 @@ TEST_F(BuffsAndIcons, BuffsFollowTheItemsWithoutRegionAndWithoutBom) {
     EXPECT_FALSE(doc.Root().Children().back().Has("Location"));
 }
 
+// The reward pools a passive trade draws from join the store after the buffs, a pool inside a
+// pool too, each once; the goods of a replaced input bring their icons to the icon list.
+TEST_F(BuffsAndIcons, RewardPoolsJoinTheStoreAndReplacedGoodsTheirIcons) {
+    const auto asset = [](const std::string& guid, const std::string& values) {
+        return "<Asset><Values><Standard><GUID>" + guid + "</GUID></Standard>" + values + "</Values></Asset>";
+    };
+    const auto pool = [&](const std::string& guid, const std::string& links) {
+        return asset(guid, "<RewardPool><ItemsPool>" + links + "</ItemsPool></RewardPool>");
+    };
+    PlaceAssets("<AssetList>" + pool("70", "<Item><ItemLink>60</ItemLink></Item><Item><ItemLink>71</ItemLink></Item>") +
+                pool("71", "<Item><ItemLink>61</ItemLink></Item><Item><ItemLink>70</ItemLink></Item>") +
+                pool("72", "<Item><ItemLink>61</ItemLink></Item>") + "</AssetList>");
+    WriteText(folders_.xml / "NPCFullItemAssets.xml",
+              "<AssetList>" +
+                  asset("1",
+                        "<PassiveTradeGoodGenUpgrade><GenPool>70</GenPool></PassiveTradeGoodGenUpgrade>"
+                        "<FactoryUpgrade><ReplaceInputs><Item><OldInput>60</OldInput><NewInput>61</NewInput>"
+                        "</Item></ReplaceInputs></FactoryUpgrade>") +
+                  "</AssetList>");
+    const auto good = [](const std::string& guid, const std::string& icon) {
+        return "<Asset><Values><Standard><GUID>" + guid + "</GUID><IconFilename>data/ui/" + icon +
+               ".png</IconFilename></Standard></Values></Asset>";
+    };
+    WriteText(folders_.xml / "ProductPool.xml",
+              "<AssetList>" + good("60", "icon_coal") + good("61", "icon_wood") + "</AssetList>");
+    WriteText(folders_.temp / "BUFFIDLIST.TXT", "");
+    WriteText(folders_.temp / "ICONLIST.TXT", "icon_item\r\n");
+    CreateBuffList(Ctx());
+    EXPECT_EQ(StoreGuids(), (std::vector<std::string>{"1", "70", "71"}));
+    EXPECT_EQ(CrLfLines(ReadText(folders_.temp / "ICONLIST.TXT")),
+              (std::vector<std::string>{"icon_coal", "icon_item", "icon_wood"}));
+}
+
 TEST_F(BuffsAndIcons, EmptyBuffListKeepsTheStoreContent) {
     PrepareStandardGame();
     WriteText(folders_.temp / "BUFFIDLIST.TXT", "");

@@ -117,6 +117,38 @@ TEST_F(TextPool, FollowsTextReferencesThreeLevelsDeep) {
                                         "22399 # Panel/FixedText", "99 # Texts/AssetData"}));
 }
 
+// The panel's further lines name goods, needs, workforces, sets, DLCs, action targets and the
+// goods of reward pools; each such GUID is listed once, unless a line of its own has it already.
+// A long number below any other effect is listed when the game has a text for it.
+TEST_F(TextPool, CollectsTheTextsTheFurtherLinesName) {
+    WriteText(folders_.xml / "NPCFullItemAssets.xml",
+              AssetList({"<Asset><Values><Standard><GUID>1</GUID></Standard>"
+                         "<Item><ItemSet>50</ItemSet></Item><Locked><DLCDependency>51</DLCDependency></Locked>"
+                         "<FactoryUpgrade><ReplaceInputs><Item><OldInput>60</OldInput><NewInput>61</NewInput></Item>"
+                         "</ReplaceInputs></FactoryUpgrade><ResidenceUpgrade><NeedProvideNeedUpgrade><Item>"
+                         "<ProvidedNeed>62</ProvidedNeed><SubstituteNeed>61</SubstituteNeed></Item>"
+                         "</NeedProvideNeedUpgrade></ResidenceUpgrade><BuildingUpgrade><ReplacingWorkforce>63"
+                         "</ReplacingWorkforce></BuildingUpgrade><ItemAction><ActionTarget>64</ActionTarget>"
+                         "</ItemAction><PassiveTradeGoodGenUpgrade><GenProbability>25</GenProbability><GenPool>70"
+                         "</GenPool></PassiveTradeGoodGenUpgrade><WeatherUpgrade><Shelter>12345</Shelter><Other>"
+                         "54321</Other><Amount>80</Amount></WeatherUpgrade></Values></Asset>",
+                         "<Asset><Values><Standard><GUID>70</GUID></Standard><RewardPool><ItemsPool><Item>"
+                         "<ItemLink>61</ItemLink></Item><Item><ItemLink>71</ItemLink></Item></ItemsPool></RewardPool>"
+                         "</Values></Asset>"}));
+    WriteText(folders_.xml / "ProjectilePool.xml", AssetList({}));
+    WriteText(folders_.xml / "ProductPool.xml",
+              AssetList({"<Asset><Values><Standard><GUID>60</GUID></Standard></Values></Asset>"}));
+    PlaceTexts(TextsXml({{"12345", "Unterstand"}, {"80", "achtzig"}}));
+    CollectTextGuids(Ctx());
+    EXPECT_EQ(
+        CrLfLines(ReadText(folders_.temp / "TextGUIDS.txt")),
+        (std::vector<std::string>{"1 # ItemsList/GUID", "12345 # ItemsList/EffectLine", "20326 # Panel/FixedText",
+                                  "21586 # Panel/FixedText", "22398 # Panel/FixedText", "22399 # Panel/FixedText",
+                                  "50 # ItemsList/EffectLine", "51 # ItemsList/EffectLine", "60 # ProductList/GUID",
+                                  "61 # ItemsList/EffectLine", "62 # ItemsList/EffectLine", "63 # ItemsList/EffectLine",
+                                  "64 # ItemsList/EffectLine", "70 # ItemsList/GUID", "71 # ItemsList/EffectLine"}));
+}
+
 TEST_F(TextPool, EffectTargetWithoutGuidBreaksTheStep) {
     WriteText(folders_.xml / "NPCFullItemAssets.xml",
               AssetList({"<Asset><Values><Standard><GUID>1</GUID></Standard><ItemEffect><EffectTargets>"
