@@ -12,6 +12,11 @@ namespace {
 
 constexpr std::array<std::string_view, 3> kLineBreaks{"<br/>", "<br />", "<br>"};
 
+// U+200B zero-width space, U+200C and U+200D zero-width (non-)joiners, U+2060 word joiner,
+// U+FEFF zero-width no-break space, U+00AD soft hyphen.
+constexpr std::array<std::string_view, 6> kInvisibles{"\xE2\x80\x8B", "\xE2\x80\x8C", "\xE2\x80\x8D",
+                                                      "\xE2\x81\xA0", "\xEF\xBB\xBF", "\xC2\xAD"};
+
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool IsLetterOrDigit(char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }
 
@@ -58,9 +63,16 @@ std::string ApplyGameMarkup(std::string_view text) {
     return out;
 }
 
+std::string WithoutInvisibles(std::string_view text) {
+    std::string out(text);
+    for (std::string_view mark : kInvisibles)
+        if (out.find(mark) != std::string::npos) out = ReplaceAll(out, mark, "");
+    return out;
+}
+
 std::string ShownText(const Documents& docs, std::string_view text) {
     const std::string replaced = ReplaceAssetData(text, [&docs](std::string_view guid) { return docs.FindText(guid); });
-    return ApplyGameMarkup(replaced);
+    return WithoutInvisibles(ApplyGameMarkup(replaced));
 }
 
 }  // namespace orv::browser

@@ -52,6 +52,12 @@ ShortItem ReadItem(const xml::Node& element) {
 
 }  // namespace
 
+std::string ListName(std::string name) {
+    for (const char* mark : {"\xE2\x80\x9C", "\xE2\x80\x9D", "\xE2\x80\x9E", "\""})  // “ ” „ "
+        name = ReplaceAll(name, mark, "");
+    return ReplaceAllIgnoreCase(name, "Hebeh\xC3\xBCne", "Hebeb\xC3\xBChne");
+}
+
 std::string IconName(std::string_view iconFilename) {
     const size_t slash = iconFilename.find_last_of("/\\");
     std::string_view name = slash == std::string_view::npos ? iconFilename : iconFilename.substr(slash + 1);

@@ -40,6 +40,11 @@ struct ShortItem {
     bool operator==(const ShortItem&) const = default;
 };
 
+// An item's German name as the list writes it: without double quotation marks (the German
+// „…“, the English “…” and plain "…" alike, so that no name keeps one mark of a pair alone),
+// and with the lifting platform that the game misspells in some names spelt right.
+std::string ListName(std::string name);
+
 // The icon's name as the short list and the icon folder know it: the file name of a game path
 // without folders ("/" or "\") and without the extension that starts at its last ".".
 std::string IconName(std::string_view iconFilename);

@@ -30,13 +30,6 @@ constexpr const char* kFixedIcons[] = {
 
 constexpr const char* kNothing = "Nothing";
 
-// The typographic opening quotes would break the attribute; the game spells one item's
-// lifting platform wrongly.
-std::string ItemName(std::string name) {
-    name = ReplaceAll(name, "\xE2\x80\x9C", "");  // “
-    name = ReplaceAll(name, "\xE2\x80\x9E", "");  // „
-    return ReplaceAllIgnoreCase(name, "Hebeh\xC3\xBCne", "Hebeb\xC3\xBChne");
-}
 
 // Icon file names of the goods: what //Asset/Values/Standard[GUID=$g]/IconFilename gives in
 // the product pool, looked up once per good instead of one query per crafting cost.
@@ -85,7 +78,7 @@ void AddItem(const xml::Node& asset, const Sources& src, PlaceOfUse& place, Shor
     item.guid = RequiredText(asset, "Values/Standard/GUID");
     const xml::Node text = src.texts.Find(item.guid);
     if (!text) Fail(kXmlError, "Zur GUID \"" + item.guid + "\" gibt es keinen deutschen Text.");
-    item.name = ItemName(text.Text());
+    item.name = dataset::ListName(text.Text());
     item.icon = dataset::IconName(RequiredAssetText(asset, "Values/Standard/IconFilename"));
     item.location = RequiredAssetText(asset, "Location");
     item.allocation = place.Next(asset);

@@ -17,8 +17,14 @@ class Documents;
 // starts no tag stays as it is ("Kosten < 5"), and so does every ">" outside a tag.
 std::string ApplyGameMarkup(std::string_view text);
 
+// Without the characters a reader cannot see: zero-width spaces (the game puts them after
+// hyphens), joiners and soft hyphens. A search for what the player reads must find the text,
+// and a copy must not carry them.
+std::string WithoutInvisibles(std::string_view text);
+
 // The text as the panel shows it: references replaced by the German texts of their GUIDs
-// (three levels deep; a GUID without German text keeps its reference), then the markup rule.
+// (three levels deep; a GUID without German text keeps its reference), then the markup rule,
+// then without invisible characters.
 std::string ShownText(const Documents& docs, std::string_view text);
 
 }  // namespace orv::browser

@@ -39,6 +39,25 @@ TEST(ShownText, GameMarkup) {
     for (const Case& c : kCases) EXPECT_EQ(ApplyGameMarkup(c.text), c.shown) << c.text;
 }
 
+// What a reader cannot see is no part of a shown text; visible marks stay as the game writes them.
+TEST(ShownText, InvisibleCharactersGo) {
+    const Case kCases[] = {
+        {"Gl\xC3\xB8gg-\xE2\x80\x8BSpender", "Gl\xC3\xB8gg-Spender"},  // U+200B
+        {"Flaschen\xC2\xADpost", "Flaschenpost"},                      // U+00AD
+        {"a\xE2\x80\x8C\xE2\x80\x8D\xE2\x81\xA0\xEF\xBB\xBF"
+         "b",
+         "ab"},  // joiners, U+FEFF
+        {"\xE2\x80\x9E"
+         "a\xE2\x80\x9C \xE2\x80\x9C"
+         "a\xE2\x80\x9D \"a\"",
+         "\xE2\x80\x9E"
+         "a\xE2\x80\x9C \xE2\x80\x9C"
+         "a\xE2\x80\x9D \"a\""},
+        {"", ""},
+    };
+    for (const Case& c : kCases) EXPECT_EQ(WithoutInvisibles(c.text), c.shown) << c.text;
+}
+
 class ShownTextReferences : public ::testing::Test {
 protected:
     Documents docs;

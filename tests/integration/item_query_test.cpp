@@ -65,6 +65,8 @@ TEST(SampleQuery, FindsWhatAPlayerLooksFor) {
         {"two words", {.search = "taucherglocke pressluft"}, {"112550"}},
         {"two words, the other order", {.search = "PRESSLUFT taucher"}, {"112550"}},
         {"a GUID", {.search = "112551"}, {"112551"}},
+        // The game puts a zero-width space after the hyphen; the player types none.
+        {"a name as it reads", {.search = "Gl\xC3\xB8gg-Spender"}, {"116164"}},
         {"no such text", {.search = "taucher fahrrad"}, {}},
         {"place", {.place = "Hafenmeisterei"}, kHarbourOffice},
         {"effect", {.effect = "Merkmal : Taucher"}, {"112550"}},

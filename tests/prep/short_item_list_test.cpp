@@ -36,7 +36,7 @@ TEST_F(ShortItemList, IsWrittenByteForByte) {
               "\t\t<Product Typ=\"Nothing\" Amount=\"15\" ICON=\"icon_wood\"/>\r\n"
               "\t\t<Product Typ=\"Nothing\" Amount=\"Nothing\" ICON=\"Nothing\"/>\r\n"
               "\t</Item>\r\n"
-              "\t<Item GUID=\"112386\" Name=\"Zyklon der Sturm\xE2\x80\x9D\" Icon=\"icon_rotating_rifle_1\" "
+              "\t<Item GUID=\"112386\" Name=\"Zyklon der Sturm\" Icon=\"icon_rotating_rifle_1\" "
               "Allocation=\"Hafenmeisterei\" Location=\"Moderate\" Buff=\"\">\r\n"
               "\t\t<Product Typ=\"Schrott\" Amount=\"10\" ICON=\"icon_scrap\"/>\r\n"
               "\t</Item>\r\n"
@@ -162,7 +162,7 @@ TEST_F(ShortItemList, EscapesValuesSoThatTheListStaysReadable) {
         ItemAsset({.guid = "1", .icon = "a/b&lt;c&amp;d&gt;.png", .costs = {{"5", "1"}}}),
         ProductAsset("5", ""),
     }));
-    PlaceTexts(TextsXml({{"1", "Fisch & \"Chips\" <gro\xC3\x9F>"}, {"5", "A&B"}}));
+    PlaceTexts(TextsXml({{"1", "Fisch & \"Chips\" <gro\xC3\x9F>"}, {"5", "A&\"B\""}}));
     ASSERT_TRUE(ExtractMainDataFromAssetsXML(Ctx()));
     ASSERT_TRUE(CreateCrafterProfile(Ctx()));
     ASSERT_TRUE(CreateCraftableItemAssets(Ctx()));
@@ -170,9 +170,10 @@ TEST_F(ShortItemList, EscapesValuesSoThatTheListStaysReadable) {
     const xml::Document doc = xml::Document::Load(folders_.xml / "NPCShortItemAssets.xml");
     ASSERT_TRUE(doc.HasRoot()) << doc.LoadError();
     const xml::Node item = doc.Root().SelectSingle("Item");
-    EXPECT_EQ(item.AttributeValue(1), "Fisch & \"Chips\" <gro\xC3\x9F>");
+    // An item's name loses its quotation marks; a good's name keeps them.
+    EXPECT_EQ(item.AttributeValue(1), "Fisch & Chips <gro\xC3\x9F>");
     EXPECT_EQ(item.AttributeValue(2), "b<c&d>");
-    EXPECT_EQ(item.SelectSingle("Product").AttributeValue(0), "A&B");
+    EXPECT_EQ(item.SelectSingle("Product").AttributeValue(0), "A&\"B\"");
 }
 
 }  // namespace
