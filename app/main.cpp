@@ -6,6 +6,7 @@
 
 #include "app/command_line.h"
 #include "app/defaults_archive.h"
+#include "app/game_folder_dialog.h"
 #include "app/main_form.h"
 #include "app/message_form.h"
 #include "app/screenshot.h"
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QString::fromStdString(orv::platform::FileVersionText()));
     // Names the desktop entry, so that a Wayland desktop shows the entry's icon for the window.
     QGuiApplication::setDesktopFileName("orvelin");
+    orv::app::LoadQtTranslations();
 
     const orv::app::CommandLine commandLine = orv::app::ParseCommandLine(QApplication::arguments());
     if (commandLine.exitNow) return 0;

@@ -20,7 +20,10 @@
 #include "app/startup_dialogs.h"
 #include "app/tile_grid.h"
 #include "app/window_place.h"
+#include "base/log.h"
+#include "base/path_text.h"
 #include "browser/documents.h"
+#include "dataset/names.h"
 #include "platform/program_record.h"
 #include "platform/startup.h"
 
@@ -61,7 +64,10 @@ void TMainForm::FormCreate() {
     const platform::StartOptions start{options_.game, options_.defaultsArchive};
     const auto folders = platform::StartUp(options_.roots, start, ui);
     started_ = folders.has_value() && !ended;
-    if (started_) folders_ = *folders;
+    if (started_) {
+        folders_ = *folders;
+        SetLogFile(folders_.ProgramFolder / dataset::kLogFile);
+    }
     Control("ItemScrollBox")->resize(442, 800);
     UpdateTitle();
 }
@@ -176,6 +182,14 @@ void TMainForm::SetLocationImage(const char* entry, int size) {
 }
 
 void TMainForm::ReportDocumentProblems(const std::vector<std::string>& problems) {
+    // No data at all is one fault to tell, not one per file.
+    if (problems.size() == browser::Documents::kFileCount) {
+        const std::string text =
+            "Im Ordner \"" + PathToUtf8(folders_.XmlFolder) +
+            "\" liegen keine Daten von Orvelin. Lesen Sie die Daten über „Daten neu einlesen“ ein.";
+        if (reportedProblems_.insert(text).second) ShowMessage(DataProblemMessage(text));
+        return;
+    }
     for (const std::string& problem : problems)
         if (reportedProblems_.insert(problem).second) ShowMessage(DataProblemMessage(problem));
 }

@@ -173,6 +173,7 @@ private:
     // list of the pressed region, the region picture at `locationSize`, the start item.
     void Reload(int locationSize);
     bool ConfirmPreparation();
+    bool GameFolderKnown();
     void RunPreparation();
     void LockForPreparation(bool locked);
     void OfferPreparation();

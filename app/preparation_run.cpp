@@ -9,11 +9,13 @@
 #include <algorithm>
 #include <ctime>
 
+#include "app/game_folder_dialog.h"
 #include "app/main_form.h"
 #include "app/message_form.h"
 #include "app/system_messages.h"
 #include "base/error.h"
 #include "dataset/origin.h"
+#include "platform/locate_game.h"
 #include "platform/program_record.h"
 #include "prep/run.h"
 
@@ -66,8 +68,23 @@ void RunObserver::RunBroken(const std::string&, const std::string& message) {
 // The whole run. Whatever happens inside it, the window comes back unlocked and shows what
 // the data files hold afterwards: the new set, or the previous one after a failed run.
 void TMainForm::ResetBtnClick() {
-    if (running_) return;
+    if (running_ || !GameFolderKnown()) return;
     if (ConfirmPreparation()) RunPreparation();  // after "Abbrechen" nothing has changed
+}
+
+// A start without a game asks for it once the player wants the game's data; the folder counts
+// for this session, and is recorded when a run from it succeeds.
+bool TMainForm::GameFolderKnown() {
+    if (platform::IsGameFolder(folders_.GameFolder)) return true;
+    const std::optional<std::filesystem::path> chosen =
+        options_.headless ? std::nullopt : AskForGameFolder(this, QString::fromUtf8(kChooseGameForRunText), {});
+    if (!chosen) return false;
+    if (!platform::IsGameFolder(*chosen)) {
+        ShowMessage({MessageSymbol::Warning, kProgramTitle, QString::fromUtf8(kNotGameForRunText)});
+        return false;
+    }
+    folders_ = platform::MakeFolders(options_.roots.workingRoot, *chosen);
+    return true;
 }
 
 void TMainForm::RunPreparation() {
@@ -84,6 +101,8 @@ void TMainForm::RunPreparation() {
         result.failures.push_back({"PreparationRun", "", kUnknown});
     }
     LockForPreparation(false);
+    // Only a game whose data could be read becomes the recorded one.
+    if (result.Succeeded()) platform::RecordGame(options_.roots, folders_.GameFolder);
     Reload(kRunLocationPictureSize);
     closeAllowed_ = true;
     running_ = false;
@@ -129,7 +148,10 @@ void TMainForm::LockForPreparation(bool locked) {
 // "Abbrechen" wants to look around first and is not asked again at later starts; the
 // button "Daten neu einlesen" and the title keep telling that the game's data is missing.
 void TMainForm::OfferPreparation() {
-    if (!options_.offerPreparation || offered_ || !SampleDataShown() || DataOfferDeclined()) return;
+    // A player who has just cancelled the game's folder is not asked for its data.
+    if (!options_.offerPreparation || offered_ || !SampleDataShown() || DataOfferDeclined() ||
+        !platform::IsGameFolder(folders_.GameFolder))
+        return;
     offered_ = true;
     QMetaObject::invokeMethod(
         this,

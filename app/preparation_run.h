@@ -27,6 +27,15 @@ QString ConfirmationText(bool firstStart);
 // The window's title while it shows the sample data that the program carries.
 inline constexpr const char* kSampleDataTitle = "Orvelin – Beispieldaten (Spieldaten noch nicht eingelesen)";
 
+// Reading the game's data without a known game folder (the start found none): the folder
+// dialog's explanation, and the message for a folder that is not the game's.
+inline constexpr const char* kChooseGameForRunText =
+    "Wählen Sie den Ordner von Anno 1800: den Ordner, in dem „Bin“ und „maindata“ liegen (bei Steam "
+    "„steamapps/common/Anno 1800“). Orvelin liest daraus die Daten der Items.";
+inline constexpr const char* kNotGameForRunText =
+    "Der gewählte Ordner ist nicht der Ordner von Anno 1800: darin fehlt „Bin/Win64/Anno1800.exe“. "
+    "Die bisherigen Daten bleiben; wählen Sie über „Daten neu einlesen“ einen anderen Ordner.";
+
 // The controls that a run disables, so that nothing starts it again or leaves it half done.
 inline constexpr const char* kLockedButtons[] = {"CloseBtn", "LocationOldWorldBtn", "LocationArcticBtn", "ResetBtn"};
 

@@ -1,13 +1,12 @@
 #include "app/startup_dialogs.h"
 
 #include <QCoreApplication>
-#include <QFileDialog>
 #include <QGuiApplication>
 #include <QString>
 
 #include <cstdio>
 
-#include "base/path_text.h"
+#include "app/game_folder_dialog.h"
 
 namespace orv::app {
 
@@ -17,11 +16,7 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 std::optional<std::filesystem::path> ChooseFolder(const std::string& instruction,
                                                   const std::filesystem::path& current) {
-    std::error_code ec;
-    const QString start = std::filesystem::is_directory(current, ec) ? Q(PathToUtf8(current)) : QString();
-    const QString chosen = QFileDialog::getExistingDirectory(nullptr, Q(instruction), start, QFileDialog::ShowDirsOnly);
-    if (chosen.isEmpty()) return std::nullopt;
-    return std::filesystem::path(chosen.toStdString());
+    return AskForGameFolder(nullptr, Q(instruction), current);
 }
 
 std::optional<std::filesystem::path> NoFolderBrowser(const std::string& instruction, const std::filesystem::path&) {

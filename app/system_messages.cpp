@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "base/player_text.h"
+
 namespace orv::app {
 
 namespace {
@@ -33,7 +35,7 @@ SystemMessage StartupMessage(const std::string& caption, const std::string& text
 }
 
 SystemMessage StepFailureMessage(const std::string& kind, const std::string& message) {
-    return {MessageSymbol::Error, QStringLiteral("Nicht lösbarer Systemfehler"), Q(kind + message)};
+    return {MessageSymbol::Error, kProgramTitle, Q(PlayerText(kind, message))};
 }
 
 SystemMessage MissingTexturesMessage(const std::vector<std::string>& names) {

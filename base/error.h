@@ -24,6 +24,8 @@ inline constexpr const char* kXmlError = "EXmlError";
 inline constexpr const char* kArchiveError = "EArchiveError";
 inline constexpr const char* kTextureError = "ETextureError";
 inline constexpr const char* kConvertError = "EConvertError";
+// An outside program the program needs could not be started.
+inline constexpr const char* kToolError = "EToolError";
 
 [[noreturn]] inline void Fail(const char* kind, const std::string& message) { throw Error(kind, message); }
 

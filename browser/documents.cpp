@@ -9,7 +9,7 @@ namespace orv::browser {
 
 namespace {
 
-constexpr std::array<const char*, 5> kFiles{dataset::kShortItemFile, dataset::kItemStoreFile, dataset::kProductPoolFile,
+constexpr std::array<const char*, Documents::kFileCount> kFiles{dataset::kShortItemFile, dataset::kItemStoreFile, dataset::kProductPoolFile,
                                             dataset::kGermanPoolFile, dataset::kProjectilePoolFile};
 
 xml::Node RootOrNull(const xml::Document& doc) { return doc.HasRoot() ? doc.Root() : xml::Node(); }

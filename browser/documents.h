@@ -23,6 +23,8 @@ inline constexpr const char* kArctic = "Arctic";
 
 class Documents {
 public:
+    static constexpr std::size_t kFileCount = 5;
+
     // (Re)loads "NPCShortItemAssets.xml", "NPCFullItemAssets.xml", "ProductPool.xml",
     // "GermanPool.xml" and "ProjectilePool.xml" from `xmlFolder`, in this order, replacing
     // the documents held before. Returns one message per document that did not load.

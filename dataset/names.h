@@ -32,6 +32,9 @@ inline constexpr const char* kPreviousFolder = "PREV";
 inline constexpr const char* kJournalFile = "SWAP.txt";
 // The default data's archive while it is unpacked.
 inline constexpr const char* kDefaultsArchiveFile = "DATA.zip";
+// The program's log (base/log.h) in the working root, beside XMLN: what a report of a problem
+// needs beyond what the player read.
+inline constexpr const char* kLogFile = "Orvelin.log";
 // The lock that a run and the start-up repair hold (platform::DataSetLock).
 inline constexpr const char* kLockFile = "LOCK";
 

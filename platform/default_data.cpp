@@ -7,7 +7,9 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/log.h"
 #include "base/pause_point.h"
+#include "base/player_text.h"
 #include "base/save_file.h"
 #include "base/text.h"
 #include "dataset/names.h"
@@ -20,12 +22,20 @@ namespace orv::platform {
 
 namespace {
 
+// The default data is the program's own: what is wrong with it, a new copy of the program mends.
+constexpr const char* kReinstallAdvice =
+    "Die mitgelieferten Daten sind beschädigt; installieren Sie Orvelin neu. Das Programm startet trotzdem.";
+
 // Shows every failure with the caption "Programmabbruch" and remembers that there was one.
 struct Reporter {
     const StartupUi& ui;
     bool reported = false;
     void operator()(const Error& e) {
-        ui.ShowError(kAbortCaption, e.Report());
+        LogLine(TechnicalText(e.Kind(), e.what()));
+        // A file the disk refuses is the disk's matter; anything else is the archive's.
+        const std::string text =
+            e.Kind() == kFileError ? PlayerText(e.Kind(), e.what()) : PlayerTextWithAdvice(e.what(), kReinstallAdvice);
+        ui.ShowError(kAbortCaption, text);
         reported = true;
     }
 };

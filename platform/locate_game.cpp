@@ -97,6 +97,11 @@ std::optional<fs::path> LocateGame(const Roots& roots, const std::optional<fs::p
     if (chosen) {
         game = NormalFolder(*chosen);
         if (!IsGameFolder(game)) return EndWith(ui, kNotGameFolderText);
+        const fs::path recorded = RecordedLocation(record);
+        if (IsGameFolder(recorded) && recorded != game) {
+            WriteRecord(roots, recorded);
+            return game;
+        }
         found = true;
     } else {
         game = RecordedLocation(record);
@@ -106,11 +111,19 @@ std::optional<fs::path> LocateGame(const Roots& roots, const std::optional<fs::p
     if (!found) found = FromInstallKeys(roots, game);
     if (!found) found = FromSteamLibraries(roots, game);
     if (!found) {
-        game = NormalFolder(ui.ChooseFolder(kChooseGameFolderText, game).value_or(game));
-        if (!IsGameFolder(game)) return EndWith(ui, kNotGameFolderText);
+        // Without a game the window shows the data it carries; no start ends for want of one.
+        const std::optional<fs::path> answer = ui.ChooseFolder(kChooseGameFolderText, game);
+        if (!answer) return fs::path();
+        game = NormalFolder(*answer);
+        if (!IsGameFolder(game)) {
+            ui.ShowError(kNoGameCaption, kChosenNotGameText);
+            return fs::path();
+        }
     }
     WriteRecord(roots, game);
     return game;
 }
+
+void RecordGame(const Roots& roots, const fs::path& game) { WriteRecord(roots, NormalFolder(game)); }
 
 }  // namespace orv::platform

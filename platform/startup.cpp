@@ -3,12 +3,16 @@
 #include <system_error>
 
 #include "base/error.h"
+#include "base/log.h"
+#include "base/path_text.h"
+#include "base/player_text.h"
 #include "base/save_file.h"
 #include "platform/data_set_lock.h"
 #include "platform/detail/default_data.h"
 #include "platform/detail/messages.h"
 #include "platform/locate_game.h"
 #include "platform/program_record.h"
+#include "platform/roots.h"
 #include "platform/tools_install.h"
 
 namespace orv::platform {
@@ -28,10 +32,16 @@ void PrepareDataSet(const Folders& folders, const StartOptions& options, const S
     try {
         RepairLocked(folders);
     } catch (const Error& e) {
-        ui.ShowError(kAbortCaption, e.Report());
+        LogLine(TechnicalText(e.Kind(), e.what()));
+        ui.ShowError(kAbortCaption, PlayerText(e.Kind(), e.what()));
     }
     if (DefaultsNeeded(folders.XmlFolder, ArchiveHash(options.defaultsArchive)))
         UnpackDefaults(options.defaultsArchive, folders.DataRoot, ui);
+}
+
+bool UsableFolder(const fs::path& folder) {
+    std::error_code ec;
+    return fs::is_directory(folder, ec) && IsWritableFolder(folder);
 }
 
 }  // namespace
@@ -39,8 +49,23 @@ void PrepareDataSet(const Folders& folders, const StartOptions& options, const S
 std::optional<Folders> StartUp(const Roots& roots, const StartOptions& options, const StartupUi& ui) {
     const auto game = LocateGame(roots, options.game, ui);
     if (!game) return std::nullopt;
-    const Folders folders = MakeFolders(roots.workingRoot, *game);
+    Folders folders = MakeFolders(roots.workingRoot, *game);
     CreateFolder(folders.DataRoot);
+    // A working root whose XMLN cannot hold the data (a file of that name, no right to write)
+    // would fail every step; the user's own data folder serves instead.
+    const fs::path fallback = roots.dataHome / "Orvelin";
+    if (!UsableFolder(folders.DataRoot) && NormalFolder(fallback) != folders.ProgramFolder) {
+        Folders instead = MakeFolders(fallback, *game);
+        CreateFolder(instead.DataRoot);
+        const bool usable = UsableFolder(instead.DataRoot);
+        ui.ShowError(kAbortCaption, "Orvelin kann seinen Datenordner \"" + PathToUtf8(folders.DataRoot) +
+                                        "\" nicht benutzen (dort liegt eine Datei dieses Namens, oder er ist nicht "
+                                        "beschreibbar). " +
+                                        (usable ? "Es nimmt stattdessen \"" + PathToUtf8(instead.DataRoot) + "\"."
+                                                : "Auch \"" + PathToUtf8(instead.DataRoot) +
+                                                      "\" ist nicht benutzbar; Orvelin zeigt keine Daten."));
+        if (usable) folders = instead;
+    }
     // The record is this copy's alone (the game lookup holds the single-instance lock): no save
     // of another copy is under way there.
     RemoveTemporaries(ProgramRecord::ForUser(roots).File().parent_path(), /*recursive=*/false);

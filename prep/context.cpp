@@ -6,6 +6,8 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/log.h"
+#include "base/player_text.h"
 #include "base/text.h"
 #include "dataset/names.h"
 #include "prep/detail/common.h"
@@ -79,11 +81,13 @@ void PrepContext::Progress(std::string text) {
 
 void PrepContext::ReportStepFailure(std::string_view step, const std::string& kind, const std::string& message) {
     failures_.push_back({std::string(step), kind, message});
+    LogLine(std::string(step) + ": " + TechnicalText(kind, message));
     observer_->StepFailure(kind, message);
 }
 
-void PrepContext::ReportArchiveFailure(std::string_view step, const std::string& archive, const std::string& message) {
-    if (failedArchives_.insert(ToLowerAscii(archive)).second) ReportStepFailure(step, kArchiveError, message);
+void PrepContext::ReportArchiveFailure(std::string_view step, const std::string& archive, const std::string& message,
+                                       const char* kind) {
+    if (failedArchives_.insert(ToLowerAscii(archive)).second) ReportStepFailure(step, kind, message);
 }
 
 void PrepContext::ReportMissingTextures(const std::vector<std::string>& names) {
@@ -93,6 +97,7 @@ void PrepContext::ReportMissingTextures(const std::vector<std::string>& names) {
 
 void PrepContext::ReportRunBroken(std::string_view step, const std::string& kind, const std::string& message) {
     failures_.push_back({std::string(step), kind, message});
+    LogLine(std::string(step) + ": " + TechnicalText(kind, message));
     observer_->RunBroken(kind, message);
 }
 

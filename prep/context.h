@@ -15,6 +15,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/error.h"
+#include "base/player_text.h"
 #include "dataset/sets.h"
 #include "platform/folders.h"
 #include "prep/game_assets.h"
@@ -50,6 +52,8 @@ struct Failure {
     std::string kind;
     std::string message;
     std::string Report() const { return kind + message; }
+    // As a player reads it: no kind, and what to do.
+    std::string PlayerText() const { return orv::PlayerText(kind, message); }
 };
 
 class Observer {
@@ -114,7 +118,8 @@ public:
     void ReportStepFailure(std::string_view step, const std::string& kind, const std::string& message);
     // A step failure about a game archive; reported only the first time in a run for that
     // archive (the same damage would show in every pass over it).
-    void ReportArchiveFailure(std::string_view step, const std::string& archive, const std::string& message);
+    void ReportArchiveFailure(std::string_view step, const std::string& archive, const std::string& message,
+                              const char* kind = kArchiveError);
     void ReportMissingTextures(const std::vector<std::string>& names);
     void ReportRunBroken(std::string_view step, const std::string& kind, const std::string& message);
     void NoteUnconverted(const std::string& report) { unconverted_.push_back(report); }

@@ -60,8 +60,10 @@ bool ExtractionPass(PrepContext& ctx, std::string_view step, const Names& archiv
         const platform::RunResult run = RunAndWait(ctx, program, ExtractorArguments(f, filter, file), f.bin);
         if (!run.Succeeded()) {
             allRead = false;
+            // An extractor that does not start says nothing about the archive.
             ctx.ReportArchiveFailure(
-                step, file, "Das Archiv " + file + " konnte nicht gelesen werden: " + ExtractorTrouble(run, program));
+                step, file, "Das Archiv " + file + " konnte nicht gelesen werden: " + ExtractorTrouble(run, program),
+                run.started ? kArchiveError : kToolError);
         }
         ctx.AddGauge(gaugeStep);
         ctx.Progress(std::string(text) + std::string(name));

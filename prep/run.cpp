@@ -173,7 +173,7 @@ std::vector<std::string> RunSummary(const RunResult& result) {
     std::vector<std::string> lines;
     if (!result.Succeeded()) {
         lines.push_back("Die Datenvorbereitung ist fehlgeschlagen; die bisherigen Daten bleiben unverändert.");
-        for (const Failure& failure : result.failures) lines.push_back(failure.Report());
+        for (const Failure& failure : result.failures) lines.push_back(failure.PlayerText());
     }
     if (!result.unconverted.empty()) {
         lines.push_back("Diese Icons konnten nicht umgewandelt werden; ihre Gegenstände zeigen kein Bild:");

@@ -30,7 +30,8 @@ namespace fs = std::filesystem;
 
 const fs::path kSampleGame = ORVELIN_SAMPLEGAME_DIR;
 const platform::Folders kPrepared = platform::MakeFolders(ORVELIN_DEFAULTS_ROOT, {});
-const QString kStepFailureCaption = QStringLiteral("Nicht lösbarer Systemfehler");
+// A failed step says so under the program's title, in a sentence without the error's kind.
+const QString kStepFailureCaption = QString::fromUtf8(kProgramTitle);
 // The buttons that a run disables.
 const char* const kRunLocked[] = {"CloseBtn", "LocationOldWorldBtn", "LocationArcticBtn", "ResetBtn"};
 
@@ -304,10 +305,12 @@ TEST_F(PreparationRunTest, ADamagedGameIsReportedAndTheWindowComesBack) {
     // The damaged archive and every guarded step that needs assets.xml reported its failure
     // and the run went on to the next; the error that no step handles ended the run and was
     // shown once; the run's summary came last.
-    EXPECT_GE(Count(messages_, kStepFailureCaption), 2) << ::testing::PrintToString(MessageTexts());
-    EXPECT_TRUE(messages_.front().text.startsWith("EArchiveErrorDas Archiv data27.rda konnte nicht gelesen werden: "))
+    EXPECT_GE(Count(messages_, kStepFailureCaption), 3) << ::testing::PrintToString(MessageTexts());
+    EXPECT_TRUE(
+        messages_.front().text.startsWith("Das Spielarchiv data27.rda ist beschädigt. Prüfen Sie die "
+                                          "Spieldateien im Launcher"))
         << ::testing::PrintToString(MessageTexts());
-    EXPECT_EQ(Count(messages_, QString::fromUtf8(kProgramTitle)), 2) << ::testing::PrintToString(MessageTexts());
+    for (const SystemMessage& m : messages_) EXPECT_FALSE(m.text.contains("Error")) << m.text.toStdString();
     EXPECT_EQ(messages_.back().caption, QString::fromUtf8(kProgramTitle));
     EXPECT_TRUE(messages_.back().text.startsWith("Die Datenvorbereitung ist fehlgeschlagen;"));
     EXPECT_GT(watch.turns, 0);
@@ -332,9 +335,14 @@ TEST_F(PreparationRunTest, AnExtractorThatCannotStartFailsTheRunWithTheSystemsTe
 
     QStringList archives;
     for (const SystemMessage& m : messages_) {
-        if (m.caption != kStepFailureCaption || !m.text.startsWith("EArchiveErrorDas Archiv ")) continue;
+        if (m.caption != kStepFailureCaption || !m.text.startsWith("Das Archiv ")) continue;
         archives << m.text.section(' ', 2, 2);
-        EXPECT_TRUE(m.text.endsWith(": " + QString::fromLocal8Bit(std::strerror(ENOENT)))) << m.text.toStdString();
+        EXPECT_TRUE(m.text.contains(": " + QString::fromLocal8Bit(std::strerror(ENOENT)) + "."))
+            << m.text.toStdString();
+        EXPECT_TRUE(
+            m.text.endsWith("Installieren Sie Orvelin neu: das Programm fehlt in seinen Dateien oder darf "
+                            "nicht starten."))
+            << m.text.toStdString();
     }
     EXPECT_EQ(archives,
               QStringList({"data24.rda", "data25.rda", "data26.rda", "data27.rda", "data2.rda", "data10.rda"}))

@@ -85,6 +85,18 @@ TEST_F(ProgramTest, ScreenshotOfAStartedWindow) {
     EXPECT_EQ(again.exitCode, 0) << again.err;
 }
 
+// No game anywhere and the folder dialog cancelled (without a display it always is): the window
+// opens on the data the program carries, and nothing names a game.
+TEST_F(ProgramTest, AStartWithoutAGameOpensOnTheCarriedData) {
+    const fs::path shot = sandbox_ / "out.png";
+    const Outcome run = Start({"--screenshot", Q(shot)});
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_FALSE(QImage(Q(shot), "PNG").isNull());
+    EXPECT_TRUE(fs::is_regular_file(sandbox_ / "root" / "XMLN" / "XML" / "NPCShortItemAssets.xml"));
+    EXPECT_FALSE(fs::exists(sandbox_ / "config" / "Orvelin" / "Orvelin.ini"));
+    EXPECT_EQ(run.err.find(platform::kStartErrorCaption), std::string::npos) << run.err;
+}
+
 // --item shows another item in the screenshot: the detail panel differs from the start item's,
 // the rest of the window does not.
 TEST_F(ProgramTest, ScreenshotOfAnItem) {

@@ -68,7 +68,7 @@ TEST_F(WindowBehaviourTest, AFailedDeveloperStepIsReportedAndClosesTheWindow) {
     // No assets.xml in the org folder: the crafter profile step reports it and asks the window to close.
     form->Control<QPushButton>("CreateAssetListOldVessaBtn")->click();
     ASSERT_FALSE(messages_.empty());
-    EXPECT_EQ(messages_.back().caption, QStringLiteral("Nicht lösbarer Systemfehler"));
+    EXPECT_EQ(messages_.back().caption, QString::fromUtf8(kProgramTitle));
     EXPECT_EQ(messages_.back().symbol, MessageSymbol::Error);
     EXPECT_FALSE(form->isVisible());
 }

@@ -57,12 +57,19 @@ TEST(ShortItemList, NamesKeepNoQuotationMark) {
         const char* name;
         const char* listed;
     } kCases[] = {
-        {"\xE2\x80\x9ESpoondrift\xE2\x80\x9C - Taucherglocke", "Spoondrift - Taucherglocke"},        // „…“
-        {"Nordlicht-Laterne \xE2\x80\x9C" "Aurora\xE2\x80\x9D", "Nordlicht-Laterne Aurora"},           // “…”
+        {"\xE2\x80\x9ESpoondrift\xE2\x80\x9C - Taucherglocke", "Spoondrift - Taucherglocke"},  // „…“
+        {"Nordlicht-Laterne \xE2\x80\x9C"
+         "Aurora\xE2\x80\x9D",
+         "Nordlicht-Laterne Aurora"},                                                                      // “…”
         {"Der \"Nicht-auf-sp\xC3\xA4ter\"-EspressoNateur", "Der Nicht-auf-sp\xC3\xA4ter-EspressoNateur"},  // "…"
-        {"Laterne \xE2\x80\x9D" "Aurora", "Laterne Aurora"},                                           // one alone
+        {"Laterne \xE2\x80\x9D"
+         "Aurora",
+         "Laterne Aurora"},  // one alone
         {"Hebeh\xC3\xBCne V1", "Hebeb\xC3\xBChne V1"},
-        {"Kiste \xE2\x80\x9A" "klein\xE2\x80\x98", "Kiste \xE2\x80\x9A" "klein\xE2\x80\x98"},  // single marks stay
+        {"Kiste \xE2\x80\x9A"
+         "klein\xE2\x80\x98",
+         "Kiste \xE2\x80\x9A"
+         "klein\xE2\x80\x98"},  // single marks stay
     };
     for (const auto& c : kCases) EXPECT_EQ(ListName(c.name), c.listed) << c.name;
 }

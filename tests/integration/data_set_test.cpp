@@ -72,7 +72,7 @@ TEST_F(DataSets, ADamagedArchiveFailsTheRunAndKeepsBothSets) {
         const ProgramOutput run = Prepare(game, root);
         EXPECT_EQ(run.exitCode, 1);
         EXPECT_EQ(run.out, "");
-        const std::string report = "EArchiveErrorDas Archiv data27.rda konnte nicht gelesen werden: ";
+        const std::string report = "Das Spielarchiv data27.rda ist beschädigt. Prüfen Sie die Spieldateien";
         EXPECT_NE(run.err.find(report), std::string::npos) << run.err;
         EXPECT_NE(run.err.find("Die Datenvorbereitung ist fehlgeschlagen; die bisherigen Daten bleiben unverändert."),
                   std::string::npos)

@@ -139,9 +139,19 @@ TEST_F(LocateGameTest, ValidationIgnoresLetterCase) {
     EXPECT_EQ(Locate(game), game);
 }
 
-TEST_F(LocateGameTest, GameOptionIsValidatedLikeARecordedLocation) {
+// A game named on the command line is used at once, but replaces the recorded one only once a
+// preparation run from it succeeded: a damaged copy tried once never becomes the game.
+TEST_F(LocateGameTest, GameOptionIsUsedAndRecordedAfterASuccessfulRun) {
     const fs::path recorded = MakeGame(dir_ / "recorded");
     Record(recorded);
+    const fs::path chosen = MakeGame(dir_ / "chosen");
+    EXPECT_EQ(Locate(chosen), chosen);
+    ExpectRecorded(recorded);
+    RecordGame(roots_, chosen);
+    ExpectRecorded(chosen);
+}
+
+TEST_F(LocateGameTest, GameOptionIsRecordedWhenNoGameIsRecorded) {
     const fs::path chosen = MakeGame(dir_ / "chosen");
     EXPECT_EQ(Locate(chosen), chosen);
     ExpectRecorded(chosen);
@@ -153,17 +163,23 @@ TEST_F(LocateGameTest, InvalidGameOptionEndsTheProgram) {
     EXPECT_FALSE(fs::exists(record_.File()));
 }
 
-TEST_F(LocateGameTest, CancelledFolderChoiceEndsTheProgram) {
-    EXPECT_FALSE(Locate());
+// Without a game the program goes on with the data it carries, and records nothing: the next
+// start looks again.
+TEST_F(LocateGameTest, CancelledFolderChoiceGoesOnWithoutAGame) {
+    EXPECT_EQ(Locate(), fs::path());
     EXPECT_EQ(ui_.folderRequests, 1);
-    ExpectEndedWith(kNotGameFolderText);
+    EXPECT_TRUE(ui_.messages.empty());
+    EXPECT_EQ(ui_.ended, 0);
     EXPECT_FALSE(fs::exists(record_.File()));
 }
 
-TEST_F(LocateGameTest, ChosenFolderWithoutTheGameEndsTheProgram) {
+TEST_F(LocateGameTest, ChosenFolderWithoutTheGameIsSaidAndTheStartGoesOn) {
     ui_.folderAnswer = dir_ / "empty";
-    EXPECT_FALSE(Locate());
-    ExpectEndedWith(kNotGameFolderText);
+    EXPECT_EQ(Locate(), fs::path());
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_EQ(ui_.messages[0].text, kChosenNotGameText);
+    EXPECT_EQ(ui_.ended, 0);
+    EXPECT_FALSE(fs::exists(record_.File()));
 }
 
 TEST_F(LocateGameTest, SecondCopyIsRefused) {

@@ -51,6 +51,21 @@ protected:
     int starts_ = 0;
 };
 
+// A working root whose XMLN is a file: one message naming it, and the user's data folder
+// holds the data instead.
+TEST_F(StartUpTest, AnUnusableWorkingRootFallsBackToTheUsersDataFolder) {
+    WriteText(roots_.workingRoot / "XMLN", "not a folder");
+    const auto folders = Start();
+    ASSERT_TRUE(folders);
+    ASSERT_EQ(ui_.messages.size(), 1u);
+    EXPECT_NE(ui_.messages[0].text.find((roots_.workingRoot / "XMLN").string()), std::string::npos)
+        << ui_.messages[0].text;
+    const fs::path instead = roots_.dataHome / "Orvelin" / "XMLN";
+    EXPECT_NE(ui_.messages[0].text.find("Es nimmt stattdessen \"" + instead.string() + "\"."), std::string::npos);
+    EXPECT_EQ(folders->DataRoot, instead);
+    EXPECT_TRUE(fs::is_regular_file(instead / "XML" / "GermanPool.xml"));
+}
+
 TEST_F(StartUpTest, FreshStartLaysOutTheFoldersAndUnpacksTheDefaults) {
     const auto folders = Start();
     ASSERT_TRUE(folders);
@@ -143,7 +158,8 @@ TEST_F(StartUpTest, EntriesLeavingXmlnAreRefusedAndReported) {
     EXPECT_TRUE(fs::is_regular_file(Xmln("XML/GermanPool.xml")));
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].caption, kAbortCaption);
-    EXPECT_EQ(ui_.messages[0].text.rfind("EArchiveError", 0), 0u) << ui_.messages[0].text;
+    EXPECT_EQ(ui_.messages[0].text.rfind("Einträge außerhalb von XMLN", 0), 0u) << ui_.messages[0].text;
+    EXPECT_TRUE(ui_.messages[0].text.ends_with("installieren Sie Orvelin neu. Das Programm startet trotzdem."));
 }
 
 TEST_F(StartUpTest, BrokenArchiveIsReportedAndStartUpGoesOn) {
@@ -151,7 +167,9 @@ TEST_F(StartUpTest, BrokenArchiveIsReportedAndStartUpGoesOn) {
     ASSERT_TRUE(Start());
     ASSERT_EQ(ui_.messages.size(), 1u);
     EXPECT_EQ(ui_.messages[0].caption, kAbortCaption);
-    EXPECT_EQ(ui_.messages[0].text.rfind("EArchiveError", 0), 0u);
+    // What the player reads names no error kind, and says what to do.
+    EXPECT_EQ(ui_.messages[0].text.find("Error"), std::string::npos) << ui_.messages[0].text;
+    EXPECT_TRUE(ui_.messages[0].text.ends_with("installieren Sie Orvelin neu. Das Programm startet trotzdem."));
     EXPECT_FALSE(fs::exists(Xmln("DATA.zip")));
     EXPECT_TRUE(fs::is_directory(Xmln("TMP")));
     EXPECT_FALSE(dataset::DataFromDefaults(Xmln("XML")));
@@ -164,8 +182,10 @@ TEST_F(StartUpTest, UndeletableArchiveIsReportedAndStartUpGoesOn) {
     ASSERT_TRUE(Start());
     ASSERT_EQ(ui_.messages.size(), 3u);  // writing, extracting, deleting
     for (const auto& m : ui_.messages) EXPECT_EQ(m.caption, kAbortCaption);
-    EXPECT_EQ(ui_.messages[0].text.rfind("EFileError", 0), 0u);
-    EXPECT_EQ(ui_.messages[2].text.rfind("EFileError", 0), 0u);
+    for (const std::size_t i : {0u, 2u}) {
+        EXPECT_EQ(ui_.messages[i].text.find("Error"), std::string::npos) << ui_.messages[i].text;
+        EXPECT_TRUE(ui_.messages[i].text.ends_with("ob der Datenträger Platz hat.")) << ui_.messages[i].text;
+    }
     EXPECT_TRUE(fs::is_directory(Xmln("TMP")));
 }
 

@@ -86,9 +86,9 @@ TEST_F(Extraction, AMissingExtractorFailsTheStepOncePerArchive) {
     const std::string program = (folders_.bin / "extract").string();
     EXPECT_EQ(
         recorder_.stepFailures,
-        (std::vector<std::string>{"EArchiveErrorDas Archiv data24.rda konnte nicht gelesen werden: Das Programm \"" +
+        (std::vector<std::string>{"EToolErrorDas Archiv data24.rda konnte nicht gelesen werden: Das Programm \"" +
                                       program + "\" kann nicht gestartet werden: No such file or directory",
-                                  "EArchiveErrorDas Archiv data25.rda konnte nicht gelesen werden: Das Programm \"" +
+                                  "EToolErrorDas Archiv data25.rda konnte nicht gelesen werden: Das Programm \"" +
                                       program + "\" kann nicht gestartet werden: No such file or directory"}));
     EXPECT_FALSE(fs::exists(folders_.org / "assets.xml"));
     EXPECT_EQ(Ctx().Gauge(), 12);  // the passes went on

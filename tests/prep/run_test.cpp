@@ -186,6 +186,10 @@ TEST_F(Run, AssetsAreLoadedOnceWhileTheFileIsUnchanged) {
 // The command line: the built orvelin-cli over the same game.
 class Cli : public Run {
 protected:
+    void SetUp() override {
+        Run::SetUp();
+        WriteText(folders_.game / "Bin" / "Win64" / "Anno1800.exe", "MZ");  // what makes the folder the game's
+    }
     platform::RunResult Prepare(const std::vector<std::string>& extra) {
         std::vector<std::string> args{"prepare", "--game", folders_.game.string(), "--root", folders_.program.string()};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -209,6 +213,16 @@ TEST_F(Cli, PrepareKeepsWorkAndFailsWhenAStepFails) {
     const auto r = Prepare({"--keep-work"});
     EXPECT_EQ(r.exitCode, 1);
     EXPECT_TRUE(fs::exists(folders_.temp));
+    EXPECT_FALSE(fs::exists(folders_.xml / "ORIGIN.txt"));
+}
+
+// A folder that is not the game's is said so in one sentence, before any step runs.
+TEST_F(Cli, PrepareRefusesAFolderThatIsNotTheGames) {
+    fs::remove(folders_.game / "Bin" / "Win64" / "Anno1800.exe");
+    const auto r = Prepare({});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.message,
+              folders_.game.string() + " ist nicht der Ordner von Anno 1800: darin fehlt Bin/Win64/Anno1800.exe.");
     EXPECT_FALSE(fs::exists(folders_.xml / "ORIGIN.txt"));
 }
 

@@ -6,11 +6,13 @@
 #include <memory>
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <system_error>
 #include <utility>
 #include <vector>
 
+#include "base/path_text.h"
 #include "browser/browser.h"
 #include "browser/item_facts.h"
 #include "browser/panel_export.h"
@@ -42,8 +44,12 @@ struct Session {
         // The icons the window would find, with their real sizes: the header is laid out
         // around the item's icon.
         browser::AddIconFolder(images, folders.IconFolder);
-        for (const std::string& message : browser.LoadDocuments(folders.XmlFolder))
-            std::fprintf(stderr, "%s\n", message.c_str());
+        const std::vector<std::string> messages = browser.LoadDocuments(folders.XmlFolder);
+        // A root without any data is one fault, not five missing files.
+        if (messages.size() == browser::Documents::kFileCount)
+            throw std::runtime_error("Unter " + PathToUtf8(root) + " liegen keine Daten von Orvelin (" +
+                                     PathToUtf8(folders.XmlFolder) + " fehlt oder ist leer).");
+        for (const std::string& message : messages) std::fprintf(stderr, "%s\n", message.c_str());
     }
 };
 

@@ -8,9 +8,12 @@
 #include <system_error>
 #include <vector>
 
+#include "base/log.h"
 #include "base/path_text.h"
 #include "command.h"
+#include "dataset/names.h"
 #include "platform/folders.h"
+#include "platform/locate_game.h"
 #include "platform/roots.h"
 #include "platform/tools_install.h"
 #include "prep/context.h"
@@ -47,12 +50,12 @@ public:
         text_ = text;
         Draw();
     }
-    void StepFailure(const std::string& kind, const std::string& message) override { Line(kind + message); }
+    void StepFailure(const std::string& kind, const std::string& message) override { Line(ErrorReport(kind, message)); }
     void MissingTextures(const std::vector<std::string>& names) override {
         if (quiet_) return;
         for (const auto& name : names) Line(name);
     }
-    void RunBroken(const std::string& kind, const std::string& message) override { Line(kind + message); }
+    void RunBroken(const std::string& kind, const std::string& message) override { Line(ErrorReport(kind, message)); }
 
     void Line(const std::string& text) {
         EndBar();
@@ -84,15 +87,18 @@ private:
 int Prepare(const PrepareOptions& options) {
     // The same folders and the same tool search as the window's, whatever form the two
     // folders were given in.
-    const prep::Folders folders = prep::Folders::Of(platform::MakeFolders(options.root, options.game));
-    std::error_code ec;
-    if (!fs::is_directory(folders.game, ec)) {
-        std::fprintf(stderr, "orvelin-cli prepare: %s is not a folder\n", PathToUtf8(options.game).c_str());
-        return 2;
+    const platform::Folders places = platform::MakeFolders(options.root, options.game);
+    const prep::Folders folders = prep::Folders::Of(places);
+    // The window's check: a run over any other folder would only fail step after step.
+    if (!platform::IsGameFolder(folders.game)) {
+        std::fprintf(stderr, "%s ist nicht der Ordner von Anno 1800: darin fehlt Bin/Win64/Anno1800.exe.\n",
+                     PathToUtf8(options.game).c_str());
+        return 1;
     }
     if (!platform::InstallTools(folders.bin, platform::RootsOfThisProgram().toolDirs))
         std::fprintf(stderr, "orvelin-cli prepare: no extractor in %s\n", PathToUtf8(folders.bin).c_str());
 
+    SetLogFile(places.ProgramFolder / dataset::kLogFile);
     TerminalObserver observer(options.quiet);
     prep::PrepContext ctx(folders, &observer);
     const prep::RunResult result = prep::PreparationRun(ctx, {options.keepWork});

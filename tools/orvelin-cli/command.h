@@ -23,6 +23,12 @@ struct Registrar {
 // value ("Moderate|Arctic|all").
 CLI::Option* OneOf(CLI::Option* option, const std::vector<std::string>& words);
 
+// --verbose: reports carry the error's kind and technical detail on a line of their own, after
+// the sentence a player reads.
+bool Verbose();
+// An error as a command reports it: the player's sentence, and with --verbose the detail.
+std::string ErrorReport(const std::string& kind, const std::string& message);
+
 // --root DIR: the working root whose data a command reads.
 void AddRoot(CLI::App& command, std::optional<std::filesystem::path>& root);
 // --root, else the working root the window uses: ORVELIN_ROOT, the folder of this program for

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/error.h"
+#include "base/player_text.h"
 #include "command.h"
 #include "platform/roots.h"
 #include "platform/version.h"
@@ -49,6 +50,21 @@ int UsageError(const CLI::App& app, const CLI::ParseError& error) {
 
 }  // namespace
 
+namespace {
+bool& VerboseFlag() {
+    static bool verbose = false;
+    return verbose;
+}
+}  // namespace
+
+bool Verbose() { return VerboseFlag(); }
+
+std::string ErrorReport(const std::string& kind, const std::string& message) {
+    std::string report = PlayerText(kind, message);
+    if (Verbose()) report += "\n  (" + TechnicalText(kind, message) + ")";
+    return report;
+}
+
 Registrar::Registrar(std::string name, std::string description, CommandSetup setup) {
     Commands()[std::move(name)] = Entry{std::move(description), std::move(setup)};
 }
@@ -78,6 +94,7 @@ int main(int argc, char** argv) {
     using namespace orv::cli;
     CLI::App app("The item browser and the preparation run of Orvelin without a window.", "orvelin-cli");
     app.set_version_flag("--version", orv::platform::FileVersionText(), "Print the program's version and exit");
+    app.add_flag("--verbose", VerboseFlag(), "Reports name the error's kind and its technical detail too");
     app.require_subcommand(1);
     // A repeated option counts with its last value.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
@@ -94,7 +111,7 @@ int main(int argc, char** argv) {
     try {
         return runs.at(app.get_subcommands().front())();
     } catch (const orv::Error& e) {
-        std::fprintf(stderr, "%s\n", e.Report().c_str());
+        std::fprintf(stderr, "%s\n", ErrorReport(e.Kind(), e.what()).c_str());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "%s\n", e.what());
     }
