@@ -23,8 +23,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     const QCommandLineOption game("game", "Hauptverzeichnis des Spiels Anno 1800.", "DIR");
     const QCommandLineOption screenshot("screenshot", "Fenster als PNG speichern und beenden.", "FILE");
     const QCommandLineOption item("item", "Mit --screenshot: diesen Gegenstand im Detailfeld zeigen.", "GUID");
+    const QCommandLineOption developer("developer", "Die Schaltflächen der einzelnen Vorbereitungsschritte zeigen.");
     parser.addOption(game);
     parser.addOption(screenshot);
+    parser.addOption(developer);
     parser.addOption(item);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
@@ -46,6 +48,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(game)) result.game = std::filesystem::path(parser.value(game).toStdString());
     if (parser.isSet(screenshot)) result.screenshot = parser.value(screenshot);
+    result.developer = parser.isSet(developer) || qEnvironmentVariableIsSet("ORVELIN_DEVELOPER");
     if (parser.isSet(item)) {
         const QString guid = parser.value(item);
         if (!IsGuid(guid)) {

@@ -1,7 +1,8 @@
 #pragma once
 // The program's options: --game DIR names the game folder (validated like a recorded one),
 // --screenshot FILE shows and activates the window, saves a PNG of it and quits; with
-// --item GUID the screenshot shows that item in the detail panel.
+// --item GUID the screenshot shows that item in the detail panel; --developer shows the step
+// buttons that developers use.
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,7 @@ struct CommandLine {
     std::optional<std::filesystem::path> game;
     std::optional<QString> screenshot;
     std::optional<std::string> item;  // a GUID: digits only
+    bool developer = false;           // --developer or ORVELIN_DEVELOPER: the step buttons show
     QString error;                    // not empty when the arguments could not be understood
     bool exitNow = false;             // --help or --version was answered
 };

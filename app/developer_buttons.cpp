@@ -55,6 +55,7 @@ void CreateDeveloperButtons(TMainForm& form) {
         const QRect place(kDeveloperButtonLeft, b.top, kDeveloperButtonWidth, kDeveloperButtonHeight);
         auto* button = form.AddControl<QPushButton>(QString::fromLatin1(b.name), place);
         button->setText(QString::fromLatin1(b.caption));
+        button->setVisible(form.Options().developer);
         QObject::connect(button, &QPushButton::clicked, &form, [&form, &b] { RunDeveloperStep(form, b); });
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The nine developer buttons at left 1703, outside the window until it is widened. Each runs
+// The nine developer buttons, in a column of their own right of the laid-out client, shown only
+// to developers (--developer, or ORVELIN_DEVELOPER set): a player never meets them. Each runs
 // one preparation step by itself: no progress panel, no change of CloseAllowed, no reload of
 // the window. A step's failure report closes the window, as the reports always did outside a
 // preparation run.
@@ -20,7 +21,8 @@ struct DeveloperButton {
     void (*run)(prep::PrepContext& context);
 };
 
-inline constexpr int kDeveloperButtonLeft = 1703;
+inline constexpr int kDeveloperButtonMargin = 16;
+inline constexpr int kDeveloperButtonLeft = 1153 + kDeveloperButtonMargin;
 inline constexpr int kDeveloperButtonWidth = 300;
 inline constexpr int kDeveloperButtonHeight = 33;
 

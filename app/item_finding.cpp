@@ -44,7 +44,7 @@ bool Narrowed(const browser::QuerySettings& s) {
 }  // namespace
 
 void TMainForm::CreateFinder() {
-    filters_ = new FilterColumn(this);
+    filters_ = new FilterColumn(client_);
     try {
         filters_->Restore(platform::ReadFilterRecord(PlaceFile()));
     } catch (const Error&) {

@@ -33,10 +33,12 @@ int main(int argc, char** argv) {
     orv::app::MainFormOptions options;
     options.roots = orv::platform::RootsOfThisProgram();
     options.game = commandLine.game;
+    options.developer = commandLine.developer;
     options.defaultsArchive = orv::app::EmbeddedDefaults();
     options.headless = commandLine.screenshot.has_value() || orv::app::IsHeadlessPlatform();
     // A screenshot shows the window as laid out, whatever size the player left it at.
     options.rememberPlace = !commandLine.screenshot.has_value();
+    options.fitScreen = !commandLine.screenshot.has_value();
     // Without a player in front of it (a screenshot, no display) nothing may wait for a click.
     options.offerPreparation = !options.headless;
 

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 
 #include <algorithm>
 
@@ -19,6 +20,7 @@
 #include "app/picture_label.h"
 #include "app/startup_dialogs.h"
 #include "app/tile_grid.h"
+#include "app/window_growth.h"
 #include "app/window_place.h"
 #include "base/log.h"
 #include "base/path_text.h"
@@ -30,7 +32,8 @@
 namespace orv::app {
 
 TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::WindowMinMaxButtonsHint),
       options_(std::move(options)),
       showMessage_(options_.showMessage ? options_.showMessage : DefaultMessageSink(options_.headless)),
       favourites_(platform::ProgramRecord::ForUser(options_.roots).File()) {
@@ -42,6 +45,7 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     palette.setColor(QPalette::Window, kGrey);
     setPalette(palette);
     setAutoFillBackground(true);
+    CreateClient();
     resize(kClientWidth, kClientHeight);
     CreateMainFormControls(*this);
     CreateDeveloperButtons(*this);
@@ -56,6 +60,50 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
 }
 
 TMainForm::~TMainForm() = default;
+
+QSize TMainForm::LaidOutClientSize() const {
+    const int developerColumn = options_.developer ? kDeveloperButtonWidth + 2 * kDeveloperButtonMargin : 0;
+    return {kClientWidth + developerColumn, kClientHeight};
+}
+
+// The window's one child: a frame without border that scrolls the client when the window is
+// smaller than the layout, and otherwise shows it whole.
+void TMainForm::CreateClient() {
+    frame_ = new QScrollArea(this);
+    frame_->setObjectName("MainFrame");
+    frame_->setFrameShape(QFrame::NoFrame);
+    frame_->setFocusPolicy(Qt::NoFocus);
+    frame_->setWidgetResizable(false);
+    frame_->setAutoFillBackground(false);
+    frame_->viewport()->setAutoFillBackground(false);
+    client_ = new QWidget;
+    client_->setObjectName("MainClient");
+    client_->resize(LaidOutClientSize());
+    frame_->setWidget(client_);
+    client_->setAutoFillBackground(false);  // setWidget turned it on: the window's grey shows through
+}
+
+void TMainForm::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    FitClient();
+}
+
+void TMainForm::FitClient() {
+    if (!frame_) return;
+    frame_->setGeometry(rect());
+    const QSize laidOut = LaidOutClientSize();
+    // Where one direction scrolls, its bar takes room from the other.
+    QSize room = frame_->maximumViewportSize();
+    const int bar = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, frame_);
+    if (room.width() < laidOut.width()) room.rheight() -= bar;
+    if (room.height() < laidOut.height()) room.rwidth() -= bar;
+    const QSize size = laidOut.expandedTo(room);
+    client_->resize(size);
+    growth_ = size - laidOut;
+    ApplyGrowth(*this, growth_);
+    if (tiles_) PlaceItemList();
+    if (panel_) panel_->FitToPanel();
+}
 
 // The start-up sequence; the window's own steps stand around the platform part.
 void TMainForm::FormCreate() {
@@ -227,28 +275,41 @@ void TMainForm::showEvent(QShowEvent* event) {
 
 std::filesystem::path TMainForm::PlaceFile() const { return platform::ProgramRecord::ForUser(options_.roots).File(); }
 
-// The place the window had when it was last closed, while it still lies on a screen.
+// The place the window had when it was last closed, while it still lies on a screen, made to
+// fit that screen (its size, its scale factor or the screen itself may have changed since).
 void TMainForm::PlaceWindow() {
+    const QSize frameExtra = frameGeometry().size() - size();
+    const auto fitting = [&](const QRect& area) {
+        // On a screen smaller than the layout the window may be smaller too: its frame scrolls.
+        setMinimumSize(LaidOutClientSize().boundedTo(area.size() - frameExtra));
+    };
+    if (const QScreen* s = screen(); s && options_.fitScreen) fitting(s->availableGeometry());
     const std::optional<QRect> kept = options_.rememberPlace ? LoadWindowPlace(PlaceFile()) : std::nullopt;
     if (kept) {
         for (const QScreen* s : QGuiApplication::screens()) {
-            const QRect seen = s->availableGeometry().intersected(*kept);
+            const QRect area = s->availableGeometry();
+            const QRect seen = area.intersected(*kept);
             if (seen.width() < 100 || seen.height() < 50) continue;
-            setGeometry(*kept);
+            if (!options_.fitScreen) {
+                setGeometry(*kept);
+                return;
+            }
+            fitting(area);
+            setGeometry(FitInto(*kept, area, frameExtra));
             return;
         }
     }
     CentreWindow();
 }
 
-// The layout's client area is 1153 × 864; on the frame the layout was made for, that is an
-// outer height of 903. Where the window system tells its frame, the outer height is set
-// to 903; the window then stands in the middle of the desktop.
+// The window opens with the layout's client area, 1153 × 864 (an outer height of 903 on the
+// frame the layout was made for; on a thinner frame the client stays as laid out instead of
+// growing), and stands in the middle of the desktop.
 void TMainForm::CentreWindow() {
-    const int frameHeight = frameGeometry().height() - height();
-    if (frameHeight > 0) resize(kClientWidth, kOuterHeight - frameHeight);
+    resize(LaidOutClientSize());
     if (const QScreen* s = screen()) {
         const QRect area = s->availableGeometry();
+        if (options_.fitScreen) resize(size().boundedTo(area.size() - (frameGeometry().size() - size())));
         const QSize outer = frameGeometry().size();
         move(area.left() + std::max(0, (area.width() - outer.width()) / 2),
              area.top() + std::max(0, (area.height() - outer.height()) / 2));

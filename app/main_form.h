@@ -33,6 +33,7 @@
 #include "platform/roots.h"
 
 class QPushButton;
+class QScrollArea;
 
 namespace orv::app {
 
@@ -48,11 +49,17 @@ struct MainFormOptions {
     std::string defaultsArchive;                // the ZIP the program carries
     bool headless = false;                      // no display: report on stderr, never wait for a click
     bool rememberPlace = true;                  // restore and keep the window's size and place
+    // Fit the window to the screen it opens on (its size, scale factor and place); a screenshot
+    // shows the layout whole instead, whatever the screen.
+    bool fitScreen = false;
     MessageSink showMessage;                    // empty: message boxes, or stderr when headless
     // Ask for the game's data once after the first activation while the window shows the
     // sample data. Only a program with a player in front of it does: the confirmation waits
     // for a click.
     bool offerPreparation = false;
+    // The nine step buttons for developers (--developer, or ORVELIN_DEVELOPER set): never shown
+    // to players.
+    bool developer = false;
 };
 
 class TMainForm : public QWidget {
@@ -61,7 +68,6 @@ class TMainForm : public QWidget {
 public:
     static constexpr int kClientWidth = 1153;
     static constexpr int kClientHeight = 864;
-    static constexpr int kOuterHeight = 903;
     static constexpr const char* kOldWorldPicture = "icon_dlc_sunken_treasure";
     static constexpr const char* kArcticPicture = "icon_dlc_passage_128";
     static constexpr int kLocationPictureSize = 176;
@@ -126,9 +132,15 @@ public:
     // The line of the changes: the items the update removed (update_changes.cpp).
     void ChangesLineClick();
 
+    // The widget that holds the window's controls at their laid-out places; the window's
+    // frame scrolls it when the window is smaller than the layout.
+    QWidget* Client() const { return client_; }
+    // The client's size as laid out (wider by the developer buttons' column when they show).
+    QSize LaidOutClientSize() const;
+
     template <class T>
     T* AddControl(const QString& name, const QRect& geometry, QWidget* parent = nullptr) {
-        auto* control = new T(parent ? parent : this);
+        auto* control = new T(parent ? parent : client_);
         control->setObjectName(name);
         control->setGeometry(geometry);
         return control;
@@ -143,9 +155,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void FormCreate();
+    void CreateClient();
+    // The client fills the window, never smaller than the layout; the controls follow its growth.
+    void FitClient();
+    // The line of the changes above the list while it stands, and the list below it.
+    void PlaceItemList();
     void ConnectHandlers();
     void ItemTileClick(const QString& controlName);
     void SetLocationImage(const char* entry, int size = kLocationPictureSize);
@@ -186,6 +204,9 @@ private:
     std::filesystem::path PlaceFile() const;
 
     MainFormOptions options_;
+    QScrollArea* frame_ = nullptr;
+    QWidget* client_ = nullptr;
+    QSize growth_;  // how much the client exceeds the laid-out size
     MessageSink showMessage_;
     Favourites favourites_;
     platform::Folders folders_;

@@ -203,12 +203,17 @@ void PanelView::Mirror(const browser::PanelModel& model) {
 // The content reaches down to the lowest control that shows, and never less than the panel;
 // every item is shown from its top.
 void PanelView::FitContent(const browser::PanelModel& model) {
-    int bottom = 0;
+    lowest_ = 0;
     for (const Control& c : model.Controls())
-        if (c.parent == browser::kItemPanel && c.visible) bottom = std::max(bottom, c.top + c.height);
-    const int height = bottom > panel_->height() ? bottom + kScrolledBottomMargin : panel_->height();
-    content_->resize(panel_->width(), height);
+        if (c.parent == browser::kItemPanel && c.visible) lowest_ = std::max(lowest_, c.top + c.height);
+    FitToPanel();
     scroll_->verticalScrollBar()->setValue(0);
+}
+
+void PanelView::FitToPanel() {
+    scroll_->setGeometry(panel_->rect());
+    const int height = lowest_ > panel_->height() ? lowest_ + kScrolledBottomMargin : panel_->height();
+    content_->resize(panel_->width(), height);
 }
 
 void PanelView::RecreateCostBox(const browser::PanelModel& model) {

@@ -29,6 +29,9 @@ public:
     // Creates the widgets of the model's laid-out controls (the model fresh from its layout).
     void Create(const browser::PanelModel& model);
     void Mirror(const browser::PanelModel& model);
+    // After `ItemPanel` changed its size: the scroll box fills it again, and scrolls only when
+    // the content reaches below it.
+    void FitToPanel();
 
     QWidget* Widget(const std::string& name) const;
     // The scroll box inside `ItemPanel` and the widget that holds the panel's controls.
@@ -48,6 +51,7 @@ private:
     const ImageCollection& images_;
     std::unordered_map<std::string, QWidget*> widgets_;
     QScrollArea* costBox_ = nullptr;
+    int lowest_ = 0;  // the lowest bottom edge of the shown controls
 };
 
 }  // namespace orv::app

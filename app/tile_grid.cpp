@@ -169,7 +169,7 @@ void TileGrid::Show(const std::vector<std::string>& guids, const QString& emptyT
     // Every tile takes its place in the list; only those near the visible part show.
     for (std::size_t n = 0; n < shown_.size(); ++n) {
         QLabel* tile = tiles_[shown_[n]].label;
-        const browser::TilePlace place = browser::PlaceOfTile(n);
+        const browser::TilePlace place = browser::PlaceOfTile(n, columns_);
         if (tile->pos() != QPoint(place.left, place.top)) tile->move(place.left, place.top);
     }
     empty_->setText(emptyText);
@@ -193,7 +193,7 @@ void TileGrid::ShowBand() {
     std::vector<std::size_t> band;
     std::vector<char> inBand(tiles_.size(), 0);
     for (std::size_t n = 0; n < shown_.size(); ++n) {
-        const int tileTop = browser::PlaceOfTile(n).top;
+        const int tileTop = browser::PlaceOfTile(n, columns_).top;
         if (tileTop >= bottom) break;
         if (tileTop + tiles_[shown_[n]].label->height() <= top) continue;
         band.push_back(shown_[n]);
@@ -212,12 +212,25 @@ void TileGrid::FitContent() {
     QSize extent(0, 0);
     if (!shown_.empty()) {
         const QLabel* last = tiles_[shown_.back()].label;
-        const browser::TilePlace rowEnd = browser::PlaceOfTile(std::min<std::size_t>(shown_.size(), kColumns) - 1);
+        const browser::TilePlace rowEnd =
+            browser::PlaceOfTile(std::min<std::size_t>(shown_.size(), columns_) - 1, columns_);
         extent = QSize(rowEnd.left + last->width(), last->y() + last->height());
     }
     if (!empty_->isHidden())
         extent = extent.expandedTo(QSize(empty_->geometry().right() + 1, empty_->geometry().bottom() + 1));
     content_->resize(extent);
+}
+
+void TileGrid::SetColumns(std::size_t columns) {
+    columns = std::max<std::size_t>(columns, 1);
+    if (columns == columns_) return;
+    columns_ = columns;
+    if (!empty_) return;  // nothing built yet: the first list takes its places from the new count
+    std::vector<std::string> guids;
+    for (const std::size_t i : shown_) guids.push_back(tiles_[i].guid);
+    const int scrolled = box_->verticalScrollBar()->value();
+    Show(guids, empty_->text());
+    box_->verticalScrollBar()->setValue(scrolled);
 }
 
 void TileGrid::MarkSelected(const QString& guid) {
@@ -313,11 +326,12 @@ bool TileGrid::HandleKey(QEvent* event) {
     if (count == 0) return false;
     const int key = static_cast<QKeyEvent*>(event)->key();
     const int at = current_;
+    const int columns = static_cast<int>(columns_);
     switch (key) {
     case Qt::Key_Left: Select(at < 0 ? 0 : std::max(0, at - 1)); return true;
     case Qt::Key_Right: Select(at < 0 ? 0 : std::min(count - 1, at + 1)); return true;
-    case Qt::Key_Up: Select(at < 0 ? 0 : (at - kColumns >= 0 ? at - kColumns : at)); return true;
-    case Qt::Key_Down: Select(at < 0 ? 0 : (at + kColumns < count ? at + kColumns : at)); return true;
+    case Qt::Key_Up: Select(at < 0 ? 0 : (at - columns >= 0 ? at - columns : at)); return true;
+    case Qt::Key_Down: Select(at < 0 ? 0 : (at + columns < count ? at + columns : at)); return true;
     case Qt::Key_Home: Select(0); return true;
     case Qt::Key_End: Select(count - 1); return true;
     case Qt::Key_Return:

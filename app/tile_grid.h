@@ -44,7 +44,6 @@ class TileGrid : public QObject {
 public:
     static constexpr int kWheelStep = 24;
     static constexpr int kPictureSize = 64;
-    static constexpr int kColumns = 6;
     static constexpr int kMarkSize = 18;
     // Rows above and below the visible part whose tiles stand shown, so that scrolling
     // shows no gap before the next ones are shown.
@@ -61,6 +60,10 @@ public:
     void Show(const std::vector<std::string>& guids, const QString& emptyText = {});
     // Puts the frame on the shown tile of that GUID; hides it when no shown tile has that GUID.
     void MarkSelected(const QString& guid);
+    // The tiles a row holds (six as laid out; a wider list holds more). The shown tiles move
+    // to their new places.
+    void SetColumns(std::size_t columns);
+    std::size_t Columns() const { return columns_; }
     // Shows `mark` on the tiles of these GUIDs and on no other.
     void SetMark(TileMark mark, const std::set<std::string>& guids);
 
@@ -108,6 +111,7 @@ private:
     std::vector<std::size_t> shown_;     // indices into tiles_, in the order shown
     std::vector<std::size_t> onScreen_;  // the tiles of shown_ that stand shown now
     bool placing_ = false;               // the list is being laid out: no band yet
+    std::size_t columns_ = browser::kTileColumns;
     std::array<QPixmap, kTileMarkCount> markPictures_;
     QString selected_;  // the GUID the frame is meant to stand on
     int current_ = -1;  // its place among the shown tiles

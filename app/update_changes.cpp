@@ -13,6 +13,7 @@
 #include "app/main_form_layout.h"
 #include "app/removed_items.h"
 #include "app/tile_grid.h"
+#include "app/window_growth.h"
 #include "base/path_text.h"
 #include "browser/previous_set.h"
 #include "dataset/sets.h"
@@ -22,12 +23,6 @@ namespace orv::app {
 namespace {
 
 constexpr int kLineGap = 6;  // between the line of the changes and the list
-
-QRect LaidOutPlace(std::string_view name) {
-    for (const LayoutControl& c : kMainFormLayout)
-        if (name == c.name) return {c.left, c.top, c.width, c.height};
-    return {};
-}
 
 std::set<std::string> AddedGuids(const browser::DataSetChanges& changes) {
     std::set<std::string> guids;
@@ -44,7 +39,7 @@ std::set<std::string> ChangedGuids(const browser::DataSetChanges& changes) {
 }  // namespace
 
 void TMainForm::CreateChangesLine() {
-    changesLine_ = new ChangesLine(this);
+    changesLine_ = new ChangesLine(client_);
     connect(changesLine_, &ChangesLine::Clicked, this, &TMainForm::ChangesLineClick);
 }
 
@@ -76,8 +71,13 @@ void TMainForm::ShowChanges() {
     tiles_->SetMark(TileMark::New, AddedGuids(changes_));
     tiles_->SetMark(TileMark::Changed, ChangedGuids(changes_));
     filters_->OfferChanges(comparing_);
-    // The line takes the top of the list's place while it stands.
-    QRect list = LaidOutPlace("ItemScrollBox");
+    PlaceItemList();
+}
+
+// The line takes the top of the list's place while it stands; the list holds as many tiles to
+// a row as its width gives room for.
+void TMainForm::PlaceItemList() {
+    QRect list = GrownPlace("ItemScrollBox", growth_);
     if (comparing_) {
         const int height =
             changesLine_->ShowAt(list.topLeft(), list.width(), ChangesSummary(previousStamp_, currentStamp_, changes_));
@@ -86,6 +86,7 @@ void TMainForm::ShowChanges() {
         changesLine_->hide();
     }
     Control("ItemScrollBox")->setGeometry(list);
+    tiles_->SetColumns(browser::TileColumnsFor(list.width()));
 }
 
 void TMainForm::ChangesLineClick() {

@@ -1,5 +1,6 @@
 #include "app/window_place.h"
 
+#include <algorithm>
 #include <array>
 #include <exception>
 #include <string>
@@ -42,6 +43,15 @@ std::optional<QRect> LoadWindowPlace(const std::filesystem::path& recordFile) {
     } catch (const std::exception&) {
         return std::nullopt;
     }
+}
+
+QRect FitInto(const QRect& kept, const QRect& area, const QSize& frameExtra) {
+    const QSize size = kept.size().boundedTo(area.size() - frameExtra).expandedTo(QSize(1, 1));
+    const int lastLeft = area.right() + 1 - size.width() - frameExtra.width();
+    const int lastTop = area.bottom() + 1 - size.height() - frameExtra.height();
+    return {QPoint(std::clamp(kept.left(), area.left(), std::max(area.left(), lastLeft)),
+                   std::clamp(kept.top(), area.top(), std::max(area.top(), lastTop))),
+            size};
 }
 
 void SaveWindowPlace(const std::filesystem::path& recordFile, const QRect& place) {

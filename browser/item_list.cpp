@@ -1,5 +1,7 @@
 #include "browser/item_list.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "browser/detail/shown_text.h"
 
@@ -9,13 +11,19 @@ namespace {
 constexpr int kColumnStep = 72;
 constexpr int kRowStep = 72;
 constexpr int kFirstColumnOrigin = 4;
-constexpr int kLastColumnOrigin = 432;  // a column origin beyond this starts the next row
-constexpr std::size_t kColumns = (kLastColumnOrigin - kFirstColumnOrigin) / kColumnStep + 1;
+constexpr int kLaidOutWidth = 442;
 }  // namespace
 
-TilePlace PlaceOfTile(std::size_t index) {
-    const int column = kFirstColumnOrigin + static_cast<int>(index % kColumns) * kColumnStep;
-    return {column + 4, static_cast<int>(index / kColumns) * kRowStep};
+TilePlace PlaceOfTile(std::size_t index, std::size_t columns) {
+    columns = std::max<std::size_t>(columns, 1);
+    const int column = kFirstColumnOrigin + static_cast<int>(index % columns) * kColumnStep;
+    return {column + 4, static_cast<int>(index / columns) * kRowStep};
+}
+
+std::size_t TileColumnsFor(int width) {
+    if (width >= kLaidOutWidth) return kTileColumns + static_cast<std::size_t>((width - kLaidOutWidth) / kColumnStep);
+    const int fewer = (kLaidOutWidth - width + kColumnStep - 1) / kColumnStep;
+    return fewer >= static_cast<int>(kTileColumns) ? 1 : kTileColumns - static_cast<std::size_t>(fewer);
 }
 
 std::vector<ItemTile> BuildItemList(const Documents& docs, std::string_view region) {

@@ -25,10 +25,15 @@ inline constexpr const char* kItemScrollBox = "ItemScrollBox";
 struct TilePlace {
     int left = 0, top = 0;
 };
-// Where the list puts its tile number `index` (0 the first): six to a row, 72 pixels apart,
-// the first at left 8, top 0. A list that shows only some items places them by their number
-// among the shown ones.
-TilePlace PlaceOfTile(std::size_t index);
+// The tiles a row holds as laid out.
+inline constexpr std::size_t kTileColumns = 6;
+// Where the list puts its tile number `index` (0 the first): `columns` to a row (six as laid
+// out; a wider list holds more), 72 pixels apart, the first at left 8, top 0. A list that
+// shows only some items places them by their number among the shown ones.
+TilePlace PlaceOfTile(std::size_t index, std::size_t columns = kTileColumns);
+// How many tiles a row of a list `width` pixels wide holds: six at the laid-out 442 pixels,
+// one more for every further 72; never fewer than one.
+std::size_t TileColumnsFor(int width);
 
 // The tiles for a region keyword ("Moderate" or "Arctic"), in the short list's order.
 std::vector<ItemTile> BuildItemList(const Documents& docs, std::string_view region);

@@ -24,27 +24,27 @@ struct Expected {
 };
 
 const Expected kControls[] = {
-    {"OldVessaImage", "MainForm", {24, 13, 176, 176}, {}},
-    {"LocationOldWorldBtn", "MainForm", {24, 196, 176, 35}, "Alte Welt"},
-    {"LocationArcticBtn", "MainForm", {24, 237, 176, 35}, "Arktis"},
-    {"LocationImage", "MainForm", {24, 282, 176, 176}, {}},
-    {"ItemScrollBox", "MainForm", {219, 13, 442, 800}, {}},
-    {"ItemPanel", "MainForm", {667, 13, 462, 800}, {}},
-    {"ResetBtn", "MainForm", {24, 819, 300, 35}, "Daten neu einlesen"},
-    {"larchmere", "MainForm", {451, 817, 261, 40}, {}},  // on the buttons' row, whole inside the client
-    {"CloseBtn", "MainForm", {831, 819, 300, 35}, "Beenden"},
-    {"RemarkPanel", "MainForm", {368, 213, 425, 401}, QStringLiteral("Datenvorbereitung läuft.........."), false},
+    {"OldVessaImage", "MainClient", {24, 13, 176, 176}, {}},
+    {"LocationOldWorldBtn", "MainClient", {24, 196, 176, 35}, "Alte Welt"},
+    {"LocationArcticBtn", "MainClient", {24, 237, 176, 35}, "Arktis"},
+    {"LocationImage", "MainClient", {24, 282, 176, 176}, {}},
+    {"ItemScrollBox", "MainClient", {219, 13, 442, 800}, {}},
+    {"ItemPanel", "MainClient", {667, 13, 462, 800}, {}},
+    {"ResetBtn", "MainClient", {24, 819, 300, 35}, "Daten neu einlesen"},
+    {"larchmere", "MainClient", {451, 817, 261, 40}, {}},  // on the buttons' row, whole inside the client
+    {"CloseBtn", "MainClient", {831, 819, 300, 35}, "Beenden"},
+    {"RemarkPanel", "MainClient", {368, 213, 425, 401}, QStringLiteral("Datenvorbereitung läuft.........."), false},
     {"ProgressInfo", "RemarkPanel", {24, 279, 377, 20}, "Extrahiere "},
     {"Gauge", "RemarkPanel", {24, 321, 377, 33}, {}},
-    {"GetMainDataFromGameBtn", "MainForm", {1703, 8, 300, 33}, "GetMainDataFromGame"},
-    {"ExtractMainDataFromAssetsXMLBtn", "MainForm", {1703, 49, 300, 33}, "ExtractMainDataFromAssetsXML"},
-    {"CreateIconFilesBtn", "MainForm", {1703, 90, 300, 33}, "CreateIconFiles"},
-    {"CreateAssetListOldVessaBtn", "MainForm", {1703, 146, 300, 33}, "CreateAssetListOldVessa"},
-    {"CreateCraftAbleItemsBtn", "MainForm", {1703, 187, 300, 33}, "Create Craftable Items"},
-    {"CreateBuffListBtn", "MainForm", {1703, 249, 300, 33}, "CreateBuffList"},
-    {"CopyTheIconsBtn", "MainForm", {1703, 288, 300, 33}, "CopyTheIcons"},
-    {"ConvertTheImagesBtn", "MainForm", {1703, 327, 300, 33}, "ConvertTheImages"},
-    {"CreateReducedGermanXMLBtn", "MainForm", {1703, 400, 300, 33}, "CreateReducedGermanXML"},
+    {"GetMainDataFromGameBtn", "MainClient", {1169, 8, 300, 33}, "GetMainDataFromGame", false},
+    {"ExtractMainDataFromAssetsXMLBtn", "MainClient", {1169, 49, 300, 33}, "ExtractMainDataFromAssetsXML", false},
+    {"CreateIconFilesBtn", "MainClient", {1169, 90, 300, 33}, "CreateIconFiles", false},
+    {"CreateAssetListOldVessaBtn", "MainClient", {1169, 146, 300, 33}, "CreateAssetListOldVessa", false},
+    {"CreateCraftAbleItemsBtn", "MainClient", {1169, 187, 300, 33}, "Create Craftable Items", false},
+    {"CreateBuffListBtn", "MainClient", {1169, 249, 300, 33}, "CreateBuffList", false},
+    {"CopyTheIconsBtn", "MainClient", {1169, 288, 300, 33}, "CopyTheIcons", false},
+    {"ConvertTheImagesBtn", "MainClient", {1169, 327, 300, 33}, "ConvertTheImages", false},
+    {"CreateReducedGermanXMLBtn", "MainClient", {1169, 400, 300, 33}, "CreateReducedGermanXML", false},
 };
 
 QString CaptionOf(const QWidget* w) {
@@ -102,12 +102,19 @@ TEST_F(LayoutTest, WindowAndControlStates) {
     EXPECT_EQ(form->HelpImages().Count(), 7);
 }
 
-TEST_F(LayoutTest, DeveloperButtonsLieBeyondTheClientArea) {
-    auto form = Start();
+// A player never meets the step buttons; a developer finds them in a column of their own right
+// of the laid-out client, inside the window.
+TEST_F(LayoutTest, DeveloperButtonsShowOnlyToDevelopers) {
+    MainFormOptions options = Options();
+    options.developer = true;
+    TMainForm form(options);
+    Activate(form);
+    EXPECT_EQ(form.LaidOutClientSize(), QSize(1153 + 332, 864));
     for (const Expected& e : kControls) {
-        const QWidget* w = form->Control(e.name);
-        if (e.place.left() != 1703) continue;
-        EXPECT_GT(w->x(), form->width()) << e.name;
+        if (e.place.left() != 1169) continue;
+        const QWidget* w = form.Control(e.name);
+        EXPECT_TRUE(w->isVisibleTo(&form)) << e.name;
+        EXPECT_TRUE(QRect(QPoint(0, 0), form.Client()->size()).contains(w->geometry())) << e.name;
         EXPECT_TRUE(w->isEnabled()) << e.name;
     }
 }
@@ -118,19 +125,19 @@ TEST_F(LayoutTest, ResetButtonCoversNothing) {
     auto form = Start();
     const QWidget* reset = form->Control("ResetBtn");
     ASSERT_TRUE(QRect(0, 0, 1153, 864).contains(reset->geometry()));
-    for (const QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+    for (const QWidget* w : form->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (w == reset || w->isHidden() || w->x() >= 1153) continue;
         EXPECT_FALSE(w->geometry().intersects(reset->geometry())) << w->objectName().toStdString();
     }
 }
 
 // The client is 1153 × 864 on the frame the window was laid out for; whatever the window
-// shows there (the developer buttons lie beyond it on purpose) is drawn whole.
+// shows there is drawn whole.
 TEST_F(LayoutTest, EveryShownControlLiesWholeInsideTheClient) {
     auto form = Start();
     const QRect client(0, 0, TMainForm::kClientWidth, TMainForm::kClientHeight);
-    for (const QWidget* w : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (w->isHidden() || w->x() >= client.width()) continue;
+    for (const QWidget* w : form->Client()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w->isHidden()) continue;
         EXPECT_TRUE(client.contains(w->geometry())) << w->objectName().toStdString();
     }
 }
