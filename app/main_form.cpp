@@ -7,12 +7,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 
 #include <algorithm>
 
 #include "app/developer_buttons.h"
 #include "app/layout_pictures.h"
+#include "app/list_scrolling.h"
 #include "app/look.h"
 #include "app/main_form_layout.h"
 #include "app/message_form.h"
@@ -76,6 +78,8 @@ void TMainForm::CreateClient() {
     frame_->setWidgetResizable(false);
     frame_->setAutoFillBackground(false);
     frame_->viewport()->setAutoFillBackground(false);
+    frame_->verticalScrollBar()->setStyleSheet(ListScrollBarStyle());
+    frame_->horizontalScrollBar()->setStyleSheet(ListScrollBarStyle());
     client_ = new QWidget;
     client_->setObjectName("MainClient");
     client_->resize(LaidOutClientSize());
