@@ -3,14 +3,17 @@
 // its widgets to the item query: the facts are made once per load, the query runs per keystroke.
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
 
+#include <algorithm>
 #include <exception>
 
 #include "app/filter_column.h"
 #include "app/layout_pictures.h"
+#include "app/look.h"
 #include "app/main_form.h"
 #include "app/tile_grid.h"
 #include "base/error.h"
@@ -23,6 +26,7 @@ namespace orv::app {
 namespace {
 
 constexpr const char* kNoItems = "Keine Items gefunden";
+constexpr const char* kNoItemSelected = "Kein Item ausgewählt";
 constexpr const char* kMarkFavourite = "Als Favorit markieren";
 constexpr const char* kUnmarkFavourite = "Nicht mehr Favorit";
 constexpr const char* kFavouriteNotKept = "Der Favorit konnte nicht gespeichert werden: ";
@@ -54,6 +58,7 @@ void TMainForm::CreateFinder() {
     connect(filters_, &FilterColumn::Changed, this, &TMainForm::FiltersChanged);
     filters_->SearchField()->installEventFilter(this);
     CreateFavouriteButton();
+    CreateEmptyPanelLabel();
     CreateShortcuts();
     Control("ItemPanel")->installEventFilter(this);
 }
@@ -72,6 +77,20 @@ void TMainForm::CreateFavouriteButton() {
     favouriteBtn_->raise();  // over the panel's scrolling lines, which pass beneath it
     favouriteBtn_->hide();
     connect(favouriteBtn_, &QPushButton::clicked, this, &TMainForm::FavouriteBtnClick);
+}
+
+// What the panel says while the list shows no item.
+void TMainForm::CreateEmptyPanelLabel() {
+    QWidget* panel = Control("ItemPanel");
+    auto* label = AddControl<QLabel>("NoItemLabel", QRect(QPoint(0, 0), panel->size()), panel);
+    label->setText(QString::fromUtf8(kNoItemSelected));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFont(LayoutFont("Segoe UI", 13, FontStyle::Italic));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, kColumnText);
+    label->setPalette(palette);
+    label->setAttribute(Qt::WA_TransparentForMouseEvents);
+    label->hide();
 }
 
 void TMainForm::CreateShortcuts() {
@@ -102,17 +121,23 @@ const char* TMainForm::PressedRegion() const {
     return Control<QPushButton>("LocationArcticBtn")->isChecked() ? browser::kArctic : browser::kModerate;
 }
 
-void TMainForm::BuildItemList() {
+bool TMainForm::BuildItemList() {
     browser::QuerySettings settings = filters_->Settings();
     settings.region = PressedRegion();
     const browser::QueryResult result = query_.Run(settings, favourites_.Guids(), changedGuids_);
     tiles_->Show(result.guids, Narrowed(settings) ? QString::fromUtf8(kNoItems) : QString());
     filters_->ShowResult(result);
+    const std::string& selected = browser_.SelectedGuid();
+    if (std::find(result.guids.begin(), result.guids.end(), selected) != result.guids.end()) return false;
+    const std::string next = result.guids.empty() ? std::string() : result.guids.front();
+    if (next == selected) return false;
+    browser_.SetSelectedGuid(next);
+    return true;
 }
 
 void TMainForm::FiltersChanged() {
     filtersChanged_ = true;
-    BuildItemList();
+    if (BuildItemList()) RefreshDetailPanel();
 }
 
 // Only what the player changed is written, so that a look at the window (a screenshot) leaves
@@ -146,7 +171,7 @@ void TMainForm::FavouriteBtnClick() {
     }
     tiles_->SetMark(TileMark::Favourite, favourites_.Guids());
     ShowFavouriteState();
-    BuildItemList();
+    if (BuildItemList()) RefreshDetailPanel();
 }
 
 void TMainForm::CopyItem(const std::string& guid, CopyForm form) {

@@ -168,19 +168,19 @@ void TMainForm::Reload(int locationSize) {
     const std::vector<std::string> problems = browser_.LoadDocuments(folders_.XmlFolder);
     ReportDocumentProblems(problems);
     LoadQuery(problems.empty());
+    browser_.SetSelectedGuid(browser::kStartItem);
     BuildItemList();
     SetLocationImage(kOldWorldPicture, locationSize);
-    browser_.SetSelectedGuid(browser::kStartItem);
     RefreshDetailPanel();
 }
 
 void TMainForm::LocationOldWorldBtnClick() {
-    BuildItemList();
+    if (BuildItemList()) RefreshDetailPanel();
     SetLocationImage(kOldWorldPicture);
 }
 
 void TMainForm::LocationArcticBtnClick() {
-    BuildItemList();
+    if (BuildItemList()) RefreshDetailPanel();
     SetLocationImage(kArcticPicture);
 }
 
@@ -201,6 +201,11 @@ void TMainForm::RefreshDetailPanel() {
     const browser::RefreshResult result = browser_.RefreshDetailPanel();
     panel_->Mirror(browser_.Panel());
     Control("larchmere")->show();
+    if (QWidget* empty = Control("NoItemLabel")) {
+        empty->setGeometry(QRect(QPoint(0, 0), Control("ItemPanel")->size()));
+        empty->setVisible(browser_.SelectedGuid().empty());
+        empty->raise();
+    }
     tiles_->MarkSelected(QString::fromStdString(browser_.SelectedGuid()));
     ShowFavouriteState();
     if (!result.complete) ShowMessage(DataProblemMessage(result.message));

@@ -117,8 +117,11 @@ public:
     void LocationArcticBtnClick();
     void ItemScrollBoxClick(const QPoint& globalPos);
     // Finding items (item_finding.cpp). BuildItemList shows the items of the pressed region
-    // that the search and the filters let through, in the chosen order.
-    void BuildItemList();
+    // that the search and the filters let through, in the chosen order. The panel shows only
+    // an item the list shows: when the selected one left the list, the first listed one is
+    // selected (none for an empty list). True when the selection changed; the caller
+    // refreshes the panel.
+    bool BuildItemList();
     void RefreshDetailPanel();
     // The star on the panel: marks or unmarks the panel's item as a favourite.
     void FavouriteBtnClick();
@@ -170,6 +173,7 @@ private:
     // The search column, the panel's star, the keys and menus of finding and copying items.
     void CreateFinder();
     void CreateFavouriteButton();
+    void CreateEmptyPanelLabel();
     void CreateShortcuts();
     // The facts of the loaded items, one tile per item, the words the filters offer, and
     // what changed since the previous data set (compared only with a whole current set).

@@ -111,7 +111,8 @@ TEST_F(BrowseTest, ClickOnATileShowsItsItem) {
     EXPECT_TRUE(messages_.empty());
 }
 
-TEST_F(BrowseTest, RegionButtonsRebuildTheListAndKeepThePanel) {
+// The panel shows an item the list shows: a region that lacks the panel's item shows its first.
+TEST_F(BrowseTest, RegionButtonsRebuildTheListAndThePanelFollowsIt) {
     auto* location = form_->Control<QLabel>("LocationImage");
     EXPECT_EQ(location->size(), QSize(176, 176));
     EXPECT_EQ(MiddleColour(location), test::kOldWorldColour);
@@ -121,8 +122,8 @@ TEST_F(BrowseTest, RegionButtonsRebuildTheListAndKeepThePanel) {
     EXPECT_EQ(MiddleColour(location), test::kArcticColour);
     EXPECT_TRUE(form_->Control<QPushButton>("LocationArcticBtn")->isChecked());
     EXPECT_FALSE(form_->Control<QPushButton>("LocationOldWorldBtn")->isChecked());
-    EXPECT_EQ(Caption(*form_, "SelectedGUIDLabel"), "112548");  // the panel keeps its item
-    EXPECT_FALSE(form_->Tiles().SelectionFrame()->isVisibleTo(form_.get()));
+    EXPECT_EQ(Caption(*form_, "SelectedGUIDLabel"), "112551");  // the Arctic list's first
+    EXPECT_TRUE(form_->Tiles().SelectionFrame()->isVisibleTo(form_.get()));
 
     form_->Control<QPushButton>("LocationArcticBtn")->click();  // pressed again: the same list
     EXPECT_EQ(TileNames(*form_).size(), 3);
@@ -130,7 +131,7 @@ TEST_F(BrowseTest, RegionButtonsRebuildTheListAndKeepThePanel) {
     form_->Control<QPushButton>("LocationOldWorldBtn")->click();
     EXPECT_EQ(TileNames(*form_).size(), 7);
     EXPECT_EQ(MiddleColour(location), test::kOldWorldColour);
-    EXPECT_EQ(Caption(*form_, "SelectedGUIDLabel"), "112548");
+    EXPECT_EQ("Item" + Caption(*form_, "SelectedGUIDLabel"), TileNames(*form_).front());
 }
 
 TEST_F(BrowseTest, HeaderOfAnItemWithA128PixelIcon) {

@@ -90,28 +90,32 @@ TEST_F(CopyTest, ContextMenusCopyTheirOwnItemAsTextOrMarkdown) {
         if (ClipboardText().toStdString() != sections.at(guid)) differ.push_back(guid);
     }
     EXPECT_TRUE(differ.empty()) << ::testing::PrintToString(differ);
-    EXPECT_EQ(form_->Browser().SelectedGuid(), "112548");  // a tile's menu copies, it does not select
+    // A tile's menu copies, it does not select (the region switch showed the Arctic list's first).
+    const std::string shown = form_->Browser().SelectedGuid();
+    EXPECT_NE(shown, guids.back());
 
     const std::string other = guids.back();
     ChooseFromMenu(Tile(*form_, QString::fromStdString(other)), "CopyTextAction");
     EXPECT_EQ(ClipboardText().toStdString(), RunCli(QStringList{"describe", QString::fromStdString(other)} + Root()));
     // Anywhere on the panel, its own item.
     ChooseFromMenu(form_->Panel().Widget("ItemName"), "CopyMarkdownAction");
-    EXPECT_EQ(ClipboardText().toStdString(), sections.at("112548"));
+    EXPECT_EQ(ClipboardText().toStdString(), sections.at(shown));
     ChooseFromMenu(form_->Control("ItemPanel"), "CopyTextAction");
-    EXPECT_EQ(ClipboardText().toStdString(), RunCli(QStringList{"describe", "112548"} + Root()));
+    EXPECT_EQ(ClipboardText().toStdString(), RunCli(QStringList{"describe", QString::fromStdString(shown)} + Root()));
 }
 
 // In the search field Ctrl+C copies what is selected there; with nothing selected, the item.
 TEST_F(CopyTest, InTheSearchFieldCtrlCCopiesItsSelection) {
-    Search()->setText("kompass");
+    Search()->setText("taucher");
     Search()->setFocus();
     Search()->selectAll();
     QTest::keyClick(Search(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(ClipboardText(), "kompass");
+    EXPECT_EQ(ClipboardText(), "taucher");
     Search()->deselect();
     QTest::keyClick(Search(), Qt::Key_C, Qt::ControlModifier);
-    EXPECT_EQ(ClipboardText().toStdString(), RunCli(QStringList{"describe", "112548"} + Root()));
+    const QString shown = QString::fromStdString(form_->Browser().SelectedGuid());
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_EQ(ClipboardText().toStdString(), RunCli(QStringList{"describe", shown} + Root()));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "app/filter_column.h"
+#include "app/panel_view.h"
 #include "app/message_form.h"
 #include "app/tile_grid.h"
 #include "browser/item_list.h"
@@ -50,18 +51,20 @@ TEST_F(FindTest, TypingNarrowsTheListLetterByLetterAndEscShowsAllAgain) {
     EXPECT_EQ(Shown().size(), 8);
 }
 
-TEST_F(FindTest, ThePanelKeepsItsItemAndTheFrameMovesOverTheShownTilesOnly) {
+// The panel shows only an item the list shows: when its item leaves the list, the list's first
+// takes its place, and the frame stands on it.
+TEST_F(FindTest, ThePanelFollowsTheListAndTheFrameMovesOverTheShownTilesOnly) {
     Open();
     QTest::keyClicks(Search(), "taucher");
-    EXPECT_EQ(Caption(*form_, "SelectedGUIDLabel"), "112548");  // its tile is hidden, the panel stays
-    EXPECT_EQ(Caption(*form_, "ItemName"), "Bergungskompass");
+    EXPECT_EQ(Caption(*form_, "SelectedGUIDLabel"), "112552");
     const QFrame* frame = form_->Tiles().SelectionFrame();
-    EXPECT_FALSE(frame->isVisibleTo(form_.get()));
+    EXPECT_TRUE(frame->isVisibleTo(form_.get()));
+    EXPECT_EQ(frame->geometry(), IconSquare(Tile(*form_, "112552")));
 
     const struct {
         Qt::Key key;
         const char* guid;
-    } steps[] = {{Qt::Key_Right, "112552"}, {Qt::Key_Right, "112554"}, {Qt::Key_Right, "112556"},
+    } steps[] = {{Qt::Key_Right, "112554"}, {Qt::Key_Right, "112556"},
                  {Qt::Key_Right, "112556"}, {Qt::Key_Down, "112556"},  {Qt::Key_Home, "112552"},
                  {Qt::Key_End, "112556"},   {Qt::Key_Left, "112554"}};
     for (const auto& step : steps) {
@@ -85,13 +88,20 @@ TEST_F(FindTest, NoMatchSaysSoInTheList) {
     EXPECT_TRUE(empty->isVisibleTo(form_.get()));
     EXPECT_EQ(empty->text(), "Keine Items gefunden");
     EXPECT_EQ(Caption(*form_, "ItemCountLabel"), "0 von 8 Items");
-    EXPECT_EQ(Caption(*form_, "SelectedGUIDLabel"), "112548");
+    // Nothing listed, nothing on the panel but the words that say so.
+    EXPECT_EQ(form_->Browser().SelectedGuid(), "");
+    EXPECT_TRUE(form_->Control("NoItemLabel")->isVisibleTo(form_.get()));
+    EXPECT_EQ(Caption(*form_, "NoItemLabel"), QStringLiteral("Kein Item ausgewählt"));
+    EXPECT_FALSE(form_->Panel().Widget("ItemName")->isVisibleTo(form_.get()));
+    EXPECT_FALSE(Button("FavouriteBtn")->isVisibleTo(form_.get()));
     // A click on the words is a click on the list's background.
     test::Click(form_->Tiles().Content(), empty->geometry().center());
-    EXPECT_EQ(form_->Browser().SelectedGuid(), "112548");
+    EXPECT_EQ(form_->Browser().SelectedGuid(), "");
 
     Search()->clear();
     EXPECT_FALSE(empty->isVisibleTo(form_.get()));
+    EXPECT_EQ(form_->Browser().SelectedGuid(), "112548");  // the list's first
+    EXPECT_FALSE(form_->Control("NoItemLabel")->isVisibleTo(form_.get()));
     Choose("PlaceFilter", "Hafenmeisterei");
     form_->Control<QPushButton>("LocationArcticBtn")->click();  // no Arctic item serves there
     EXPECT_TRUE(empty->isVisibleTo(form_.get()));
@@ -240,11 +250,11 @@ TEST_F(FindTest, AFavouriteIsMarkedOnItsTileAndSurvivesARestart) {
     EXPECT_TRUE(Marked("112552"));
     EXPECT_TRUE(Button("FavouritesOnlyBtn")->isChecked());
     EXPECT_EQ(Shown(), Names({"112548", "112552"}));
-    star->click();  // unmarked: it leaves the list of favourites at once
+    star->click();  // unmarked: it leaves the list of favourites at once, and the panel follows
     EXPECT_EQ(Shown(), Names({"112552"}));
     EXPECT_FALSE(Marked("112548"));
     EXPECT_EQ(platform::ReadFavourites(Record()), std::vector<std::string>{"112552"});
-    EXPECT_EQ(Caption(*form_, "SelectedGUIDLabel"), "112548");
+    EXPECT_EQ(Caption(*form_, "SelectedGUIDLabel"), "112552");
 }
 
 // A mark the record file cannot keep is told, and stands for this run.

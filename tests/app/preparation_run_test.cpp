@@ -225,9 +225,10 @@ TEST_F(PreparationRunTest, StartRunsEveryStepAndWritesWhatTheCommandLineWrites) 
     for (const std::string& guid : arctic) EXPECT_NE(Tile(*form, QString::fromStdString(guid)), nullptr) << guid;
     EXPECT_EQ(Tile(*form, "112548"), nullptr);  // an Old World item
     EXPECT_EQ(form->Control("LocationImage")->size(), QSize(128, 128));
-    EXPECT_EQ(Caption(*form, "SelectedGUIDLabel"), "112548");
+    // The start item is no Arctic item: the panel shows the list's first.
+    EXPECT_EQ(Caption(*form, "SelectedGUIDLabel").toStdString(), arctic.front());
     EXPECT_EQ(Caption(*form, "ItemName").toStdString(),
-              ShortListName(kPrepared.XmlFolder / "NPCShortItemAssets.xml", "112548"));
+              ShortListName(kPrepared.XmlFolder / "NPCShortItemAssets.xml", arctic.front()));
     EXPECT_EQ(form->Control<QProgressBar>("Gauge")->value(), 100);
     EXPECT_EQ(Caption(*form, "ProgressInfo"), "Prozessabschluss");
     EXPECT_FALSE(form->SampleDataShown());
