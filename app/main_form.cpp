@@ -13,6 +13,7 @@
 #include <algorithm>
 
 #include "app/developer_buttons.h"
+#include "app/focus_ring.h"
 #include "app/layout_pictures.h"
 #include "app/list_scrolling.h"
 #include "app/look.h"
@@ -57,6 +58,8 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     CreateFinder();
     CreateChangesLine();
     FillHelpImageCollection(helpImageCollection_);
+    new FocusRing(client_);
+    SetTabOrder();
     ConnectHandlers();
     FormCreate();
 }
@@ -85,6 +88,21 @@ void TMainForm::CreateClient() {
     client_->resize(LaidOutClientSize());
     frame_->setWidget(client_);
     client_->setAutoFillBackground(false);  // setWidget turned it on: the window's grey shows through
+}
+
+// Tab follows the layout: the region buttons, the search column, the list, the panel, the buttons.
+void TMainForm::SetTabOrder() {
+    constexpr const char* kOrder[] = {
+        "LocationOldWorldBtn", "LocationArcticBtn",  "SearchEdit",        "RarityFilter",   "PlaceFilter",
+        "EffectFilter",        "SortOrder",          "FavouritesOnlyBtn", "ChangesOnlyBtn", "ChangesLine",
+        "ItemScrollBox",       "ItemPanelScrollBox", "ResetBtn",          "CloseBtn"};
+    QWidget* before = nullptr;
+    for (const char* name : kOrder) {
+        QWidget* w = Control(QLatin1String(name));
+        if (!w) continue;
+        if (before) QWidget::setTabOrder(before, w);
+        before = w;
+    }
 }
 
 void TMainForm::resizeEvent(QResizeEvent* event) {

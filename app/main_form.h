@@ -52,7 +52,7 @@ struct MainFormOptions {
     // Fit the window to the screen it opens on (its size, scale factor and place); a screenshot
     // shows the layout whole instead, whatever the screen.
     bool fitScreen = false;
-    MessageSink showMessage;                    // empty: message boxes, or stderr when headless
+    MessageSink showMessage;  // empty: message boxes, or stderr when headless
     // Ask for the game's data once after the first activation while the window shows the
     // sample data. Only a program with a player in front of it does: the confirmation waits
     // for a click.
@@ -163,6 +163,7 @@ protected:
 private:
     void FormCreate();
     void CreateClient();
+    void SetTabOrder();
     // The client fills the window, never smaller than the layout; the controls follow its growth.
     void FitClient();
     // The line of the changes above the list while it stands, and the list below it.

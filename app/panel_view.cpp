@@ -72,6 +72,7 @@ QListWidget* CreateList(const Control& c, QWidget* parent) {
 QScrollArea* CreateScrollBox(QWidget* parent) {
     auto* box = new QScrollArea(parent);
     box->setFrameShape(QFrame::NoFrame);
+    box->setFocusPolicy(Qt::NoFocus);  // never scrolls: it is as high as its rows
     box->setWidgetResizable(true);
     box->setStyleSheet("QScrollArea { background: transparent; }");
     box->viewport()->setAutoFillBackground(false);
@@ -88,7 +89,8 @@ QScrollArea* CreatePanelScroll(QWidget* panel) {
     scroll->setObjectName("ItemPanelScrollBox");
     scroll->setGeometry(panel->rect());
     scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setFocusPolicy(Qt::NoFocus);  // the keys stay with the item list
+    // Tab reaches it (its keys scroll a long panel); a click leaves the keys with the item list.
+    scroll->setFocusPolicy(Qt::TabFocus);
     scroll->setWidgetResizable(false);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

@@ -7,8 +7,8 @@
 #include <QTimer>
 
 #include "app/filter_column.h"
-#include "app/panel_view.h"
 #include "app/message_form.h"
+#include "app/panel_view.h"
 #include "app/tile_grid.h"
 #include "browser/item_list.h"
 #include "find_fixture.h"
@@ -64,9 +64,9 @@ TEST_F(FindTest, ThePanelFollowsTheListAndTheFrameMovesOverTheShownTilesOnly) {
     const struct {
         Qt::Key key;
         const char* guid;
-    } steps[] = {{Qt::Key_Right, "112554"}, {Qt::Key_Right, "112556"},
-                 {Qt::Key_Right, "112556"}, {Qt::Key_Down, "112556"},  {Qt::Key_Home, "112552"},
-                 {Qt::Key_End, "112556"},   {Qt::Key_Left, "112554"}};
+    } steps[] = {{Qt::Key_Right, "112554"}, {Qt::Key_Right, "112556"}, {Qt::Key_Right, "112556"},
+                 {Qt::Key_Down, "112556"},  {Qt::Key_Home, "112552"},  {Qt::Key_End, "112556"},
+                 {Qt::Key_Left, "112554"}};
     for (const auto& step : steps) {
         QTest::keyClick(List(), step.key);
         EXPECT_EQ(form_->Browser().SelectedGuid(), step.guid) << step.key;

@@ -2,13 +2,16 @@
 // both the list and the panel the height; at the laid-out size everything stands as laid out;
 // smaller, the client keeps its layout and the window's frame scrolls. A kept place larger than
 // the screen (a higher scale factor since) opens inside the screen.
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTest>
 
 #include "app/developer_buttons.h"
+#include "app/focus_ring.h"
 #include "app/panel_view.h"
 #include "app/tile_grid.h"
 #include "app/window_growth.h"
@@ -90,6 +93,32 @@ TEST_F(WindowGrowthTest, AKeptPlaceLargerThanTheScreenOpensInsideIt) {
     EXPECT_LE(form.minimumWidth(), area.width());
     // What does not fit scrolls; nothing is cut off.
     EXPECT_EQ(form.Client()->size(), QSize(1153, 864));
+}
+
+// Tab walks the controls in the order they stand, and every stop shows the ring around it. The
+// region buttons are one stop, as a group of choices is: the arrow keys move between them.
+TEST_F(WindowGrowthTest, TabWalksTheControlsInOrderWithAVisibleRing) {
+    auto form = Start();
+    Activate(*form);
+    form->activateWindow();
+    form->Control("ItemScrollBox")->setFocus(Qt::TabFocusReason);
+    const FocusRing* ring = form->findChild<FocusRing*>("FocusRing");
+    ASSERT_NE(ring, nullptr);
+    const QStringList expected{"ItemPanelScrollBox", "ResetBtn",          "CloseBtn",     "LocationOldWorldBtn",
+                               "SearchEdit",         "RarityFilter",      "PlaceFilter",  "EffectFilter",
+                               "SortOrder",          "FavouritesOnlyBtn", "ItemScrollBox"};
+    QStringList walked;
+    for (int i = 0; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        walked << focus->objectName();
+        EXPECT_EQ(ring->Around(), focus) << focus->objectName().toStdString();
+        EXPECT_TRUE(ring->geometry().contains(
+            focus->geometry().translated(focus->parentWidget()->mapTo(form->Client(), QPoint(0, 0)))))
+            << focus->objectName().toStdString();
+    }
+    EXPECT_EQ(walked, expected);
 }
 
 TEST(WindowPlace, FitIntoKeepsAPlaceThatFitsAndPullsInOneThatDoesNot) {
