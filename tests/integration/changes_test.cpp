@@ -258,7 +258,7 @@ TEST(CliChanges, RefusesUnknownOptions) {
              {"changes", "--game", "x"}, {"changes", "--old"}, {"changes", "--root"}, {"changes", "extra"}}) {
         const ProgramOutput run = RunCli(args);
         EXPECT_EQ(run.exitCode, 2) << args.back();
-        EXPECT_NE(run.err.find("changes [--root DIR] [--old DIR] [--json]"), std::string::npos);
+        EXPECT_NE(run.err.find("changes [--root ORDNER] [--old ORDNER] [--json]"), std::string::npos);
     }
 }
 

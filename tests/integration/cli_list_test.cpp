@@ -162,7 +162,7 @@ TEST(CliList, BadOptionsGiveTheUsage) {
         const ProgramOutput run = List(options);
         EXPECT_EQ(run.exitCode, 2) << Join(options);
         EXPECT_EQ(run.out, "");
-        EXPECT_EQ(run.err.rfind("usage: orvelin-cli list", 0), 0u) << run.err;
+        EXPECT_EQ(run.err.rfind("Aufruf: orvelin-cli list", 0), 0u) << run.err;
     }
 }
 

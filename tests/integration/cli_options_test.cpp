@@ -38,18 +38,18 @@ TEST(CliOptions, VersionIsTheOneTheBuildStamps) {
 
 TEST(CliOptions, ALineThatDoesNotFitGivesTheCommandsUsage) {
     constexpr const char* kList =
-        "list [--root DIR] [--region Moderate|Arctic|all] [--search TEXT] [--rarity WORD] [--place WORD] "
-        "[--effect CAPTION] [--favourites] [--sort list|name|rarity|price] [--json]";
-    const std::string kAll = std::string("COMMAND [ARGS]\n") +
-                             "  changes [--root DIR] [--old DIR] [--json]\n"
-                             "  describe GUID [--root DIR] [--json]\n"
-                             "  export [--root DIR] --format markdown|json\n"
-                             "  filters [--root DIR] [--json]\n"
+        "list [--root ORDNER] [--region Moderate|Arctic|all] [--search TEXT] [--rarity WORT] [--place WORT] "
+        "[--effect WIRKUNG] [--favourites] [--sort list|name|rarity|price] [--json]";
+    const std::string kAll = std::string("BEFEHL [ARGUMENTE]\n") +
+                             "  changes [--root ORDNER] [--old ORDNER] [--json]\n"
+                             "  describe GUID [--root ORDNER] [--json]\n"
+                             "  export [--root ORDNER] --format markdown|json\n"
+                             "  filters [--root ORDNER] [--json]\n"
                              "  " +
                              kList +
                              "\n"
-                             "  prepare --game DIR --root DIR [--keep-work] [--quiet]\n"
-                             "  texture IN.dds OUT.png [--size WIDTHxHEIGHT]\n";
+                             "  prepare --game ORDNER --root ORDNER [--keep-work] [--quiet]\n"
+                             "  texture IN.dds OUT.png [--size BREITExHÖHE]\n";
     struct Case {
         std::vector<std::string> args;
         std::string usage;
@@ -57,25 +57,25 @@ TEST(CliOptions, ALineThatDoesNotFitGivesTheCommandsUsage) {
     const std::vector<Case> cases{
         {{}, kAll},
         {{"bogus"}, kAll},
-        {{"describe"}, "describe GUID [--root DIR] [--json]\n"},
-        {{"describe", "1", "2"}, "describe GUID [--root DIR] [--json]\n"},
-        {{"describe", "1", "--root"}, "describe GUID [--root DIR] [--json]\n"},
-        {{"export"}, "export [--root DIR] --format markdown|json\n"},
-        {{"export", "--format", "xml"}, "export [--root DIR] --format markdown|json\n"},
-        {{"filters", "--format", "json"}, "filters [--root DIR] [--json]\n"},
+        {{"describe"}, "describe GUID [--root ORDNER] [--json]\n"},
+        {{"describe", "1", "2"}, "describe GUID [--root ORDNER] [--json]\n"},
+        {{"describe", "1", "--root"}, "describe GUID [--root ORDNER] [--json]\n"},
+        {{"export"}, "export [--root ORDNER] --format markdown|json\n"},
+        {{"export", "--format", "xml"}, "export [--root ORDNER] --format markdown|json\n"},
+        {{"filters", "--format", "json"}, "filters [--root ORDNER] [--json]\n"},
         {{"list", "--region", "Asia"}, std::string(kList) + "\n"},
-        {{"prepare", "--game", "x"}, "prepare --game DIR --root DIR [--keep-work] [--quiet]\n"},
-        {{"prepare", "--game", "x", "--root", ""}, "prepare --game DIR --root DIR [--keep-work] [--quiet]\n"},
-        {{"texture", "in.dds"}, "texture IN.dds OUT.png [--size WIDTHxHEIGHT]\n"},
-        {{"texture", "in.dds", "out.png", "--size", "0x5"}, "texture IN.dds OUT.png [--size WIDTHxHEIGHT]\n"},
+        {{"prepare", "--game", "x"}, "prepare --game ORDNER --root ORDNER [--keep-work] [--quiet]\n"},
+        {{"prepare", "--game", "x", "--root", ""}, "prepare --game ORDNER --root ORDNER [--keep-work] [--quiet]\n"},
+        {{"texture", "in.dds"}, "texture IN.dds OUT.png [--size BREITExHÖHE]\n"},
+        {{"texture", "in.dds", "out.png", "--size", "0x5"}, "texture IN.dds OUT.png [--size BREITExHÖHE]\n"},
     };
     for (const Case& c : cases) {
         const ProgramOutput run = RunCli(c.args);
         EXPECT_EQ(run.exitCode, 2) << Join(c.args);
         EXPECT_EQ(run.out, "") << Join(c.args);
-        EXPECT_EQ(run.err.rfind("usage: orvelin-cli " + c.usage, 0), 0u) << Join(c.args) << "\n" << run.err;
+        EXPECT_EQ(run.err.rfind("Aufruf: orvelin-cli " + c.usage, 0), 0u) << Join(c.args) << "\n" << run.err;
         // The reason follows on a line of its own.
-        EXPECT_GT(run.err.size(), ("usage: orvelin-cli " + c.usage).size() + 1) << Join(c.args);
+        EXPECT_GT(run.err.size(), ("Aufruf: orvelin-cli " + c.usage).size() + 1) << Join(c.args);
     }
 }
 

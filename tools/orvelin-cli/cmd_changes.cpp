@@ -175,15 +175,15 @@ CommandRun ChangesCommand(CLI::App& command) {
     command
         .add_option_function<std::string>(
             "--old", [o](const std::string& dir) { o->old = fs::path(dir); },
-            "Another working root to compare with, such as a backup (default: the data the last preparation run replaced)")
-        ->type_name("DIR");
+            "Ein anderer Arbeitsordner zum Vergleich, etwa eine Sicherung (sonst die Daten, die der letzte Lauf ersetzt hat)")
+        ->type_name("ORDNER");
     command.add_flag("--json", o->json,
-                     "As JSON: the two data sets' dates and versions, added, removed and changed items");
+                     "Als JSON: Datum und Version beider Datensätze, neue, entfallene und geänderte Items");
     return [o] { return Changes(*o); };
 }
 
 }  // namespace
 
-const Registrar kChanges("changes", "What changed for the items since the previous data set", ChangesCommand);
+const Registrar kChanges("changes", "Was sich für die Items seit den vorherigen Daten geändert hat", ChangesCommand);
 
 }  // namespace orv::cli

@@ -86,11 +86,11 @@ int Describe(const DescribeOptions& o) {
 
 CommandRun DescribeCommand(CLI::App& command) {
     auto o = std::make_shared<DescribeOptions>();
-    command.add_option("GUID", o->guid, "The item's GUID")->required();
+    command.add_option("GUID", o->guid, "Die GUID des Items")->required();
     AddRoot(command, o->root);
     command.add_flag("--json", o->json,
-                     "The panel model as JSON: every visible control with its text and place, and the effects "
-                     "shown by the generic line");
+                     "Das Detailfeld als JSON: jedes sichtbare Element mit Text und Platz, und die Wirkungen, "
+                     "die nur die allgemeine Zeile zeigt");
     return [o] { return Describe(*o); };
 }
 
@@ -129,15 +129,16 @@ CommandRun ListCommand(CLI::App& command) {
     auto o = std::make_shared<ListOptions>();
     ListRequest& r = o->request;
     AddRoot(command, o->root);
-    OneOf(command.add_option("--region", r.region, "The items of one region (default: all)"),
+    OneOf(command.add_option("--region", r.region, "Die Items einer Region (sonst alle)"),
           {browser::kModerate, browser::kArctic, "all"});
-    AddText(command, "--search", r.search, "TEXT", "Words that each item's panel or GUID must hold");
-    AddText(command, "--rarity", r.rarity, "WORD", "Items of this rarity (see filters)");
-    AddText(command, "--place", r.place, "WORD", "Items of this place of use (see filters)");
-    AddText(command, "--effect", r.effect, "CAPTION", "Items with this effect (see filters)");
-    command.add_flag("--favourites", r.favouritesOnly, "Only the items the window marked as favourites");
-    OneOf(command.add_option("--sort", o->sort, "The order of the list (default: list)"), SortWords());
-    command.add_flag("--json", r.json, "Each item with name, region, rarity, place of use, effects and price");
+    AddText(command, "--search", r.search, "TEXT",
+            "Wörter, die das Detailfeld oder die GUID jedes Items enthalten muss");
+    AddText(command, "--rarity", r.rarity, "WORT", "Items dieser Seltenheit (siehe filters)");
+    AddText(command, "--place", r.place, "WORT", "Items dieses Einsatzorts (siehe filters)");
+    AddText(command, "--effect", r.effect, "WIRKUNG", "Items mit dieser Wirkung (siehe filters)");
+    command.add_flag("--favourites", r.favouritesOnly, "Nur die Items, die das Fenster als Favoriten markiert hat");
+    OneOf(command.add_option("--sort", o->sort, "Die Reihenfolge (sonst die der Liste)"), SortWords());
+    command.add_flag("--json", r.json, "Jedes Item mit Name, Region, Seltenheit, Einsatzort, Wirkungen und Preis");
     return [o] { return List(*o); };
 }
 
@@ -149,7 +150,7 @@ struct FiltersOptions {
 CommandRun FiltersCommand(CLI::App& command) {
     auto o = std::make_shared<FiltersOptions>();
     AddRoot(command, o->root);
-    command.add_flag("--json", o->json, "As JSON");
+    command.add_flag("--json", o->json, "Als JSON");
     return [o] {
         Session s(ProgramRoot(o->root));
         PrintFilters(browser::ItemQuery(browser::BuildItemFacts(s.browser.Docs(), s.images)), o->json);
@@ -209,7 +210,7 @@ struct ExportOptions {
 CommandRun ExportCommand(CLI::App& command) {
     auto o = std::make_shared<ExportOptions>();
     AddRoot(command, o->root);
-    OneOf(command.add_option("--format", o->format, "Markdown for wikis, JSON for spreadsheets and scripts"),
+    OneOf(command.add_option("--format", o->format, "Markdown für Wikis, JSON für Tabellen und Skripte"),
           {"markdown", "json"})
         ->required();
     return [o] {
@@ -222,10 +223,10 @@ CommandRun ExportCommand(CLI::App& command) {
 
 }  // namespace
 
-const Registrar kDescribe("describe", "What the detail panel shows for one item", DescribeCommand);
-const Registrar kList("list", "The items that match, by GUID and German name", ListCommand);
-const Registrar kFilters("filters", "The words --rarity, --place and --effect of list take, with their counts",
+const Registrar kDescribe("describe", "Was das Detailfeld für ein Item zeigt", DescribeCommand);
+const Registrar kList("list", "Die passenden Items mit GUID und deutschem Namen", ListCommand);
+const Registrar kFilters("filters", "Die Wörter für --rarity, --place und --effect von list, jeweils mit ihrer Anzahl",
                          FiltersCommand);
-const Registrar kExport("export", "Every item with all its lines", ExportCommand);
+const Registrar kExport("export", "Jedes Item mit allen seinen Zeilen", ExportCommand);
 
 }  // namespace orv::cli

@@ -26,7 +26,8 @@ namespace {
 namespace fs = std::filesystem;
 
 // A folder given as "" would put the data into the current folder.
-const CLI::Validator kNotEmpty([](const std::string& value) { return value.empty() ? "must not be empty" : ""; }, "");
+const CLI::Validator kNotEmpty([](const std::string& value) { return value.empty() ? "darf nicht leer sein" : ""; },
+                               "");
 
 struct PrepareOptions {
     fs::path game;
@@ -96,7 +97,8 @@ int Prepare(const PrepareOptions& options) {
         return 1;
     }
     if (!platform::InstallTools(folders.bin, platform::RootsOfThisProgram().toolDirs))
-        std::fprintf(stderr, "orvelin-cli prepare: no extractor in %s\n", PathToUtf8(folders.bin).c_str());
+        std::fprintf(stderr, "Im Ordner %s fehlt das Programm, das die Archive liest; der Lauf wird scheitern.\n",
+                     PathToUtf8(folders.bin).c_str());
 
     SetLogFile(places.ProgramFolder / dataset::kLogFile);
     TerminalObserver observer(options.quiet);
@@ -110,20 +112,21 @@ int Prepare(const PrepareOptions& options) {
 
 CommandRun PrepareCommand(CLI::App& command) {
     auto o = std::make_shared<PrepareOptions>();
-    command.add_option("--game", o->game, "The game's folder (the one holding Bin and maindata)")
-        ->type_name("DIR")
+    command.add_option("--game", o->game, "Der Ordner des Spiels (der mit Bin und maindata)")
+        ->type_name("ORDNER")
         ->required()
         ->check(kNotEmpty);
-    command.add_option("--root", o->root, "The working root; the data is written below its XMLN folder")
-        ->type_name("DIR")
+    command.add_option("--root", o->root, "Der Arbeitsordner; die Daten kommen in seinen Ordner XMLN")
+        ->type_name("ORDNER")
         ->required()
         ->check(kNotEmpty);
-    command.add_flag("--keep-work", o->keepWork, "Keep the work folders (XMLN/ORG, XMLN/TMP, DATA/TMP/IMG)");
-    command.add_flag("--quiet", o->quiet, "No progress bar and no list of unconverted textures");
+    command.add_flag("--keep-work", o->keepWork, "Die Arbeitsordner behalten (XMLN/ORG, XMLN/TMP, DATA/TMP/IMG)");
+    command.add_flag("--quiet", o->quiet, "Kein Fortschrittsbalken und keine Liste nicht umgewandelter Texturen");
     return [o] { return Prepare(*o); };
 }
 
-const Registrar kPrepare("prepare", "Reads the game's archives and writes the program's data", PrepareCommand);
+const Registrar kPrepare("prepare", "Liest die Archive des Spiels und schreibt die Daten des Programms",
+                         PrepareCommand);
 
 }  // namespace
 

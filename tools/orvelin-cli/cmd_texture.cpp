@@ -54,18 +54,18 @@ int ConvertTexture(const Request& request) {
 
 CommandRun TextureCommand(CLI::App& command) {
     auto r = std::make_shared<Request>();
-    command.add_option("IN.dds", r->input, "The texture")->required();
-    command.add_option("OUT.png", r->output, "The picture to write")->required();
+    command.add_option("IN.dds", r->input, "Die Textur")->required();
+    command.add_option("OUT.png", r->output, "Das Bild, das geschrieben wird")->required();
     command
         .add_option_function<std::string>(
             "--size", [r](const std::string& text) { r->size = ParseSize(text); },
-            "Resample to this size, as the preparation run does for the icons")
-        ->type_name("WIDTHxHEIGHT")
+            "Auf diese Größe umrechnen, wie die Datenvorbereitung es für die Icons tut")
+        ->type_name("BREITExHÖHE")
         ->check(CLI::Validator([](const std::string& text) { return ParseSize(text) ? "" : "not WIDTHxHEIGHT"; }, ""));
     return [r] { return ConvertTexture(*r); };
 }
 
-const Registrar kRegistration("texture", "One texture as a PNG picture", TextureCommand);
+const Registrar kRegistration("texture", "Eine Textur als PNG-Bild", TextureCommand);
 
 }  // namespace
 

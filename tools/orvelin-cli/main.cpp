@@ -35,16 +35,53 @@ std::string Usage(const CLI::App& command) {
     return usage;
 }
 
+// What did not fit, in German: the parser's own texts are English, and the command line speaks
+// one language.
+std::string GermanReason(const CLI::ParseError& error) {
+    std::string what = error.what();
+    const auto after = [&what](const std::string& lead) { return what.substr(lead.size()); };
+    for (const char* lead :
+         {"The following arguments were not expected: ", "The following argument was not expected: "})
+        if (what.rfind(lead, 0) == 0) return "Nicht erwartet: " + after(lead);
+    if (what == "A subcommand is required") return "Es fehlt ein Befehl.";
+    if (const std::size_t at = what.find(" is required"); at != std::string::npos)
+        return "Es fehlt: " + what.substr(0, at);
+    if (const std::size_t at = what.find(": "); at != std::string::npos && what.find(" missing") != std::string::npos)
+        return "Es fehlt der Wert zu " + what.substr(0, at);
+    if (const std::size_t at = what.find(" not in {"); at != std::string::npos) {
+        const std::size_t colon = what.find(": ");
+        const std::string allowed = what.substr(at + 9, what.size() - at - 10);
+        if (colon != std::string::npos && colon < at)
+            return "Ungültiger Wert für " + what.substr(0, colon) + ": " + what.substr(colon + 2, at - colon - 2) +
+                   " (erlaubt: " + allowed + ")";
+    }
+    if (error.get_name() == "ValidationError" || error.get_name() == "ConversionError")
+        return "Ungültiger Wert: " + what;
+    return "Der Aufruf passt nicht: " + what;
+}
+
+// The parser's labels and the help option in German.
+void SpeakGerman(CLI::App& app) {
+    auto formatter = app.get_formatter();
+    formatter->label("Usage", "Aufruf");
+    formatter->label("OPTIONS", "OPTIONEN");
+    formatter->label("SUBCOMMAND", "BEFEHL");
+    formatter->label("REQUIRED", "nötig");
+    formatter->label("Positionals", "Argumente");
+    app.option_defaults()->group("Optionen");
+    app.set_help_flag("-h,--help", "Diese Hilfe zeigen und beenden");
+}
+
 // The usage of the command the line named, or of every command; then what did not fit.
 int UsageError(const CLI::App& app, const CLI::ParseError& error) {
-    std::string text = "usage: orvelin-cli ";
+    std::string text = "Aufruf: orvelin-cli ";
     if (app.get_subcommands().empty()) {
-        text += "COMMAND [ARGS]\n";
+        text += "BEFEHL [ARGUMENTE]\n";
         for (const CLI::App* command : app.get_subcommands({})) text += "  " + Usage(*command) + "\n";
     } else {
         text += Usage(*app.get_subcommands().front()) + "\n";
     }
-    std::fprintf(stderr, "%s%s\n", text.c_str(), error.what());
+    std::fprintf(stderr, "%s%s\n", text.c_str(), GermanReason(error).c_str());
     return 2;
 }
 
@@ -79,9 +116,9 @@ void AddRoot(CLI::App& command, std::optional<std::filesystem::path>& root) {
     const auto set = [&root](const std::string& dir) { root = std::filesystem::path(dir); };
     command
         .add_option_function<std::string>("--root", set,
-                                          "The working root whose XMLN folder holds the data "
-                                          "(default: the window's)")
-        ->type_name("DIR");
+                                          "Der Arbeitsordner, dessen Ordner XMLN die Daten hält "
+                                          "(sonst der des Fensters)")
+        ->type_name("ORDNER");
 }
 
 std::filesystem::path ProgramRoot(const std::optional<std::filesystem::path>& root) {
@@ -92,15 +129,19 @@ std::filesystem::path ProgramRoot(const std::optional<std::filesystem::path>& ro
 
 int main(int argc, char** argv) {
     using namespace orv::cli;
-    CLI::App app("The item browser and the preparation run of Orvelin without a window.", "orvelin-cli");
-    app.set_version_flag("--version", orv::platform::FileVersionText(), "Print the program's version and exit");
-    app.add_flag("--verbose", VerboseFlag(), "Reports name the error's kind and its technical detail too");
+    CLI::App app("Die Item-Ansicht und die Datenvorbereitung von Orvelin ohne Fenster.", "orvelin-cli");
+    SpeakGerman(app);
+    app.set_version_flag("--version", orv::platform::FileVersionText(), "Die Version des Programms zeigen und beenden");
+    app.add_flag("--verbose", VerboseFlag(),
+                 "Meldungen nennen auch die Art des Fehlers und seine technischen Einzelheiten");
     app.require_subcommand(1);
     // A repeated option counts with its last value.
     app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
     std::map<const CLI::App*, CommandRun> runs;
     for (const auto& [name, entry] : Commands()) {
         CLI::App* command = app.add_subcommand(name, entry.description);
+        command->group("Befehle");
+        SpeakGerman(*command);
         runs[command] = entry.setup(*command);
     }
     try {
