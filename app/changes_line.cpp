@@ -10,7 +10,9 @@ namespace orv::app {
 
 namespace {
 
-constexpr const char* kSummary = "Seit %1 (Spielversion %2 → %3): %4 neu, %5 geändert, %6 entfernt";
+constexpr const char* kSummary = "Seit %1%2: %3 neu, %4 geändert, %5 entfernt";
+// Only a version that changed is worth naming.
+constexpr const char* kVersions = " (Spielversion %1 → %2)";
 constexpr const char* kHint = "Entfernte Items anzeigen";
 // In the light boxes of the filter column, so that it reads as something to click.
 constexpr const char* kLineStyle =
@@ -33,8 +35,11 @@ QString GermanDate(const std::optional<std::string>& made) {
 
 QString ChangesSummary(const dataset::DataSetStamp& before, const dataset::DataSetStamp& now,
                        const browser::DataSetChanges& changes) {
+    const QString versions = Version(before.version) == Version(now.version)
+                                 ? QString()
+                                 : QString::fromUtf8(kVersions).arg(Version(before.version), Version(now.version));
     return QString::fromUtf8(kSummary)
-        .arg(GermanDate(before.made), Version(before.version), Version(now.version))
+        .arg(GermanDate(before.made), versions)
         .arg(changes.added.size())
         .arg(changes.changed.size())
         .arg(changes.removed.size());

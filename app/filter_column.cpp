@@ -3,6 +3,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QStyleOptionComboBox>
@@ -188,13 +189,16 @@ void FilterColumn::ShowResult(const browser::QueryResult& result) {
     count_->setText(QString("%1 von %2 Items").arg(result.guids.size()).arg(result.total));
 }
 
-// The entries follow the offered words one to one; only a count that changed is written.
+// The entries follow the offered words one to one; only a count that changed is written. A word
+// that would show no item is left out of the list while it shows none (the chosen one stays).
 void FilterColumn::Count(QComboBox* box, const std::vector<browser::FilterChoice>& choices) {
     if (box->count() != static_cast<int>(choices.size()) + 1) return;
+    auto* rows = qobject_cast<QListView*>(box->view());
     for (std::size_t i = 0; i < choices.size(); ++i) {
         const int index = static_cast<int>(i) + 1;
         const QString text = EntryText(choices[i]);
         if (box->itemText(index) != text) box->setItemText(index, text);
+        if (rows) rows->setRowHidden(index, choices[i].count == 0 && index != box->currentIndex());
     }
     ShowChoiceTip(box);
 }

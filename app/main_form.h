@@ -71,8 +71,6 @@ public:
     static constexpr const char* kOldWorldPicture = "icon_dlc_sunken_treasure";
     static constexpr const char* kArcticPicture = "icon_dlc_passage_128";
     static constexpr int kLocationPictureSize = 176;
-    // After a preparation run the region picture is drawn smaller until a region button is pressed.
-    static constexpr int kRunLocationPictureSize = 128;
 
     explicit TMainForm(MainFormOptions options, QWidget* parent = nullptr);
     ~TMainForm() override;
@@ -196,6 +194,7 @@ private:
     // list of the pressed region, the region picture at `locationSize`, the start item.
     void Reload(int locationSize);
     bool ConfirmPreparation();
+    SystemMessage RunDoneMessage() const;
     bool GameFolderKnown();
     void RunPreparation();
     void LockForPreparation(bool locked);

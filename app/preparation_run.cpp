@@ -39,6 +39,10 @@ constexpr const char* kCommonLines[] = {
     "",
 };
 
+// The note after a run that went through: the items read and the game's version.
+constexpr const char* kRunDoneText = "Die Daten aus Anno 1800 sind eingelesen: %1 Items";
+constexpr const char* kRunDoneVersion = " (Spielversion %1)";
+
 // The text the progress label shows before the first step names itself.
 constexpr const char* kFirstProgressText = "Extrahiere ";
 
@@ -103,16 +107,27 @@ void TMainForm::RunPreparation() {
     LockForPreparation(false);
     // Only a game whose data could be read becomes the recorded one.
     if (result.Succeeded()) platform::RecordGame(options_.roots, folders_.GameFolder);
-    Reload(kRunLocationPictureSize);
+    Reload(kLocationPictureSize);
     closeAllowed_ = true;
     running_ = false;
     UpdateTitle();
     if (const std::vector<std::string> summary = prep::RunSummary(result); !summary.empty())
         ShowMessage(RunSummaryMessage(summary, result.Succeeded()));
+    else if (result.Succeeded())
+        ShowMessage(RunDoneMessage());
 }
 
 // The first-start variant stands while the window shows the sample data; "Abbrechen" then
 // keeps that data, so that a player can look around before the game's data is read.
+// A run that went through says so briefly, with what it read.
+SystemMessage TMainForm::RunDoneMessage() const {
+    const std::optional<std::string> version = dataset::ReadDataSetStamp(folders_.XmlFolder).version;
+    const std::size_t items = query_.Run({}).total;
+    QString text = QString::fromUtf8(kRunDoneText).arg(items);
+    if (version) text += QString::fromUtf8(kRunDoneVersion).arg(QString::fromStdString(*version));
+    return {MessageSymbol::None, kProgramTitle, text + QLatin1Char('.')};
+}
+
 bool TMainForm::ConfirmPreparation() {
     TMessageForm& box = MessageForm();
     box.SetHeading(QString::fromUtf8(kConfirmHeading));

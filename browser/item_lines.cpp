@@ -23,6 +23,9 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kCaptionO
 
 // The GUID is what the lines of an item are keyed by, not one of them.
 constexpr std::string_view kGuidLabel = "SelectedGUIDLabel";
+// The item's name stands without a caption on the panel; a renamed item's line says what changed.
+constexpr std::string_view kNameLabel = "ItemName";
+constexpr std::string_view kNameCaption = "Name";
 constexpr std::string_view kCostName = "ProductLAB_";
 constexpr std::string_view kCostAmount = "ProductAmountLAB_";
 constexpr std::string_view kPairRow = "Pair";
@@ -108,7 +111,8 @@ std::vector<ItemLine> LinesOfPanel(const PanelModel& panel) {
         if (c->name == kProductListBox) AddCostLines(panel, lines);
         if (!IsPanelLine(*c) || std::find(captions.begin(), captions.end(), c) != captions.end()) continue;
         const Control* label = ShownCaption(panel, *c);
-        lines.push_back({c->name, c->name, label ? label->caption : "", c->ShownText()});
+        const std::string caption = label ? label->caption : c->name == kNameLabel ? std::string(kNameCaption) : "";
+        lines.push_back({c->name, c->name, caption, c->ShownText()});
     }
     return lines;
 }

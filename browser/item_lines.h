@@ -7,7 +7,8 @@
 // - a headed text (icon, caption, text below, perhaps a value on the head row): the text and the
 //   value each make a line, both captioned by the head's `…Label`;
 // - a further line's list row (`XPair0`, …): its text, captioned by the line's `XLabel`;
-// - a text line, the header's name and rarity, a description, the expedition list (its rows
+// - the header's name: `ItemName`, captioned "Name";
+// - a text line, the header's rarity, a description, the expedition list (its rows
 //   joined by line feeds), a sentence on its own: the control's text, without a caption;
 // - the place of use: `Allocation`, captioned "Hier ausgerüstet :"; the sale price: `Sellprice`,
 //   captioned "Verkaufspreis";

@@ -6,7 +6,7 @@ namespace orv::platform {
 inline constexpr const char* kStartErrorCaption = "Programmstartfehler";
 inline constexpr const char* kAbortCaption = "Programmabbruch";
 
-inline constexpr const char* kAlreadyRunningText = "Das Programm <Orvelin> läuft bereits!";
+inline constexpr const char* kAlreadyRunningText = "Das Programm Orvelin läuft bereits.";
 inline constexpr const char* kNotGameFolderText =
     "Das angegebene Verzeichnis ist nicht das Spieleverzeichnis.\n\n"
     "Starten Sie das Programm erneut und wählen Sie\n"

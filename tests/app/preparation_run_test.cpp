@@ -205,7 +205,11 @@ TEST_F(PreparationRunTest, StartRunsEveryStepAndWritesWhatTheCommandLineWrites) 
     EXPECT_EQ(answer.buttons[0], "Start|Abbrechen");
     EXPECT_GT(watch.turns, 0);
     EXPECT_TRUE(watch.faults.empty()) << ::testing::PrintToString(watch.faults);
-    EXPECT_EQ(Count(messages_, kStepFailureCaption), 0) << ::testing::PrintToString(MessageTexts());
+    // One note, that the data is read: no failure.
+    ASSERT_EQ(messages_.size(), 1u) << ::testing::PrintToString(MessageTexts());
+    EXPECT_EQ(messages_[0].symbol, MessageSymbol::None);
+    EXPECT_EQ(messages_[0].text,
+              QStringLiteral("Die Daten aus Anno 1800 sind eingelesen: 93 Items (Spielversion 17.1.1234.5678)."));
 
     const platform::Folders& f = form->Folders();
     EXPECT_FALSE(fs::exists(f.OrgFolder));
@@ -223,8 +227,8 @@ TEST_F(PreparationRunTest, StartRunsEveryStepAndWritesWhatTheCommandLineWrites) 
     const std::vector<std::string> arctic = ShortListGuids(kPrepared.XmlFolder / "NPCShortItemAssets.xml", "Arctic");
     ASSERT_FALSE(arctic.empty());
     for (const std::string& guid : arctic) EXPECT_NE(Tile(*form, QString::fromStdString(guid)), nullptr) << guid;
-    EXPECT_EQ(Tile(*form, "112548"), nullptr);  // an Old World item
-    EXPECT_EQ(form->Control("LocationImage")->size(), QSize(128, 128));
+    EXPECT_EQ(Tile(*form, "112548"), nullptr);                           // an Old World item
+    EXPECT_EQ(form->Control("LocationImage")->size(), QSize(176, 176));  // as before the run
     // The start item is no Arctic item: the panel shows the list's first.
     EXPECT_EQ(Caption(*form, "SelectedGUIDLabel").toStdString(), arctic.front());
     EXPECT_EQ(Caption(*form, "ItemName").toStdString(),
@@ -252,7 +256,8 @@ TEST_F(PreparationRunTest, ARelativeGameFolderIsMadeAbsoluteAndTheRunGoesThrough
     Answerer answer(*form, "OKBtn");
     form->ResetBtnClick();
     ASSERT_EQ(answer.questions.size(), 1);
-    EXPECT_TRUE(messages_.empty()) << ::testing::PrintToString(MessageTexts());
+    ASSERT_EQ(messages_.size(), 1u) << ::testing::PrintToString(MessageTexts());  // the note that it is done
+    EXPECT_TRUE(messages_[0].text.startsWith("Die Daten aus Anno 1800 sind eingelesen:"));
     EXPECT_EQ(Caption(*form, "ProgressInfo"), "Prozessabschluss");
     const fs::path xml = form->Folders().XmlFolder;
     for (const char* name : dataset::kDataFiles)

@@ -157,7 +157,11 @@ TEST(ChangesSummaryTest, UnknownDatesAndVersionsSaySo) {
         {{"2024-12-24T12:00:00Z", "1.2.3.4"},
          {"2025-01-02T12:00:00Z", "1.3.0.0"},
          "Seit 24.12.2024 (Spielversion 1.2.3.4 → 1.3.0.0): 2 neu, 0 geändert, 1 entfernt"},
-        {{}, {}, "Seit unbekannt (Spielversion unbekannt → unbekannt): 2 neu, 0 geändert, 1 entfernt"},
+        // The version only where it changed.
+        {{}, {}, "Seit unbekannt: 2 neu, 0 geändert, 1 entfernt"},
+        {{"2024-12-24T12:00:00Z", "1.2.3.4"},
+         {"2025-01-02T12:00:00Z", "1.2.3.4"},
+         "Seit 24.12.2024: 2 neu, 0 geändert, 1 entfernt"},
         {{"gestern", "1.2.3.4"},
          {std::nullopt, "1.3.0.0"},
          "Seit unbekannt (Spielversion 1.2.3.4 → 1.3.0.0): 2 neu, 0 geändert, 1 entfernt"},

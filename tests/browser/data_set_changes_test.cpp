@@ -49,7 +49,7 @@ TEST_F(ItemLinesOfPanel, EveryKindOfLine) {
     ASSERT_TRUE(Select(test::kItem).complete);
 
     const std::vector<ItemLine> expected{
-        {"ItemName", "ItemName", "", "Geballastete Taucherglocke"},
+        {"ItemName", "ItemName", "Name", "Geballastete Taucherglocke"},
         {"Rarity", "Rarity", "", "Selten"},
         {"Allocation", "Allocation", "Hier ausgerüstet :", "Bergungsschiff"},
         {"Productivity", "Productivity", "Produktivität", "+25%"},
