@@ -193,7 +193,7 @@ private:
     // What an activation and the end of a preparation run show: pictures, documents, the
     // list of the pressed region, the region picture at `locationSize`, the start item.
     void Reload(int locationSize);
-    bool ConfirmPreparation();
+    bool ConfirmPreparation(const QString& question);
     SystemMessage RunDoneMessage() const;
     bool GameFolderKnown();
     void RunPreparation();

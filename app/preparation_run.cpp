@@ -23,10 +23,6 @@ namespace orv::app {
 
 namespace {
 
-constexpr const char* kUpdateLines[] = {
-    "Sie wollen die Daten für dieses Programm wegen eines Updates des Spiels",
-    "oder eines Ablauffehlers neu einlese.",
-};
 constexpr const char* kFirstStartLines[] = {
     "Für den ersten Start des Programms müssen aus den Dateien des Spiels die",
     "erforderlichen Daten extrahiert werden.",
@@ -39,6 +35,14 @@ constexpr const char* kCommonLines[] = {
     "",
 };
 
+constexpr const char* kRereadLines[] = {
+    "Orvelin liest die Daten der Items neu aus den Archiven des Spiels und ersetzt damit",
+    "die Daten, die es jetzt zeigt. Das dauert einige Sekunden.",
+    "",
+    "Der Vorgang kann nicht abgebrochen werden; misslingt er, bleiben die bisherigen Daten.",
+    "",
+};
+
 // The note after a run that went through: the items read and the game's version.
 constexpr const char* kRunDoneText = "Die Daten aus Anno 1800 sind eingelesen: %1 Items";
 constexpr const char* kRunDoneVersion = " (Spielversion %1)";
@@ -48,10 +52,16 @@ constexpr const char* kFirstProgressText = "Extrahiere ";
 
 }  // namespace
 
-QString ConfirmationText(bool firstStart) {
+QString FirstStartText() {
     QStringList lines;
-    for (const char* line : firstStart ? kFirstStartLines : kUpdateLines) lines << QString::fromUtf8(line);
+    for (const char* line : kFirstStartLines) lines << QString::fromUtf8(line);
     for (const char* line : kCommonLines) lines << QString::fromUtf8(line);
+    return lines.join(QLatin1Char('\r'));
+}
+
+QString RereadText() {
+    QStringList lines;
+    for (const char* line : kRereadLines) lines << QString::fromUtf8(line);
     return lines.join(QLatin1Char('\r'));
 }
 
@@ -73,7 +83,7 @@ void RunObserver::RunBroken(const std::string&, const std::string& message) {
 // the data files hold afterwards: the new set, or the previous one after a failed run.
 void TMainForm::ResetBtnClick() {
     if (running_ || !GameFolderKnown()) return;
-    if (ConfirmPreparation()) RunPreparation();  // after "Abbrechen" nothing has changed
+    if (ConfirmPreparation(RereadText())) RunPreparation();  // after "Abbrechen" nothing has changed
 }
 
 // A start without a game asks for it once the player wants the game's data; the folder counts
@@ -128,11 +138,11 @@ SystemMessage TMainForm::RunDoneMessage() const {
     return {MessageSymbol::None, kProgramTitle, text + QLatin1Char('.')};
 }
 
-bool TMainForm::ConfirmPreparation() {
+bool TMainForm::ConfirmPreparation(const QString& question) {
     TMessageForm& box = MessageForm();
     box.SetHeading(QString::fromUtf8(kConfirmHeading));
     box.SetSymbol(QString::fromUtf8(kConfirmSymbol));
-    box.SetMessage(ConfirmationText(SampleDataShown()));
+    box.SetMessage(question);
     box.SetButtons(QString::fromUtf8(kConfirmStart), QString::fromUtf8(kConfirmCancel));
     return box.Execute() == TMessageForm::kOk;
 }
@@ -172,7 +182,7 @@ void TMainForm::OfferPreparation() {
         this,
         [this] {
             if (running_) return;
-            if (ConfirmPreparation())
+            if (ConfirmPreparation(FirstStartText()))
                 RunPreparation();
             else
                 RememberDataOfferDeclined();

@@ -19,10 +19,12 @@ inline constexpr const char* kConfirmSymbol = "Achtung";
 inline constexpr const char* kConfirmStart = "Start";
 inline constexpr const char* kConfirmCancel = "Abbrechen";
 
-// The confirmation's message, its lines separated by single carriage returns. The first-start
-// variant stands for data that did not come from the player's game yet: it says that the data
-// must be extracted once instead of speaking of an update.
-QString ConfirmationText(bool firstStart);
+// The confirmations' messages, their lines separated by single carriage returns. The first
+// start offers by itself to extract the game's data once; the player who asks for the game's
+// data ("Daten neu einlesen") is told what the run does to the data shown now and how long it
+// takes.
+QString FirstStartText();
+QString RereadText();
 
 // The window's title while it shows the sample data that the program carries.
 inline constexpr const char* kSampleDataTitle = "Orvelin – Beispieldaten (Spieldaten noch nicht eingelesen)";

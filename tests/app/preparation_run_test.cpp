@@ -169,20 +169,20 @@ protected:
     int starts_ = 0;
 };
 
-TEST(ConfirmationTextTest, BothVariantsWordForWord) {
-    const QString rest = QStringLiteral(
-        "Dieser Prozess dauert rund 3 Minuten ja nach Rechnerkapazität. Es werden\r"
-        "alle für dieses Programm erforderlichen Daten aus den Spieldateien extrahiert.\r"
-        "\r"
-        "Der Prozess kann nicht abgebrochen werden.\r");
-    EXPECT_EQ(ConfirmationText(false),
-              QStringLiteral("Sie wollen die Daten für dieses Programm wegen eines Updates des Spiels\r"
-                             "oder eines Ablauffehlers neu einlese.\r") +
-                  rest);
-    EXPECT_EQ(ConfirmationText(true),
+TEST(ConfirmationTextTest, BothQuestionsWordForWord) {
+    EXPECT_EQ(FirstStartText(),
               QStringLiteral("Für den ersten Start des Programms müssen aus den Dateien des Spiels die\r"
-                             "erforderlichen Daten extrahiert werden.\r") +
-                  rest);
+                             "erforderlichen Daten extrahiert werden.\r"
+                             "Dieser Prozess dauert rund 3 Minuten ja nach Rechnerkapazität. Es werden\r"
+                             "alle für dieses Programm erforderlichen Daten aus den Spieldateien extrahiert.\r"
+                             "\r"
+                             "Der Prozess kann nicht abgebrochen werden.\r"));
+    EXPECT_EQ(
+        RereadText(),
+        QStringLiteral("Orvelin liest die Daten der Items neu aus den Archiven des Spiels und ersetzt damit\r"
+                       "die Daten, die es jetzt zeigt. Das dauert einige Sekunden.\r"
+                       "\r"
+                       "Der Vorgang kann nicht abgebrochen werden; misslingt er, bleiben die bisherigen Daten.\r"));
 }
 
 TEST_F(PreparationRunTest, StartRunsEveryStepAndWritesWhatTheCommandLineWrites) {
@@ -201,7 +201,8 @@ TEST_F(PreparationRunTest, StartRunsEveryStepAndWritesWhatTheCommandLineWrites) 
 
     ASSERT_EQ(answer.questions.size(), 1);
     EXPECT_EQ(answer.headings[0], "Hinweis");
-    EXPECT_EQ(answer.questions[0], Shown(ConfirmationText(true)));
+    // Asked by the player, the question says what the run replaces and how long it takes.
+    EXPECT_EQ(answer.questions[0], Shown(RereadText()));
     EXPECT_EQ(answer.buttons[0], "Start|Abbrechen");
     EXPECT_GT(watch.turns, 0);
     EXPECT_TRUE(watch.faults.empty()) << ::testing::PrintToString(watch.faults);
@@ -267,10 +268,7 @@ TEST_F(PreparationRunTest, ARelativeGameFolderIsMadeAbsoluteAndTheRunGoesThrough
 }
 
 TEST_F(PreparationRunTest, CancelChangesNothing) {
-    const struct {
-        bool gameData;
-        bool firstStart;
-    } cases[] = {{false, true}, {true, false}};
+    const struct { bool gameData; } cases[] = {{false}, {true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.gameData ? "game data" : "sample data");
         auto form = StartOver(kSampleGame);
@@ -283,7 +281,7 @@ TEST_F(PreparationRunTest, CancelChangesNothing) {
         form->ResetBtnClick();
 
         ASSERT_EQ(answer.questions.size(), 1);
-        EXPECT_EQ(answer.questions[0], Shown(ConfirmationText(c.firstStart)));
+        EXPECT_EQ(answer.questions[0], Shown(RereadText()));
         EXPECT_TRUE(Snapshot(sandbox_.Path()) == before) << "files changed";
         ExpectUnlocked(*form);
         EXPECT_EQ(form->windowTitle(), title);
@@ -373,7 +371,7 @@ TEST_F(PreparationRunTest, SampleDataIsOfferedForReadingOnceAfterTheFirstActivat
         for (int i = 0; i < 10; ++i) test::Settle();  // also the activation after the box closed
         EXPECT_EQ(answer.questions.size(), c.asked);
         if (c.asked) {
-            EXPECT_EQ(answer.questions[0], Shown(ConfirmationText(true)));
+            EXPECT_EQ(answer.questions[0], Shown(FirstStartText()));
         }
         ExpectUnlocked(*form);  // "Abbrechen" keeps the sample data and the window
         ASSERT_TRUE(form->close());
@@ -391,7 +389,7 @@ TEST_F(PreparationRunTest, AnOfferDeclinedAtTheFirstStartIsNotRepeated) {
         Activate(*form);
         for (int i = 0; i < 10; ++i) test::Settle();
         ASSERT_EQ(answer.questions.size(), 1);
-        EXPECT_EQ(answer.questions[0], Shown(ConfirmationText(true)));
+        EXPECT_EQ(answer.questions[0], Shown(FirstStartText()));
         ExpectUnlocked(*form);
         ASSERT_TRUE(form->close());
     }
@@ -413,7 +411,7 @@ TEST_F(PreparationRunTest, AnOfferDeclinedAtTheFirstStartIsNotRepeated) {
 
     form->Control<QPushButton>("ResetBtn")->click();
     ASSERT_EQ(answer.questions.size(), 1);
-    EXPECT_EQ(answer.questions[0], Shown(ConfirmationText(true)));
+    EXPECT_EQ(answer.questions[0], Shown(RereadText()));
     EXPECT_EQ(platform::ProgramRecord(record).Read(platform::kDataOfferDeclined), remembered);
     ExpectUnlocked(*form);
 }
