@@ -7,6 +7,7 @@
 #include "app/command_line.h"
 #include "app/defaults_archive.h"
 #include "app/game_folder_dialog.h"
+#include "app/instance_call.h"
 #include "app/main_form.h"
 #include "app/message_form.h"
 #include "app/screenshot.h"
@@ -43,7 +44,11 @@ int main(int argc, char** argv) {
     options.offerPreparation = !options.headless;
 
     orv::app::TMainForm mainForm(std::move(options));
-    if (!mainForm.Started()) return 1;
+    if (!mainForm.Started()) {
+        // A copy that runs already comes to the front; without one, nothing happens.
+        orv::app::InstanceCall::Call(mainForm.Options().roots.runtimeDir);
+        return 1;
+    }
 
     // The message box window, right after the main window; its closing activates the main window.
     orv::app::TMessageForm messageForm(&mainForm, mainForm.HelpImages());

@@ -14,6 +14,7 @@
 
 #include "app/developer_buttons.h"
 #include "app/focus_ring.h"
+#include "app/instance_call.h"
 #include "app/layout_pictures.h"
 #include "app/list_scrolling.h"
 #include "app/look.h"
@@ -105,6 +106,12 @@ void TMainForm::SetTabOrder() {
     }
 }
 
+void TMainForm::BringToFront() {
+    if (isMinimized()) showNormal();
+    raise();
+    activateWindow();
+}
+
 void TMainForm::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
     FitClient();
@@ -137,6 +144,9 @@ void TMainForm::FormCreate() {
     if (started_) {
         folders_ = *folders;
         SetLogFile(folders_.ProgramFolder / dataset::kLogFile);
+        // A second start asks this copy to the front instead of opening its own window.
+        new InstanceCall(
+            options_.roots.runtimeDir, [this] { BringToFront(); }, this);
     }
     Control("ItemScrollBox")->resize(442, 800);
     UpdateTitle();

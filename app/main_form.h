@@ -78,6 +78,8 @@ public:
     // False when start-up ended the program (second copy, no game folder): the program
     // entry then returns without showing the window.
     bool Started() const { return started_; }
+    // Shows the window on top of the others (asked by a second start).
+    void BringToFront();
     const platform::Folders& Folders() const { return folders_; }
     const MainFormOptions& Options() const { return options_; }
 

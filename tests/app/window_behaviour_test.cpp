@@ -1,7 +1,10 @@
 // What the window does beyond browsing: closing, keeping its place, the developer buttons.
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QPushButton>
 
 #include "app/developer_buttons.h"
+#include "app/instance_call.h"
 #include "app/window_place.h"
 #include "platform/program_record.h"
 #include "window_fixture.h"
@@ -81,6 +84,25 @@ TEST_F(WindowBehaviourTest, DuringAPreparationRunTheReportLeavesTheWindowOpen) {
     EXPECT_FALSE(messages_.empty());
     EXPECT_TRUE(form->isVisible());
     form->SetCloseAllowed(true);
+}
+
+// A second start calls through the file beside the instance lock; the running copy answers.
+TEST(InstanceCallTest, ASecondStartReachesTheRunningCopy) {
+    test::EnsureApplication();
+    const test::Sandbox sandbox;
+    const std::filesystem::path runtime = sandbox / "run";
+    std::filesystem::create_directories(runtime);
+    int answered = 0;
+    InstanceCall running(runtime, [&answered] { ++answered; });
+    InstanceCall::Call(runtime);
+    QElapsedTimer timer;
+    timer.start();
+    while (answered == 0 && timer.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(answered, 1);
+    InstanceCall::Call(runtime);  // and again
+    timer.restart();
+    while (answered == 1 && timer.elapsed() < 5000) QApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(answered, 2);
 }
 
 }  // namespace
