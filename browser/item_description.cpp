@@ -19,7 +19,7 @@ std::optional<ItemDescription> DescribeItem(const Documents& docs, const ImageSo
     const RefreshResult result = RefreshDetailPanel(context);
     // The heading names the item as its tile does.
     const std::string name = ShownText(docs, item->name);
-    return ItemDescription{PanelText(panel), ItemMarkdown(name, guid, ExportLines(panel), result.message)};
+    return ItemDescription{PanelText(panel), ItemMarkdown(name, guid, ExportSections(panel), result.message)};
 }
 
 }  // namespace orv::browser

@@ -14,7 +14,7 @@ namespace orv::browser {
 
 struct ItemDescription {
     std::string text;      // one line each ending with "\n"
-    std::string markdown;  // "## name (GUID)", a blank line, one row per line
+    std::string markdown;  // "## name (GUID)", then the panel's sections under their headings
 };
 
 // Nothing for a GUID the short list does not hold: only the crafter's items have a panel

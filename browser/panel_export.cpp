@@ -64,6 +64,44 @@ void AppendRows(std::vector<std::string>& lines, const std::vector<Placed>& plac
     }
 }
 
+// The blocks below the header, in panel order. A block whose caption the panel draws as a label
+// of its own takes that caption as its heading; the others get a word of their own.
+enum class Block { Effects, Expedition, Description, Costs, Price };
+struct BlockKind {
+    Block block;
+    std::string_view heading;         // fixed, or
+    std::string_view headingControl;  // the label whose caption heads the block
+    bool prose;
+};
+constexpr std::array<BlockKind, 5> kBlocks{{
+    {Block::Effects, "Wirkung", {}, false},
+    {Block::Expedition, {}, "ExpeditionAttributesLabel", false},
+    {Block::Description, "Beschreibung", {}, true},
+    {Block::Costs, {}, "ProductBoxLabel", false},
+    {Block::Price, {}, "SellPriceLabel", true},
+}};
+
+constexpr std::array<std::pair<std::string_view, Block>, 6> kBlockOfControl{{
+    {"ExpeditionAttributesLabel", Block::Expedition},
+    {"ExpeditionAttributes", Block::Expedition},
+    {"LateinLabel", Block::Description},
+    {"InfoDescription", Block::Description},
+    {"SellPriceLabel", Block::Price},
+    {"Sellprice", Block::Price},
+}};
+
+Block BlockOf(const Control& c) {
+    for (const auto& [name, block] : kBlockOfControl) {
+        if (c.name == name) return block;
+    }
+    // Every effect line, whatever renderer drew it, lands in the effects block.
+    return c.parent == kProductListBox ? Block::Costs : Block::Effects;
+}
+
+const std::vector<std::string> kNamedInHeading{"ItemName", "SelectedGUIDLabel"};
+
+std::string OneRow(std::string_view text) { return ReplaceAll(text, "\n", "<br>"); }
+
 }  // namespace
 
 std::vector<std::string> PanelLines(const PanelModel& panel, const std::vector<std::string>& leaveOut) {
@@ -80,14 +118,47 @@ std::string PanelText(const PanelModel& panel) {
 }
 
 std::vector<std::string> ExportLines(const PanelModel& panel) {
-    return PanelLines(panel, {"ItemName", "SelectedGUIDLabel"});
+    return PanelLines(panel, kNamedInHeading);
 }
 
-std::string ItemMarkdown(std::string_view name, std::string_view guid, const std::vector<std::string>& lines,
+std::vector<PanelSection> ExportSections(const PanelModel& panel) {
+    std::vector<PanelSection> sections;
+    PanelSection header;
+    AppendRows(header.lines, TextControls(panel, true, kNamedInHeading));
+    if (!header.lines.empty()) sections.push_back(std::move(header));
+    const std::vector<Placed> placed = TextControls(panel, false, {});
+    for (const BlockKind& kind : kBlocks) {
+        PanelSection section{std::string(kind.heading), {}, kind.prose};
+        std::vector<Placed> rows;
+        for (const Placed& p : placed) {
+            if (BlockOf(*p.control) != kind.block) continue;
+            if (p.control->name == kind.headingControl) {
+                section.heading = p.control->caption;
+            } else {
+                rows.push_back(p);
+            }
+        }
+        AppendRows(section.lines, rows);
+        if (!section.lines.empty()) sections.push_back(std::move(section));
+    }
+    return sections;
+}
+
+std::string ItemMarkdown(std::string_view name, std::string_view guid, const std::vector<PanelSection>& sections,
                          std::string_view error) {
-    std::string md = "## " + ReplaceAll(name, "\n", "<br>") + " (" + std::string(guid) + ")\n\n";
-    for (const std::string& line : lines) md += "- " + ReplaceAll(line, "\n", "<br>") + "\n";
-    if (!error.empty()) md += "- **Fehler:** " + std::string(error) + "\n";
+    std::string md = "## " + OneRow(name) + " (" + std::string(guid) + ")\n";
+    for (const PanelSection& section : sections) {
+        md += "\n";
+        if (!section.heading.empty()) md += "### " + OneRow(section.heading) + "\n\n";
+        for (std::size_t i = 0; i < section.lines.size(); ++i) {
+            if (section.prose) {
+                md += (i > 0 ? "\n" : "") + OneRow(section.lines[i]) + "\n";
+            } else {
+                md += "- " + OneRow(section.lines[i]) + "\n";
+            }
+        }
+    }
+    if (!error.empty()) md += "\n**Fehler:** " + OneRow(error) + "\n";
     return md;
 }
 

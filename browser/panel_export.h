@@ -18,10 +18,23 @@ std::string PanelText(const PanelModel& panel);
 // The lines the export writes for an item: the panel's lines without the name and the GUID,
 // which the item's heading names.
 std::vector<std::string> ExportLines(const PanelModel& panel);
-// One item's section of the Markdown export: "## name (GUID)", a blank line, then one list row
-// per line; a refresh that stopped early adds a row with its message. A text of several lines
-// stays one row, its breaks written "<br>".
-std::string ItemMarkdown(std::string_view name, std::string_view guid, const std::vector<std::string>& lines,
+// A block of the panel as a reader meets it: the header's rows (no heading), the effect lines,
+// the expedition bonus, the description, the crafting costs and the sell price. The blocks whose
+// caption the panel draws carry that caption as their heading, not as a line.
+struct PanelSection {
+    std::string heading;
+    std::vector<std::string> lines;
+    bool prose = false;  // the description and the price read as text, not as a list
+};
+// The panel's sections in panel order, without the name and the GUID; a section without lines
+// is left out.
+std::vector<PanelSection> ExportSections(const PanelModel& panel);
+
+// One item's section of the Markdown export: "## name (GUID)", then the header's rows, then each
+// further section under a "###" heading; list sections write one list row per line, prose
+// sections one paragraph per line. A refresh that stopped early adds a paragraph with its
+// message. A text of several lines stays one row, its breaks written "<br>".
+std::string ItemMarkdown(std::string_view name, std::string_view guid, const std::vector<PanelSection>& sections,
                          std::string_view error);
 
 }  // namespace orv::browser

@@ -262,7 +262,8 @@ TEST_F(Export, MarkdownHasASectionPerRegion) {
     ASSERT_FALSE(arctic.empty());
     EXPECT_EQ(headings["# Arktis"].front(), "## " + arctic.front().tooltip + " (" + arctic.front().guid + ")");
     EXPECT_TRUE(
-        InOrder(lines, {"## Geballastete Taucherglocke (112548)", "- Navigation 10", "- Verkaufspreis 20.000"}));
+        InOrder(lines, {"## Geballastete Taucherglocke (112548)", "### Expeditions Bonus", "- Navigation 10",
+                        "### Umwandlungskosten", "### Verkaufspreis", "20.000"}));
 }
 
 }  // namespace

@@ -162,6 +162,7 @@ struct ExportedItem {
     const Region* region;
     browser::ItemTile tile;
     std::vector<std::string> lines;  // the panel's lines without name and GUID
+    std::vector<browser::PanelSection> sections;
     std::string error;
 };
 
@@ -171,7 +172,9 @@ std::vector<ExportedItem> ExportAll(Session& s) {
         for (const browser::ItemTile& tile : s.browser.BuildItemList(region.keyword)) {
             s.browser.SetSelectedGuid(tile.guid);
             const browser::RefreshResult result = s.browser.RefreshDetailPanel();
-            items.push_back({&region, tile, browser::ExportLines(s.browser.Panel()), result.message});
+            const browser::PanelModel& panel = s.browser.Panel();
+            items.push_back(
+                {&region, tile, browser::ExportLines(panel), browser::ExportSections(panel), result.message});
         }
     }
     return items;
@@ -185,7 +188,7 @@ std::string Markdown(const std::vector<ExportedItem>& items) {
             region = item.region;
             md += std::string(md.empty() ? "" : "\n") + "# " + region->german + "\n";
         }
-        md += "\n" + browser::ItemMarkdown(item.tile.tooltip, item.tile.guid, item.lines, item.error);
+        md += "\n" + browser::ItemMarkdown(item.tile.tooltip, item.tile.guid, item.sections, item.error);
     }
     return md;
 }
