@@ -8,9 +8,15 @@ set(CMAKE_C_COMPILER ${ORVELIN_MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${ORVELIN_MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${ORVELIN_MINGW_TRIPLE}-windres)
 
-# Libraries and headers for the target (zlib) come from the MinGW sysroot only; programs
-# the build runs come from the host.
-set(CMAKE_FIND_ROOT_PATH /usr/${ORVELIN_MINGW_TRIPLE})
+# Libraries and headers for the target come from MinGW's own folder (zlib) and the folder that
+# scripts/windows-sysroot.sh builds (Qt, pugixml, libpng, libzip, CLI11, nlohmann-json), named
+# by ORVELIN_WINDOWS_SYSROOT (a cache variable or the environment); programs the build runs come
+# from the host.
+if(NOT ORVELIN_WINDOWS_SYSROOT AND DEFINED ENV{ORVELIN_WINDOWS_SYSROOT})
+  set(ORVELIN_WINDOWS_SYSROOT $ENV{ORVELIN_WINDOWS_SYSROOT})
+endif()
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES ORVELIN_WINDOWS_SYSROOT)
+set(CMAKE_FIND_ROOT_PATH ${ORVELIN_WINDOWS_SYSROOT} /usr/${ORVELIN_MINGW_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

@@ -1,6 +1,7 @@
 #include "platform/detail/game_places.h"
 
 #include <algorithm>
+#include <cctype>
 #include <functional>
 #include <string>
 #include <system_error>
@@ -95,10 +96,17 @@ bool AllDigits(std::string_view s) {
     return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-fs::path ExpandHome(std::string value, const fs::path& home) {
+fs::path ExpandHome(const std::string& value, const fs::path& home) {
     if (value == "~") return home;
-    if (value.rfind("~/", 0) == 0) return home / value.substr(2);
-    return value;
+    if (value.rfind("~/", 0) == 0) return home / PathFromUtf8(value.substr(2));
+    return PathFromUtf8(value);
+}
+
+// "/mnt/games" on Linux, "D:\\SteamLibrary" (escapes read) or "D:/SteamLibrary" on Windows.
+bool LooksAbsolute(std::string_view s) {
+    return (!s.empty() && s.front() == '/') ||
+           (s.size() >= 3 && std::isalpha(static_cast<unsigned char>(s[0])) && s[1] == ':' &&
+            (s[2] == '\\' || s[2] == '/'));
 }
 
 std::string Unquote(std::string value) {
@@ -118,8 +126,8 @@ std::vector<fs::path> ParseLibraryFolders(std::string_view vdfText) {
     std::vector<fs::path> out;
     for (size_t i = 0; i + 1 < t.size(); ++i) {
         const bool named = EqualsIgnoreCase(t[i], "path");
-        const bool numbered = AllDigits(t[i]) && !t[i + 1].empty() && t[i + 1].front() == '/';
-        if ((named || numbered) && !t[i + 1].empty()) out.emplace_back(t[i + 1]);
+        const bool numbered = AllDigits(t[i]) && LooksAbsolute(t[i + 1]);
+        if ((named || numbered) && !t[i + 1].empty()) out.push_back(PathFromUtf8(t[i + 1]));
     }
     return out;
 }
@@ -148,19 +156,9 @@ std::vector<fs::path> ParseHeroicPrefixes(std::string_view jsonText, const fs::p
     return out;
 }
 
-std::vector<fs::path> SteamRoots(const Roots& roots) {
-    const fs::path flatpak = roots.home / ".var" / "app" / "com.valvesoftware.Steam";
-    std::vector<fs::path> out;
-    for (const fs::path& p :
-         {roots.home / ".steam" / "steam", roots.home / ".local" / "share" / "Steam", roots.dataHome / "Steam",
-          flatpak / ".local" / "share" / "Steam", flatpak / "data" / "Steam"})
-        AddUnique(out, p, IsDir);
-    return out;
-}
-
 std::vector<fs::path> SteamLibraries(const Roots& roots) {
     std::vector<fs::path> out;
-    for (const fs::path& root : SteamRoots(roots)) {
+    for (const fs::path& root : SteamFolders(roots)) {
         AddUnique(out, root, IsDir);
         for (const char* where : {"steamapps", "config"})
             for (const fs::path& lib : ParseLibraryFolders(ReadOrEmpty(root / where / "libraryfolders.vdf")))

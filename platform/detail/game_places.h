@@ -15,8 +15,9 @@ namespace fs = std::filesystem;
 // Steam's app id of the game; its Proton prefix is steamapps/compatdata/<id>/pfx.
 inline constexpr std::string_view kSteamAppId = "916440";
 
-// Steam's own folders: ~/.steam/steam, ~/.local/share/Steam and the Flatpak one.
-std::vector<fs::path> SteamRoots(const Roots& roots);
+// Where Steam may be installed, existing or not: on Linux ~/.steam/steam, ~/.local/share/Steam
+// and the Flatpak one; on Windows the folder Steam names in the registry.
+std::vector<fs::path> SteamFolders(const Roots& roots);
 // Every Steam library: the Steam folders themselves and those named in their libraryfolders.vdf.
 std::vector<fs::path> SteamLibraries(const Roots& roots);
 // Every Wine prefix (a folder holding system.reg) where the game may be installed.

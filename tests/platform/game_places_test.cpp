@@ -34,6 +34,9 @@ TEST(GamePlaces, ParsesBothLayoutsOfLibraryFolders) {
     const char* oldLayout =
         "\"LibraryFolders\"\n{\n\t\"TimeNextStatsReport\"\t\"1600000000\"\n\t\"1\"\t\"/mnt/games\"\n}\n";
     EXPECT_EQ(ParseLibraryFolders(oldLayout), (std::vector<fs::path>{"/mnt/games"}));
+    // Steam on Windows escapes its backslashes.
+    const char* windowsLayout = "\"libraryfolders\" { \"1\" \"D:\\\\Spiele\\\\Steam\" \"2\" { \"path\" \"E:\\\\S\" } }";
+    EXPECT_EQ(ParseLibraryFolders(windowsLayout), (std::vector<fs::path>{"D:\\Spiele\\Steam", "E:\\S"}));
 }
 
 TEST(GamePlaces, ParsesLutrisAndHeroicPrefixes) {

@@ -1,7 +1,10 @@
 // The program's record in HKEY_CURRENT_USER and the game's install keys in HKEY_LOCAL_MACHINE.
 #include <gtest/gtest.h>
 
+#include "base/save_file.h"
+#include "base/text.h"
 #include "platform/detail/install_keys.h"
+#include "platform/locate_game.h"
 #include "platform/process.h"
 #include "platform/program_record.h"
 #include "windows_support.h"
@@ -108,6 +111,36 @@ TEST_F(InstallKeys, AValueAddedWithRegIsFound) {
     ASSERT_TRUE(reg.started) << reg.error;
     ASSERT_EQ(reg.exitCode, 0) << reg.message;
     EXPECT_EQ(platform::ReadInstallDir(game_, {}), fs::path(L"E:\\Spiele\\Anno 1800"));
+}
+
+// No record and no install key: the game is found in a Steam library that the Steam folder
+// named in the user's registry lists in its libraryfolders.vdf, and is recorded.
+TEST(SteamLibraries, TheGameIsFoundThroughSteamsRegistryFolder) {
+    test::ScratchFolder scratch;
+    ScratchKey recordKey{HKEY_CURRENT_USER, kRecordKey};
+    ScratchKey steamKey{HKEY_CURRENT_USER, "Software\\Valve\\Steam"};
+    ScratchKey gameKey{HKEY_LOCAL_MACHINE, std::string(platform::kInstallKeys[0].path)};
+    ScratchKey launcherKey{HKEY_LOCAL_MACHINE, std::string(platform::kInstallKeys[1].path)};
+    const fs::path steam = scratch / "Steam";
+    const fs::path library = scratch / PathFromUtf8(kAwkwardName) / "SteamLibrary";
+    const fs::path game = library / "steamapps" / "common" / "Anno 1800";
+    fs::create_directories(game / "Bin" / "Win64");
+    WriteFileAtomic(game / "Bin" / "Win64" / "Anno1800.exe", "MZ");
+    fs::create_directories(steam / "steamapps");
+    // Steam writes its own folder with forward slashes and the libraries with escaped backslashes.
+    steamKey.Write("SteamPath", ReplaceAll(PathToUtf8(steam), "\\", "/"));
+    WriteFileAtomic(steam / "steamapps" / "libraryfolders.vdf",
+              "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" +
+                  ReplaceAll(PathToUtf8(library), "\\", "\\\\") + "\"\n\t}\n}\n");
+
+    platform::Roots roots = platform::RootsOfThisProgram();
+    roots.runtimeDir = scratch / "run";
+    roots.workingRoot = scratch / "root";
+    fs::create_directories(roots.runtimeDir);
+    const std::optional<fs::path> found = platform::LocateGame(roots, std::nullopt, {});
+    ASSERT_TRUE(found.has_value());
+    EXPECT_EQ(*found, game);
+    EXPECT_EQ(platform::ProgramRecord::ForUser(roots).Read(platform::kGameLocation), PathToUtf8(game));
 }
 
 }  // namespace
