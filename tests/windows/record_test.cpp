@@ -4,7 +4,6 @@
 #include "base/save_file.h"
 #include "base/text.h"
 #include "platform/detail/install_keys.h"
-#include "platform/locate_game.h"
 #include "platform/process.h"
 #include "platform/program_record.h"
 #include "windows_support.h"
@@ -133,14 +132,15 @@ TEST(SteamLibraries, TheGameIsFoundThroughSteamsRegistryFolder) {
               "\"libraryfolders\"\n{\n\t\"0\"\n\t{\n\t\t\"path\"\t\t\"" +
                   ReplaceAll(PathToUtf8(library), "\\", "\\\\") + "\"\n\t}\n}\n");
 
-    platform::Roots roots = platform::RootsOfThisProgram();
-    roots.runtimeDir = scratch / "run";
-    roots.workingRoot = scratch / "root";
-    fs::create_directories(roots.runtimeDir);
-    const std::optional<fs::path> found = platform::LocateGame(roots, std::nullopt, {});
-    ASSERT_TRUE(found.has_value());
-    EXPECT_EQ(*found, game);
-    EXPECT_EQ(platform::ProgramRecord::ForUser(roots).Read(platform::kGameLocation), PathToUtf8(game));
+    // The lookup runs in a process of its own, as at a start: it takes the single-instance lock,
+    // which this test process must not hold for the tests after it.
+    const fs::path root = scratch / "root";
+    fs::create_directories(root);
+    const platform::RunResult run = platform::RunAndWait(kProbe, {"locate", PathToUtf8(root)}, {}, {});
+    ASSERT_TRUE(run.started) << run.error;
+    ASSERT_EQ(run.exitCode, 0) << run.message;
+    EXPECT_EQ(PathFromUtf8(platform::ProgramRecord::ForUser(platform::RootsOfThisProgram()).Read(platform::kGameLocation)),
+              game);
 }
 
 }  // namespace
