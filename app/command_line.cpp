@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "base/path_text.h"
+
 namespace orv::app {
 
 namespace {
@@ -46,7 +48,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         result.exitNow = true;
         return result;
     }
-    if (parser.isSet(game)) result.game = std::filesystem::path(parser.value(game).toStdString());
+    if (parser.isSet(game)) result.game = PathFromUtf8(parser.value(game).toStdString());
     if (parser.isSet(screenshot)) result.screenshot = parser.value(screenshot);
     result.developer = parser.isSet(developer) || qEnvironmentVariableIsSet("ORVELIN_DEVELOPER");
     if (parser.isSet(item)) {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLibraryInfo>
@@ -47,7 +48,12 @@ std::optional<std::filesystem::path> AskForGameFolder(QWidget* parent, const QSt
 
 void LoadQtTranslations() {
     auto* translator = new QTranslator(QCoreApplication::instance());
-    if (translator->load(QLocale(QLocale::German), "qtbase", "_", QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    // The Windows program carries the catalogue; Linux uses the system's, which follows Qt updates.
+    const QString carried = QStringLiteral(":/translations");
+    const QString folder = QFile::exists(carried + QStringLiteral("/qtbase_de.qm"))
+                               ? carried
+                               : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (translator->load(QLocale(QLocale::German), "qtbase", "_", folder))
         QCoreApplication::installTranslator(translator);
     else
         delete translator;

@@ -1,13 +1,13 @@
 #include "app/image_collection.h"
 
 #include <QPainter>
-#include <QSvgRenderer>
 
 #include <algorithm>
 #include <cmath>
 #include <system_error>
 
 #include "app/cubic_scale.h"
+#include "app/drawing.h"
 #include "base/path_text.h"
 
 namespace orv::app {
@@ -22,14 +22,14 @@ CollectionPicture CollectionPicture::Raster(QImage image, QString origin, qint64
     return p;
 }
 
-CollectionPicture CollectionPicture::Drawing(std::shared_ptr<QSvgRenderer> drawing, QString origin) {
+CollectionPicture CollectionPicture::Drawing(std::shared_ptr<const app::Drawing> drawing, QString origin) {
     CollectionPicture p;
-    if (drawing && drawing->isValid()) p.drawing_ = std::move(drawing);
+    p.drawing_ = std::move(drawing);
     p.origin_ = std::move(origin);
     return p;
 }
 
-QSize CollectionPicture::Size() const { return drawing_ ? drawing_->defaultSize() : image_.size(); }
+QSize CollectionPicture::Size() const { return drawing_ ? drawing_->DefaultSize() : image_.size(); }
 
 QImage CollectionPicture::Scaled(int width, int height) const {
     if (IsEmpty() || width < 1 || height < 1) return {};
@@ -38,7 +38,7 @@ QImage CollectionPicture::Scaled(int width, int height) const {
     out.fill(Qt::transparent);
     QPainter painter(&out);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawing_->render(&painter, QRectF(0, 0, width, height));
+    drawing_->Render(painter, QRectF(0, 0, width, height));
     return out;
 }
 

@@ -13,9 +13,9 @@
 #include <memory>
 #include <vector>
 
-class QSvgRenderer;
-
 namespace orv::app {
+
+class Drawing;
 
 // One source picture: a raster picture (an icon file) or a drawing of the layout, which is
 // rendered at the size asked for and so stays sharp at any size.
@@ -23,7 +23,7 @@ class CollectionPicture {
 public:
     CollectionPicture() = default;
     static CollectionPicture Raster(QImage image, QString origin = {}, qint64 stamp = 0);
-    static CollectionPicture Drawing(std::shared_ptr<QSvgRenderer> drawing, QString origin = {});
+    static CollectionPicture Drawing(std::shared_ptr<const app::Drawing> drawing, QString origin = {});
 
     QSize Size() const;  // the picture's own size; empty for an empty picture
     bool IsEmpty() const { return Size().isEmpty(); }
@@ -37,7 +37,7 @@ public:
 
 private:
     QImage image_;
-    std::shared_ptr<QSvgRenderer> drawing_;
+    std::shared_ptr<const app::Drawing> drawing_;
     QString origin_;
     qint64 stamp_ = 0;
 };

@@ -3,11 +3,11 @@
 #include <QFile>
 #include <QHash>
 #include <QPainter>
-#include <QSvgRenderer>
 #include <QTextStream>
 
 #include <cmath>
 
+#include "app/drawing.h"
 #include "app/image_collection.h"
 
 namespace orv::app {
@@ -35,19 +35,18 @@ const QHash<QString, QString>& PictureIndex() {
 
 }  // namespace
 
-std::shared_ptr<QSvgRenderer> LayoutDrawing(const QString& controlName) {
-    static QHash<QString, std::shared_ptr<QSvgRenderer>> loaded;
+std::shared_ptr<const Drawing> LayoutDrawing(const QString& controlName) {
+    static QHash<QString, std::shared_ptr<const Drawing>> loaded;
     QString file = PictureIndex().value(controlName.toLower());
     if (file.isEmpty() && controlName.endsWith(QLatin1String(".svg")) && !controlName.contains(QLatin1Char('/')))
         file = controlName;
     if (file.isEmpty()) return nullptr;
-    auto& drawing = loaded[file];
-    if (!drawing) drawing = std::make_shared<QSvgRenderer>(QString(kIconRoot) + file);
-    return drawing->isValid() ? drawing : nullptr;
+    if (!loaded.contains(file)) loaded.insert(file, Drawing::Load(file));  // a missing one is asked for once
+    return loaded.value(file);
 }
 
 QPixmap LayoutPixmap(const QString& controlName, QSize size, qreal dpr) {
-    const std::shared_ptr<QSvgRenderer> drawing = LayoutDrawing(controlName);
+    const std::shared_ptr<const Drawing> drawing = LayoutDrawing(controlName);
     if (!drawing || size.isEmpty()) return {};
     const QSize device(static_cast<int>(std::lround(size.width() * dpr)),
                        static_cast<int>(std::lround(size.height() * dpr)));
@@ -55,7 +54,7 @@ QPixmap LayoutPixmap(const QString& controlName, QSize size, qreal dpr) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    drawing->render(&painter, QRectF(QPointF(0, 0), QSizeF(device)));
+    drawing->Render(painter, QRectF(QPointF(0, 0), QSizeF(device)));
     painter.end();
     QPixmap pixmap = QPixmap::fromImage(image);
     pixmap.setDevicePixelRatio(dpr);

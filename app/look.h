@@ -9,6 +9,7 @@
 #include <QFont>
 #include <QString>
 
+#include "app/drawing.h"
 #include "browser/panel_model.h"
 
 namespace orv::app {
@@ -40,7 +41,7 @@ inline constexpr const char* kFieldStyle =
     "QLineEdit:hover, QComboBox:hover { border-color: rgb(80, 80, 80); }"
     "QLineEdit:focus, QComboBox:focus { border-color: rgb(120, 95, 55); }"
     "QComboBox::drop-down { border: none; width: 18px; }"
-    "QComboBox::down-arrow { image: url(:/icons/drop_down_arrow.svg); width: 10px; height: 10px; }"
+    "QComboBox::down-arrow { image: url(:/icons/drop_down_arrow" ORVELIN_DRAWING_SUFFIX "); width: 10px; height: 10px; }"
     "QComboBox QAbstractItemView { background: rgb(250, 250, 250); color: black;"
     " selection-background-color: rgb(235, 213, 167); selection-color: black; }";
 // Texts on the window's grey: the filter column and the empty list's line (dark, as the grey

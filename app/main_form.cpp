@@ -240,6 +240,9 @@ void TMainForm::RefreshDetailPanel() {
 }
 
 bool TMainForm::ShowItem(const std::string& guid) {
+    // The data come with the first activation; a window that a platform has not activated yet
+    // (a screenshot on one that activates nothing) reads them now.
+    if (firstStart_) FormActivate();
     if (!browser_.Knows(guid)) return false;
     const std::string tile = "Item" + guid;
     const struct {

@@ -10,6 +10,7 @@
 
 #include "app/main_form.h"
 #include "base/error.h"
+#include "base/path_text.h"
 #include "base/save_file.h"
 
 namespace orv::app {
@@ -38,7 +39,7 @@ bool SavePng(const QPixmap& picture, const QString& file) {
     QBuffer buffer(&png);
     if (!buffer.open(QIODevice::WriteOnly) || !picture.save(&buffer, "PNG")) return false;
     try {
-        WriteFileAtomic(file.toStdString(), std::string_view(png.constData(), static_cast<size_t>(png.size())));
+        WriteFileAtomic(PathFromUtf8(file.toStdString()), std::string_view(png.constData(), static_cast<size_t>(png.size())));
         return true;
     } catch (const Error&) {
         return false;

@@ -98,9 +98,16 @@ if(WIN32 AND CMAKE_CROSSCOMPILING)
 endif()
 
 # Tests of one layer: every *_test.cpp of the calling folder becomes part of one executable.
+# LINUX_ONLY names the files that test the Linux half of something (its Windows half has its
+# tests in tests/windows); the Windows build leaves them out.
 function(orvelin_test name)
-  cmake_parse_arguments(T "" "" "DEPS;ENV" ${ARGN})
+  cmake_parse_arguments(T "" "" "DEPS;ENV;LINUX_ONLY" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(WIN32)
+    foreach(file ${T_LINUX_ONLY})
+      list(REMOVE_ITEM sources ${CMAKE_CURRENT_SOURCE_DIR}/${file})
+    endforeach()
+  endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_DEPS} GTest::gtest GTest::gtest_main)
   orvelin_warnings(${name})
@@ -128,4 +135,13 @@ function(orvelin_version_resource target description)
   set(ORVELIN_RC_DESCRIPTION ${description})
   configure_file(${PROJECT_SOURCE_DIR}/cmake/version.rc.in ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc @ONLY)
   target_sources(${target} PRIVATE ${CMAKE_CURRENT_BINARY_DIR}/${target}_version.rc)
+endfunction()
+
+# A program on a static Qt (the Windows build) carries the platform plugins it may start with:
+# the system's own (linked by default) and the offscreen one, which the tests and screenshots
+# without a display use.
+function(orvelin_qt_plugins target)
+  if(WIN32 AND TARGET Qt6::QOffscreenIntegrationPlugin)
+    qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
+  endif()
 endfunction()

@@ -8,6 +8,7 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/log.h"
+#include "base/path_text.h"
 #include "base/pause_point.h"
 #include "base/player_text.h"
 #include "base/save_file.h"
@@ -103,7 +104,7 @@ bool UnpackDefaults(std::string_view archive, const fs::path& dataRoot, const St
     ui.ProcessEvents();
     std::error_code ec;
     fs::remove(zip, ec);
-    if (ec) report(Error(kFileError, "Die Datei \"" + zip.string() + "\" kann nicht gelöscht werden: " + ec.message()));
+    if (ec) report(Error(kFileError, "Die Datei \"" + PathToUtf8(zip) + "\" kann nicht gelöscht werden: " + ec.message()));
     try {
         if (ok) {
             dataset::WriteDefaultsOrigin(dataset::StagingSet(dataRoot).xml, ArchiveHash(archive));

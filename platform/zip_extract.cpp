@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "base/error.h"
+#include "base/path_text.h"
 #include "base/save_file.h"
 #include "base/text.h"
 
@@ -28,7 +29,7 @@ using ZipFilePtr = std::unique_ptr<zip_file_t, ZipFileCloser>;
 constexpr size_t kPieceSize = 64 * 1024;
 
 [[noreturn]] void FailArchive(const fs::path& archive, const std::string& why) {
-    Fail(kArchiveError, "Das Archiv \"" + archive.string() + "\" kann nicht gelesen werden: " + why);
+    Fail(kArchiveError, "Das Archiv \"" + PathToUtf8(archive) + "\" kann nicht gelesen werden: " + why);
 }
 
 std::string Damaged(const std::string& entryName) {
@@ -37,7 +38,7 @@ std::string Damaged(const std::string& entryName) {
 
 ZipPtr OpenArchive(const fs::path& archive) {
     int error = 0;
-    zip_t* z = zip_open(archive.c_str(), ZIP_RDONLY, &error);
+    zip_t* z = zip_open(PathToUtf8(archive).c_str(), ZIP_RDONLY, &error);  // libzip takes UTF-8 on Windows
     if (!z) {
         zip_error_t ze;
         zip_error_init_with_code(&ze, error);
@@ -77,7 +78,7 @@ void ExtractEntry(zip_t* z, zip_uint64_t index, const std::string& name, const f
 void CreateFolder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) Fail(kFileError, "Der Ordner \"" + folder.string() + "\" kann nicht angelegt werden.");
+    if (ec) Fail(kFileError, "Der Ordner \"" + PathToUtf8(folder) + "\" kann nicht angelegt werden.");
 }
 
 }  // namespace

@@ -1,8 +1,10 @@
 #!/bin/sh
 # Installs everything the build, the program and the tests need on a fresh Debian 12, as root.
 # With --fuzz it adds clang with its sanitizer and libFuzzer runtimes and llvm-symbolizer, for
-# the fuzz build (see "Fuzzing" in README.md). With --windows it adds the MinGW-w64 cross
-# compiler, zlib for it, GoogleTest's sources and Wine, for scripts/test-windows.sh.
+# the fuzz build (see "Fuzzing" in README.md). With --windows it adds what the Windows build
+# and its tests need (scripts/windows-sysroot.sh, scripts/test-windows.sh): the MinGW-w64 cross
+# compiler, zlib for it, the tools that unpack Debian's source packages, GoogleTest's sources,
+# Wine, and Xvfb for the real window.
 set -e
 export DEBIAN_FRONTEND=noninteractive
 if [ "$(id -u)" -ne 0 ]; then SUDO=sudo; else SUDO=; fi
@@ -11,7 +13,7 @@ WINDOWS=
 case "$1" in
     "") ;;
     --fuzz) FUZZ="clang libclang-rt-14-dev llvm" ;;
-    --windows) WINDOWS="g++-mingw-w64-x86-64-posix libz-mingw-w64-dev googletest wine64" ;;
+    --windows) WINDOWS="g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev googletest wine64 xvfb" ;;
     *) echo "usage: sh scripts/install-deps.sh [--fuzz | --windows]" >&2; exit 2 ;;
 esac
 $SUDO apt-get update -qq

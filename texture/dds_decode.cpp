@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "base/files.h"
+#include "base/path_text.h"
 #include "texture/detail/block_decode.h"
 #include "texture/detail/dds_header.h"
 #include "texture/texture.h"
@@ -75,6 +76,6 @@ Image DecodeDds(std::string_view bytes, std::string_view sourceName) {
     return image;
 }
 
-Image DecodeDds(const std::filesystem::path& path) { return DecodeDds(ReadFile(path), path.string()); }
+Image DecodeDds(const std::filesystem::path& path) { return DecodeDds(ReadFile(path), PathToUtf8(path)); }
 
 }  // namespace orv::texture

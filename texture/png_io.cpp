@@ -12,6 +12,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/path_text.h"
 #include "base/save_file.h"
 #include "texture/texture.h"
 
@@ -111,7 +112,7 @@ std::vector<png_bytep> RowPointers(const Image& image) {
 }
 
 [[noreturn]] void PngFailed(const std::string& what, const std::filesystem::path& path, const PngStatus& status) {
-    Fail(kTextureError, "Das Bild \"" + path.string() + "\" kann nicht " + what + " werden: " + status.message + ".");
+    Fail(kTextureError, "Das Bild \"" + PathToUtf8(path) + "\" kann nicht " + what + " werden: " + status.message + ".");
 }
 
 }  // namespace

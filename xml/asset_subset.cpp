@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/path_text.h"
 #include "xml/detail/file_buffer.h"
 #include "xml/detail/lean_tree.h"
 #include "xml/detail/lean_writer.h"
@@ -104,7 +105,7 @@ AssetSubset AssetSubset::Load(const std::filesystem::path& path, const std::func
     const std::optional<std::string> text = WritePicked(path, pick, subset.elsewhere_);
     // A file that does not load is read again the plain way, which tells why in the program's
     // words; the lean tree and the file's bytes are gone by then.
-    subset.document_ = text ? xml::Document::Parse(*text, path.string()) : xml::Document::Load(path);
+    subset.document_ = text ? xml::Document::Parse(*text, PathToUtf8(path)) : xml::Document::Load(path);
     return subset;
 }
 

@@ -41,6 +41,9 @@ TEST(IconFolder, NamesAndSizesComeFromThePngFiles) {
 
 // Names compare without letter case, so two files can be one entry with two pictures.
 TEST(IconFolder, SeveralPicturesOfANameAreChosenByTheWindowsRule) {
+#ifdef _WIN32
+    GTEST_SKIP() << "a Windows folder cannot hold two names that differ in letter case only";
+#endif
     orv::test::ScratchFolder folder("orvelin-icons");
     folder.Write("twice.png", PngHead(32, 32));
     folder.Write("TWICE.png", PngHead(256, 200));

@@ -1,5 +1,48 @@
 #include "run_program.h"
 
+#ifdef _WIN32
+
+// On Windows through Qt's process class: it quotes the arguments by the rules Windows programs
+// read them with and reads both pipes without blocking on either.
+#include <QProcess>
+
+#include "base/path_text.h"
+
+namespace orv::integration {
+
+ProgramOutput RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
+                         const std::vector<std::string>& env) {
+    ProgramOutput result;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const std::string& entry : env) {
+        const std::size_t eq = entry.find('=');
+        environment.insert(QString::fromStdString(entry.substr(0, eq)), QString::fromStdString(entry.substr(eq + 1)));
+    }
+    QStringList arguments;
+    for (const std::string& a : args) arguments << QString::fromStdString(a);
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.setStandardInputFile(QProcess::nullDevice());
+    process.start(QString::fromStdString(PathToUtf8(program)), arguments);
+    if (!process.waitForStarted(-1)) {
+        result.err = "cannot start " + PathToUtf8(program);
+        return result;
+    }
+    process.waitForFinished(-1);
+    result.out = process.readAllStandardOutput().toStdString();
+    result.err = process.readAllStandardError().toStdString();
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    return result;
+}
+
+ProgramOutput RunCli(const std::vector<std::string>& args, const std::vector<std::string>& env) {
+    return RunProgram(PathFromUtf8(ORVELIN_CLI), args, env);
+}
+
+}  // namespace orv::integration
+
+#else
+
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
@@ -127,3 +170,5 @@ ProgramOutput RunCli(const std::vector<std::string>& args, const std::vector<std
 }
 
 }  // namespace orv::integration
+
+#endif

@@ -16,10 +16,12 @@ struct ProgramOutput {
 ProgramOutput RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& env = {});
 
+#ifndef _WIN32
 // Starts a built program without waiting for it, its output thrown away; the caller waits for
 // it (waitpid). The process ID, or -1 when it cannot be started.
 int StartProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
                  const std::vector<std::string>& env = {});
+#endif
 
 // The built orvelin-cli.
 ProgramOutput RunCli(const std::vector<std::string>& args, const std::vector<std::string>& env = {});

@@ -1,6 +1,8 @@
+#ifndef _WIN32
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -14,7 +16,9 @@
 #include "prep_fixture.h"
 #include "texture/texture.h"
 
+#ifndef _WIN32
 extern char** environ;
+#endif
 
 namespace orv::prep::test {
 namespace {
@@ -144,6 +148,8 @@ TEST_F(Run, AnEscapingErrorEndsTheRunOnceAndKeepsThePreviousFiles) {
     EXPECT_EQ(recorder_.texts.back(), "Extrahiere Buffelements to NPCFullItemAssets.xml");
 }
 
+#ifndef _WIN32
+// Linux processes and their states; tests/windows has the Windows case.
 // A process state as the system shows it: 'Z' once it has ended; '?' when it is gone.
 char ProcessState(pid_t pid) {
     const std::string stat = ReadText(fs::path("/proc") / std::to_string(pid) / "stat");
@@ -173,6 +179,7 @@ TEST_F(Run, EndsAnExtractorLeftRunningButNotTheUsersOwn) {
     EXPECT_NE(usersAfter, 'Z');
     EXPECT_TRUE(platform::StartedProcesses().empty());
 }
+#endif
 
 TEST_F(Run, AssetsAreLoadedOnceWhileTheFileIsUnchanged) {
     PlaceAssets(AssetsXml({ProductAsset("1", "")}));

@@ -172,10 +172,9 @@ int Changes(const ChangesOptions& o) {
 CommandRun ChangesCommand(CLI::App& command) {
     auto o = std::make_shared<ChangesOptions>();
     AddRoot(command, o->root);
-    command
-        .add_option_function<std::string>(
-            "--old", [o](const std::string& dir) { o->old = fs::path(dir); },
-            "Ein anderer Arbeitsordner zum Vergleich, etwa eine Sicherung (sonst die Daten, die der letzte Lauf ersetzt hat)")
+    AddPath(
+        command, "--old", [o](fs::path dir) { o->old = std::move(dir); },
+        "Ein anderer Arbeitsordner zum Vergleich, etwa eine Sicherung (sonst die Daten, die der letzte Lauf ersetzt hat)")
         ->type_name("ORDNER");
     command.add_flag("--json", o->json,
                      "Als JSON: Datum und Version beider Datensätze, neue, entfallene und geänderte Items");

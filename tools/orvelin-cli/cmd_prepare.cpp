@@ -112,11 +112,15 @@ int Prepare(const PrepareOptions& options) {
 
 CommandRun PrepareCommand(CLI::App& command) {
     auto o = std::make_shared<PrepareOptions>();
-    command.add_option("--game", o->game, "Der Ordner des Spiels (der mit Bin und maindata)")
+    AddPath(
+        command, "--game", [o](fs::path dir) { o->game = std::move(dir); },
+        "Der Ordner des Spiels (der mit Bin und maindata)")
         ->type_name("ORDNER")
         ->required()
         ->check(kNotEmpty);
-    command.add_option("--root", o->root, "Der Arbeitsordner; die Daten kommen in seinen Ordner XMLN")
+    AddPath(
+        command, "--root", [o](fs::path dir) { o->root = std::move(dir); },
+        "Der Arbeitsordner; die Daten kommen in seinen Ordner XMLN")
         ->type_name("ORDNER")
         ->required()
         ->check(kNotEmpty);

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "base/path_text.h"
 #include "command.h"
 #include "texture/texture.h"
 
@@ -46,9 +47,9 @@ struct Request {
 
 // A bad texture throws orv::Error; the command frame prints its report as one line, exit 1.
 int ConvertTexture(const Request& request) {
-    texture::Image image = texture::DecodeDds(std::filesystem::path(request.input));
+    texture::Image image = texture::DecodeDds(PathFromUtf8(request.input));
     if (request.size) image = texture::Resize(image, request.size->width, request.size->height);
-    texture::WritePng(image, request.output);
+    texture::WritePng(image, PathFromUtf8(request.output));
     return 0;
 }
 

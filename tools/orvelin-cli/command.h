@@ -29,6 +29,11 @@ bool Verbose();
 // An error as a command reports it: the player's sentence, and with --verbose the detail.
 std::string ErrorReport(const std::string& kind, const std::string& message);
 
+// An option that names a file or folder. Its text is UTF-8 on every system (on Windows the
+// program reads its wide command line), and becomes a path as UTF-8, whatever the code page.
+CLI::Option* AddPath(CLI::App& command, const std::string& name, std::function<void(std::filesystem::path)> set,
+                     const std::string& description);
+
 // --root DIR: the working root whose data a command reads.
 void AddRoot(CLI::App& command, std::optional<std::filesystem::path>& root);
 // --root, else the working root the window uses: ORVELIN_ROOT, the folder of this program for

@@ -2,8 +2,16 @@
 #include <cstdio>
 #include <map>
 #include <string>
+#include <vector>
+
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
 
 #include "base/error.h"
+#include "base/path_text.h"
 #include "base/player_text.h"
 #include "command.h"
 #include "platform/roots.h"
@@ -112,12 +120,16 @@ CLI::Option* OneOf(CLI::Option* option, const std::vector<std::string>& words) {
     return option->type_name(shown)->check(CLI::IsMember(words).description(""));
 }
 
+CLI::Option* AddPath(CLI::App& command, const std::string& name, std::function<void(std::filesystem::path)> set,
+                     const std::string& description) {
+    return command.add_option_function<std::string>(
+        name, [set = std::move(set)](const std::string& text) { set(PathFromUtf8(text)); }, description);
+}
+
 void AddRoot(CLI::App& command, std::optional<std::filesystem::path>& root) {
-    const auto set = [&root](const std::string& dir) { root = std::filesystem::path(dir); };
-    command
-        .add_option_function<std::string>("--root", set,
-                                          "Der Arbeitsordner, dessen Ordner XMLN die Daten hält "
-                                          "(sonst der des Fensters)")
+    AddPath(
+        command, "--root", [&root](std::filesystem::path dir) { root = std::move(dir); },
+        "Der Arbeitsordner, dessen Ordner XMLN die Daten hält (sonst der des Fensters)")
         ->type_name("ORDNER");
 }
 
@@ -127,7 +139,9 @@ std::filesystem::path ProgramRoot(const std::optional<std::filesystem::path>& ro
 
 }  // namespace orv::cli
 
-int main(int argc, char** argv) {
+namespace {
+
+int Main(int argc, char** argv) {
     using namespace orv::cli;
     CLI::App app("Die Item-Ansicht und die Datenvorbereitung von Orvelin ohne Fenster.", "orvelin-cli");
     SpeakGerman(app);
@@ -158,3 +172,25 @@ int main(int argc, char** argv) {
     }
     return 1;
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// The wide command line, so that paths with letters outside the ANSI code page arrive whole;
+// the output is UTF-8 with line feeds, as on Linux: byte for byte the same when redirected, and
+// readable in a console switched to UTF-8.
+int wmain(int argc, wchar_t** wargv);  // the C runtime's entry point under -municode
+int wmain(int argc, wchar_t** wargv) {
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
+    std::vector<std::string> args;
+    for (int i = 0; i < argc; ++i) args.push_back(orv::PathToUtf8(wargv[i]));
+    std::vector<char*> argv;
+    for (std::string& arg : args) argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    return Main(argc, argv.data());
+}
+#else
+int main(int argc, char** argv) { return Main(argc, argv); }
+#endif
