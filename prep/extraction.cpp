@@ -37,7 +37,8 @@ void RequireBinFolder(const Folders& f) {
 std::string ExtractorTrouble(const platform::RunResult& run, const fs::path& program) {
     if (!run.started) return "Das Programm \"" + PathToUtf8(program) + "\" kann nicht gestartet werden: " + run.error;
     if (run.signal != 0) return "Das Programm wurde mit dem Signal " + std::to_string(run.signal) + " beendet.";
-    const std::string prefix = PathToUtf8(program.filename()) + ": ";
+    // The extractor names itself without the ".exe" that its file has on Windows.
+    const std::string prefix = PathToUtf8(program.stem()) + ": ";
     if (run.message.rfind(prefix, 0) == 0) return run.message.substr(prefix.size());
     if (!run.message.empty()) return run.message;
     return "Das Programm endete mit dem Code " + std::to_string(run.exitCode) + ".";

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "base/path_text.h"
 #include "game_data.h"
 #include "platform/folders.h"
+#include "platform/process.h"
+#include "platform/tools_install.h"
 #include "prep/steps.h"
 #include "prep_fixture.h"
 
@@ -18,15 +21,16 @@ TEST_F(Extraction, ParameterTextQuotesEveryValue) {
     f.bin = "/opt/Orvelin Program/XMLN/BIN";
     f.mainData = "/games/Anno 1800/maindata";
     f.temp = "/opt/Orvelin Program/XMLN/TMP/";
+    // Joined with the system's separator.
+    const std::string script = PathToUtf8(f.bin / "cb7.bms");
+    const auto archive = [&](const char* name) { return PathToUtf8(f.mainData / name); };
     EXPECT_EQ(ExtractorParameterText(f, kAssetsFilter, "data24.rda"),
-              "-f \"*data\\config\\export\\main\\asset\\assets.xml\" -o -Q -R "
-              "\"/opt/Orvelin Program/XMLN/BIN/cb7.bms\" \"/games/Anno 1800/maindata/data24.rda\" "
-              "\"/opt/Orvelin Program/XMLN/TMP\"");
+              "-f \"*data\\config\\export\\main\\asset\\assets.xml\" -o -Q -R \"" + script + "\" \"" +
+                  archive("data24.rda") + "\" \"/opt/Orvelin Program/XMLN/TMP\"");
     EXPECT_EQ(ExtractorArguments(f, kIcons3dFilter, "data2.rda"),
-              (std::vector<std::string>{"-f", "*data\\ui\\2kimages\\main\\3dicons\\*_0.*", "-o", "-Q", "-R",
-                                        "/opt/Orvelin Program/XMLN/BIN/cb7.bms", "/games/Anno 1800/maindata/data2.rda",
-                                        "/opt/Orvelin Program/XMLN/TMP"}));
-    EXPECT_EQ(ExtractorProgram(f), fs::path("/opt/Orvelin Program/XMLN/BIN/extract"));
+              (std::vector<std::string>{"-f", "*data\\ui\\2kimages\\main\\3dicons\\*_0.*", "-o", "-Q", "-R", script,
+                                        archive("data2.rda"), "/opt/Orvelin Program/XMLN/TMP"}));
+    EXPECT_EQ(ExtractorProgram(f), f.bin / platform::kToolFiles[0]);
 }
 
 // The extractor runs in the bin folder: folders given relative to where the program was
@@ -83,13 +87,14 @@ TEST_F(Extraction, AMissingExtractorFailsTheStepOncePerArchive) {
     WriteArchive("data24.rda", {{kAssetsPath, "x"}});
     WriteArchive("data25.rda", {{kAssetsPath, "y"}});
     EXPECT_FALSE(GetMainDataFromGame(Ctx()));
-    const std::string program = (folders_.bin / "extract").string();
+    const fs::path program = ExtractorProgram(folders_);
+    const std::string why = platform::RunAndWait(program, {}, {}, {}).error;  // the system's own words
     EXPECT_EQ(
         recorder_.stepFailures,
         (std::vector<std::string>{"EToolErrorDas Archiv data24.rda konnte nicht gelesen werden: Das Programm \"" +
-                                      program + "\" kann nicht gestartet werden: No such file or directory",
+                                      PathToUtf8(program) + "\" kann nicht gestartet werden: " + why,
                                   "EToolErrorDas Archiv data25.rda konnte nicht gelesen werden: Das Programm \"" +
-                                      program + "\" kann nicht gestartet werden: No such file or directory"}));
+                                      PathToUtf8(program) + "\" kann nicht gestartet werden: " + why}));
     EXPECT_FALSE(fs::exists(folders_.org / "assets.xml"));
     EXPECT_EQ(Ctx().Gauge(), 12);  // the passes went on
     ASSERT_EQ(Ctx().Failures().size(), 2u);
