@@ -56,8 +56,14 @@ function(orvelin_warnings target)
 endfunction()
 
 # Called once every target exists: a program or library of ours built without the warnings
-# stops the configuration (Qt's generated object libraries are not ours to judge).
+# stops the configuration (Qt's generated object libraries, and libraries built from other
+# projects' sources, are not ours to judge).
 function(orvelin_check_warnings dir)
+  get_property(source DIRECTORY ${dir} PROPERTY SOURCE_DIR)
+  cmake_path(IS_PREFIX PROJECT_SOURCE_DIR "${source}" ours)
+  if(NOT ours)
+    return()
+  endif()
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target ${targets})
     get_target_property(type ${target} TYPE)
@@ -96,6 +102,19 @@ endfunction()
 if(WIN32 AND CMAKE_CROSSCOMPILING)
   set(ORVELIN_HOST_DRIVE "Z:")
 endif()
+
+# GoogleTest: Debian's library on Linux; for a cross build Debian's sources, built for the
+# target like the rest.
+macro(orvelin_find_gtest)
+  if(CMAKE_CROSSCOMPILING)
+    set(ORVELIN_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources (Debian: googletest)")
+    set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+    set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+    add_subdirectory(${ORVELIN_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  else()
+    find_package(GTest REQUIRED)
+  endif()
+endmacro()
 
 # Tests of one layer: every *_test.cpp of the calling folder becomes part of one executable.
 # LINUX_ONLY names the files that test the Linux half of something (its Windows half has its

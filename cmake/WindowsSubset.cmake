@@ -4,7 +4,6 @@
 # The tests run under Wine (scripts/test-windows.sh).
 set(ZLIB_USE_STATIC_LIBS ON)  # the programs are linked statically: no zlib1.dll to ship
 find_package(ZLIB REQUIRED)
-set(ORVELIN_GOOGLETEST_SOURCE /usr/src/googletest CACHE PATH "GoogleTest's sources (Debian: googletest)")
 
 add_subdirectory(base)
 add_subdirectory(rda)
@@ -20,10 +19,7 @@ include_directories(${PROJECT_SOURCE_DIR})
 add_subdirectory(tools/extract)
 
 if(ORVELIN_BUILD_TESTS)
-  # GoogleTest from Debian's sources, built for the target like the rest.
-  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
-  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
-  add_subdirectory(${ORVELIN_GOOGLETEST_SOURCE} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+  orvelin_find_gtest()
   # The sample game that the extractor's test reads is built by the Linux build.
   set(ORVELIN_SAMPLEGAME_DIR ${PROJECT_SOURCE_DIR}/build/samplegame CACHE PATH
       "The sample game folder that the Linux build made")

@@ -9,8 +9,6 @@
 // search (every tile back in place), a region switch, scrolling the whole list and the
 // one-time work of a load.
 // The goal: the list updated within a frame (16 ms) for 2,000 items.
-#include <stdlib.h>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -34,6 +32,7 @@
 #include "app/main_form.h"
 #include "app/tile_grid.h"
 #include "base/error.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -65,12 +64,6 @@ std::string ReadBytes(const fs::path& file) {
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
-}
-
-fs::path MakeScratch() {
-    std::string pattern = (fs::temp_directory_path() / "orvelin-bench-grid-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) orv::Fail(orv::kFileError, "no temporary folder");
-    return pattern;
 }
 
 // A home of its own: the folders start-up looks at, and a game folder of the right shape.
@@ -175,7 +168,8 @@ void Print(const char* what, const Spread& s) {
 }
 
 int Bench(std::size_t items) {
-    const fs::path scratch = MakeScratch();
+    const orv::test::ScratchFolder scratchFolder{"orvelin-bench-grid"};
+    const fs::path& scratch = scratchFolder.Path();
     orv::app::TMainForm form(OptionsIn(scratch));
     if (!form.Started()) orv::Fail(orv::kFileError, "the window did not start");
     const std::size_t written = orv::bench::WriteSyntheticData(fs::path(ORVELIN_DEFAULTS_ROOT) / "XMLN" / "XML",
@@ -225,7 +219,6 @@ int Bench(std::size_t items) {
                                    : "MISSED");
     form.SetCloseAllowed(true);
     form.close();
-    fs::remove_all(scratch);
     return 0;
 }
 

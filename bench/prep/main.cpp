@@ -11,8 +11,12 @@
 //
 // The floor is measured after the run on purpose: the run's peak memory is read before the
 // floor's large buffers exist.
-#include <stdlib.h>
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#else
 #include <sys/resource.h>
+#endif
 
 #include <pugixml.hpp>
 
@@ -34,6 +38,7 @@
 #include "prep/steps.h"
 #include "rda/archive.h"
 #include "rda/filter.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -50,6 +55,31 @@ double MiB(double bytes) { return bytes / (1024.0 * 1024.0); }
 struct CpuTimes {
     double self = 0, children = 0;
 };
+// Peak resident memory: the kernel's high-water mark (VmHWM) and getrusage's ru_maxrss, in bytes.
+struct Peak {
+    double hwm = 0, maxrss = 0;
+};
+#ifdef _WIN32
+// Windows counts no time of ended children, and its peak working set cannot be restarted: the
+// extractor's time is left out and the floor's peak includes the run's.
+double ToSeconds(const FILETIME& t) {
+    return double((std::uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
+}
+CpuTimes Cpu() {
+    FILETIME created, ended, kernel, user;
+    GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
+    return {ToSeconds(kernel) + ToSeconds(user), 0};
+}
+PROCESS_MEMORY_COUNTERS MemoryCounters() {
+    PROCESS_MEMORY_COUNTERS counters{};
+    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
+    return counters;
+}
+double HighWaterBytes() { return double(MemoryCounters().PeakWorkingSetSize); }
+double ResidentBytes() { return double(MemoryCounters().WorkingSetSize); }
+Peak PeakMemory() { return {HighWaterBytes(), HighWaterBytes()}; }
+void ResetPeak() {}
+#else
 double ToSeconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; }
 CpuTimes Cpu() {
     rusage self{}, children{};
@@ -59,24 +89,23 @@ CpuTimes Cpu() {
             ToSeconds(children.ru_utime) + ToSeconds(children.ru_stime)};
 }
 
-// Peak resident memory: the kernel's high-water mark (VmHWM) and getrusage's ru_maxrss, in bytes.
-struct Peak {
-    double hwm = 0, maxrss = 0;
-};
 double StatusKib(std::string_view key) {
     std::ifstream in("/proc/self/status");
     for (std::string line; std::getline(in, line);)
         if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size() + 1));
     return 0;
 }
+double HighWaterBytes() { return StatusKib("VmHWM") * 1024.0; }
+double ResidentBytes() { return StatusKib("VmRSS") * 1024.0; }
 Peak PeakMemory() {
     rusage self{};
     getrusage(RUSAGE_SELF, &self);
-    return {StatusKib("VmHWM") * 1024.0, double(self.ru_maxrss) * 1024.0};
+    return {HighWaterBytes(), double(self.ru_maxrss) * 1024.0};
 }
 // Starts a new high-water mark (Linux 4.0 and later), for the floor's own figure; ru_maxrss
 // follows it, so the run's figures are read before.
 void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+#endif
 
 // Times the steps as the run announces them.
 class StepClock : public orv::prep::Observer {
@@ -95,8 +124,8 @@ public:
     // Notes the memory figures of the step that has just ended.
     void Finish() {
         if (steps_.empty() || steps_.back().peak != 0) return;
-        steps_.back().peak = StatusKib("VmHWM") * 1024.0;
-        steps_.back().rss = StatusKib("VmRSS") * 1024.0;
+        steps_.back().peak = HighWaterBytes();
+        steps_.back().rss = ResidentBytes();
     }
     void StepFailure(const std::string& kind, const std::string& message) override {
         std::cerr << "step failure: " << kind << message << "\n";
@@ -184,12 +213,6 @@ Floor MeasureFloor(const fs::path& mainData) {
 
 // --- The run ------------------------------------------------------------------------------
 
-fs::path MakeRoot() {
-    std::string pattern = (fs::temp_directory_path() / "orvelin-bench-prep-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) orv::Fail(orv::kFileError, "no temporary folder");
-    return pattern;
-}
-
 void PrintSteps(const StepClock& clock, Clock::time_point end, double endCpu) {
     const auto& steps = clock.Steps();
     std::printf("%-30s %9s %9s %10s %10s\n", "step", "wall s", "cpu s", "peak MiB", "after MiB");
@@ -254,7 +277,8 @@ void PrintGoals(const RunFigures& run, const Floor& floor, double floorCpu) {
 }
 
 int Bench(const fs::path& game, bool keep) {
-    const fs::path root = MakeRoot();
+    orv::test::ScratchFolder scratch{"orvelin-bench-prep"};
+    const fs::path& root = scratch.Path();
     const auto folders = orv::prep::Folders::Of(orv::platform::MakeFolders(root / "Orvelin", game));
     if (!orv::platform::InstallTools(folders.bin, orv::platform::RootsOfThisProgram().toolDirs))
         orv::Fail(orv::kFileError, "the extractor is not built beside the programs");
@@ -272,10 +296,10 @@ int Bench(const fs::path& game, bool keep) {
     PrintFloor(floor, floorCpu, PeakMemory());
     PrintGoals(run, floor, floorCpu);
 
-    if (keep)
+    if (keep) {
+        scratch.Keep();
         std::printf("\nworking root kept: %s\n", root.string().c_str());
-    else
-        fs::remove_all(root);
+    }
     return run.result.completed ? 0 : 1;
 }
 

@@ -7,7 +7,6 @@
 // keystroke while a ten-letter word is typed letter by letter, with two filters set and
 // without; and what a load adds for the changes since a previous set. The goal: a keystroke's query under 1 ms (median)
 // for 2,000 items.
-#include <stdlib.h>
 
 #include <algorithm>
 #include <chrono>
@@ -32,6 +31,7 @@
 #include "platform/tools_install.h"
 #include "prep/run.h"
 #include "synthetic.h"
+#include "tests/support/scratch_folder.h"
 
 namespace {
 
@@ -159,12 +159,6 @@ fs::path PrepareGame(const fs::path& game, const fs::path& root) {
     return root;
 }
 
-fs::path MakeScratch() {
-    std::string pattern = (fs::temp_directory_path() / "orvelin-bench-query-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) orv::Fail(orv::kFileError, "no temporary folder");
-    return pattern;
-}
-
 // The icons the command line tells the panel about: the PNG pictures of the icon folder.
 orv::browser::FixedImageSource IconsOf(const fs::path& folder) {
     orv::browser::FixedImageSource images;
@@ -183,7 +177,8 @@ struct Options {
 };
 
 int Bench(const Options& o) {
-    const fs::path scratch = MakeScratch();
+    const orv::test::ScratchFolder scratchFolder{"orvelin-bench-query"};
+    const fs::path& scratch = scratchFolder.Path();
     const fs::path root = o.root.empty() ? PrepareGame(fs::absolute(o.game), scratch / "Orvelin") : o.root;
     const fs::path xml = root / "XMLN" / "XML";
     BenchData("full-size sample game", xml, IconsOf(root / "XMLN" / "ICO"));
@@ -197,7 +192,6 @@ int Bench(const Options& o) {
                 o.items != 2000 ? "(other size)"
                 : median < 1.0  ? "ok"
                                 : "MISSED");
-    fs::remove_all(scratch);
     return 0;
 }
 

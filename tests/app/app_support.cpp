@@ -5,37 +5,27 @@
 #include <QImage>
 #include <QTest>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <stdexcept>
 
 namespace orv::app::test {
 
 Sandbox::Sandbox() {
-    std::string pattern = (fs::temp_directory_path() / "orvelin-apptest-XXXXXX").string();
-    if (!::mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
-    path_ = pattern;
     fs::create_directories(Game() / "Bin" / "Win64");
     std::ofstream(Game() / "Bin" / "Win64" / "Anno1800.exe") << "placeholder";
-    fs::create_directories(path_ / "run");
-    fs::permissions(path_ / "run", fs::perms::owner_all);
-    fs::create_directories(path_ / "home");
-}
-
-Sandbox::~Sandbox() {
-    std::error_code ec;
-    fs::remove_all(path_, ec);
+    fs::create_directories(folder_ / "run");
+    fs::permissions(folder_ / "run", fs::perms::owner_all);
+    fs::create_directories(folder_ / "home");
 }
 
 platform::Roots Sandbox::Roots() const {
     platform::Roots r;
-    r.executableDir = path_ / "bin";
-    r.workingRoot = path_ / "root";
-    r.home = path_ / "home";
-    r.configHome = path_ / "config";
-    r.dataHome = path_ / "data";
-    r.runtimeDir = path_ / "run";
+    r.executableDir = folder_ / "bin";
+    r.workingRoot = folder_ / "root";
+    r.home = folder_ / "home";
+    r.configHome = folder_ / "config";
+    r.dataHome = folder_ / "data";
+    r.runtimeDir = folder_ / "run";
     return r;
 }
 

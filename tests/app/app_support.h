@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/roots.h"
+#include "tests/support/scratch_folder.h"
 
 class QWidget;
 
@@ -20,18 +21,15 @@ namespace fs = std::filesystem;
 class Sandbox {
 public:
     Sandbox();
-    ~Sandbox();
-    Sandbox(const Sandbox&) = delete;
-    Sandbox& operator=(const Sandbox&) = delete;
 
-    fs::path operator/(const fs::path& relative) const { return path_ / relative; }
-    const fs::path& Path() const { return path_; }
+    fs::path operator/(const fs::path& relative) const { return folder_ / relative; }
+    const fs::path& Path() const { return folder_.Path(); }
     // home, XDG folders, a runtime folder (0700) and the working root, all below the sandbox.
     platform::Roots Roots() const;
-    fs::path Game() const { return path_ / "game"; }  // holds Bin/Win64/Anno1800.exe
+    fs::path Game() const { return folder_ / "game"; }  // holds Bin/Win64/Anno1800.exe
 
 private:
-    fs::path path_;
+    orv::test::ScratchFolder folder_{"orvelin-apptest"};
 };
 
 std::string ReadBytes(const fs::path& file);

@@ -109,6 +109,7 @@ TEST_F(WindowGrowthTest, TabWalksTheControlsInOrderWithAVisibleRing) {
                                "SortOrder",          "FavouritesOnlyBtn", "ItemScrollBox"};
     QStringList walked;
     for (int i = 0; i < expected.size(); ++i) {
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QWidget* focus = QApplication::focusWidget();
         ASSERT_NE(focus, nullptr);

@@ -1,33 +1,14 @@
 #include "fuzz_support.h"
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <system_error>
 
 #include "fuzz_targets.h"
+#include "tests/support/scratch_folder.h"
 
 namespace orv::fuzz {
 
 namespace {
-
-// The process's own folder, removed when the process ends normally.
-class ProcessFolder {
-public:
-    ProcessFolder() {
-        std::string pattern = (fs::temp_directory_path() / "orvelin-fuzz-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a scratch folder");
-        path_ = pattern;
-    }
-    ~ProcessFolder() {
-        std::error_code ec;
-        fs::remove_all(path_, ec);
-    }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 bool Inside(const fs::path& path, const fs::path& folder) {
     const fs::path relative = path.lexically_relative(folder);
@@ -37,7 +18,8 @@ bool Inside(const fs::path& path, const fs::path& folder) {
 }  // namespace
 
 fs::path FreshScratch(std::string_view target) {
-    static const ProcessFolder folder;
+    // The process's own folder, removed when the process ends normally.
+    static const orv::test::ScratchFolder folder{"orvelin-fuzz"};
     const fs::path scratch = folder.Path() / target;
     std::error_code ec;
     fs::remove_all(scratch, ec);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/path_text.h"
 #include "base/text.h"
 #include "platform/guid_list.h"
 #include "prepared_data.h"
@@ -90,15 +91,22 @@ TEST(CliList, EachOption) {
     }
 }
 
+// The user's settings folder: $XDG_CONFIG_HOME here, %APPDATA% on Windows.
+#ifdef _WIN32
+constexpr const char* kConfigVariable = "APPDATA=";
+#else
+constexpr const char* kConfigVariable = "XDG_CONFIG_HOME=";
+#endif
+
 TEST(CliList, FavouritesComeFromTheUsersRecord) {
     ScratchFolder config;
     platform::WriteFavourites(config / "Orvelin" / "Orvelin.ini", {"116189", "112548"});
-    const std::vector<std::string> env{"XDG_CONFIG_HOME=" + config.Path().string()};
+    const std::vector<std::string> env{kConfigVariable + PathToUtf8(config.Path())};
     EXPECT_EQ(Guids(List({"--favourites"}, env).out), (std::vector<std::string>{"112548", "116189"}));
     EXPECT_EQ(Guids(List({"--favourites", "--region", "Arctic"}, env).out), std::vector<std::string>{"116189"});
 
     ScratchFolder empty;  // no record: no favourites, and no error
-    const ProgramOutput none = List({"--favourites"}, {"XDG_CONFIG_HOME=" + empty.Path().string()});
+    const ProgramOutput none = List({"--favourites"}, {kConfigVariable + PathToUtf8(empty.Path())});
     EXPECT_EQ(none.exitCode, 0) << none.err;
     EXPECT_EQ(none.out, "");
 }

@@ -25,7 +25,7 @@ Files DataSetFiles(const fs::path& workingRoot) {
     const fs::path data = workingRoot / "XMLN";
     for (const fs::path& file : FilesBelow(data)) {
         if (*file.begin() == "BIN" || file == "LOCK") continue;
-        files[file.string()] = ReadBytes(data / file);
+        files[file.generic_string()] = ReadBytes(data / file);  // named with "/" on every system
     }
     return files;
 }

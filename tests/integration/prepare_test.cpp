@@ -33,7 +33,10 @@ protected:
     };
 
     static void SetUpTestSuite() {
-        for (Run* run : {&runs_[0], &runs_[1], &relative_}) run->folder = new ScratchFolder("orvelin-prepare");
+        for (Run* run : {&runs_[0], &runs_[1]}) run->folder = new ScratchFolder("orvelin-prepare");
+        // Below the current folder: on Windows the temporary folder may lie on another drive,
+        // and no relative path leads there.
+        relative_.folder = new ScratchFolder("orvelin-prepare", fs::current_path());
         for (Run& run : runs_) run.Prepare(SampleGameDir().string(), run.folder->Path().string());
         relative_.Prepare(Relative(SampleGameDir() / "maindata", "../"), Relative(relative_.folder->Path(), "./"));
     }

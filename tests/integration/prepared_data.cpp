@@ -1,7 +1,5 @@
 #include "prepared_data.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <fstream>
 #include <set>

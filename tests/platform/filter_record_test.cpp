@@ -25,7 +25,7 @@ TEST(FilterRecordTest, RoundTripBesideTheRecordTheWindowPlaceAndTheFavourites) {
         " Glück \\ hafen\nmeister ", "Legendär", "Hafenmeisterei", "Merkmal : ehemaliger Pirat", "price", true, true};
     WriteFilterRecord(file, record);
     EXPECT_EQ(ReadFilterRecord(file), record);
-    EXPECT_EQ(ProgramRecord(file).Read(kGameLocation), "/games/anno/");
+    EXPECT_EQ(IniFile::Load(file).Value(kProgramKey, kGameLocation), "/games/anno/");
     EXPECT_EQ(IniFile::Load(file).Value("Window", "Left"), "10");
     EXPECT_EQ(ReadFavourites(file), std::vector<std::string>{"112548"});
 

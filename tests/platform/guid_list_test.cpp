@@ -22,13 +22,13 @@ TEST(Favourites, RoundTripBesideTheRecordAndTheWindowPlace) {
               "\n[Window]\nLeft=10\n");
     WriteFavourites(file, {"112548", "116189"});
     EXPECT_EQ(ReadFavourites(file), (Guids{"112548", "116189"}));
-    EXPECT_EQ(ProgramRecord(file).Read(kGameLocation), "/games/anno/");
+    EXPECT_EQ(IniFile::Load(file).Value(kProgramKey, kGameLocation), "/games/anno/");
     EXPECT_EQ(IniFile::Load(file).Value("Window", "Left"), "10");
     EXPECT_NE(ReadText(file).find("[Favourites]\nGUIDs=112548,116189\n"), std::string::npos) << ReadText(file);
 
     WriteFavourites(file, {});
     EXPECT_EQ(ReadFavourites(file), Guids{});
-    EXPECT_EQ(ProgramRecord(file).Read(kGameLocation), "/games/anno/");
+    EXPECT_EQ(IniFile::Load(file).Value(kProgramKey, kGameLocation), "/games/anno/");
 }
 
 TEST(Favourites, ReadsOnlyGuidsEachOnce) {

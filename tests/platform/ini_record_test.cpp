@@ -44,6 +44,8 @@ TEST(IniFile, RemoveGroupLeavesTheOthers) {
     EXPECT_FALSE(ini.Value("A", "x"));
 }
 
+#ifndef _WIN32
+// The record as an INI group; on Windows it is a registry key (tests/windows).
 TEST(ProgramRecord, WritesTheFourValuesUnderTheKeyPath) {
     TempDir dir;
     Roots roots;
@@ -82,6 +84,8 @@ TEST(ProgramRecord, OneValueIsSetBesideTheOthersAndOutlivesTheNextStart) {
     EXPECT_EQ(record.Read(kGameLocation), "/games/Anno 1800/");
     EXPECT_EQ(record.Read(kDataOfferDeclined), "06.12.2022");
 }
+
+#endif
 
 TEST(ProgramRecord, ShortDateIsDayMonthYear) {
     std::tm local{};

@@ -190,16 +190,17 @@ TEST_F(StartUpTest, UndeletableArchiveIsReportedAndStartUpGoesOn) {
 }
 
 TEST_F(StartUpTest, InstalledToolsAreCopiedIntoAMissingBin) {
+    const std::string extractor = kToolFiles[0];
     const fs::path installed = dir_ / "libexec";
-    WriteText(installed / "extract", "#!/bin/sh\n");
-    fs::permissions(installed / "extract", fs::perms::owner_all);
+    WriteText(installed / extractor, "#!/bin/sh\n");
+    fs::permissions(installed / extractor, fs::perms::owner_all);
     WriteText(installed / "cb7.bms", "script");
     roots_.toolDirs = {dir_ / "incomplete", installed};
-    WriteText(dir_ / "incomplete" / "extract", "");
+    WriteText(dir_ / "incomplete" / extractor, "");
 
     ASSERT_TRUE(Start());
     EXPECT_EQ(ReadText(Xmln("BIN/cb7.bms")), "script");
-    EXPECT_EQ(fs::status(Xmln("BIN/extract")).permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
+    EXPECT_EQ(fs::status(Xmln("BIN") / extractor).permissions() & fs::perms::owner_exec, fs::perms::owner_exec);
     EXPECT_FALSE(fs::exists(Xmln("BIN.new")));
 }
 

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "base/path_text.h"
+
 namespace orv::platform::test {
 
 void WriteText(const fs::path& file, const std::string& text) {
@@ -61,7 +63,7 @@ std::string MakeZip(const std::vector<ZipEntry>& entries) {
     TempDir dir;
     const fs::path file = dir / "a.zip";
     int error = 0;
-    zip_t* z = zip_open(file.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t* z = zip_open(PathToUtf8(file).c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     if (!z) throw std::runtime_error("zip_open failed");
     for (const ZipEntry& e : entries) {
         if (!e.name.empty() && e.name.back() == '/') {

@@ -197,10 +197,17 @@ protected:
         Run::SetUp();
         WriteText(folders_.game / "Bin" / "Win64" / "Anno1800.exe", "MZ");  // what makes the folder the game's
     }
+    static fs::path CliProgram() {
+#ifdef _WIN32
+        return fs::path(ORVELIN_RUNTIME_DIR) / "orvelin-cli.exe";
+#else
+        return fs::path(ORVELIN_RUNTIME_DIR) / "orvelin-cli";
+#endif
+    }
     platform::RunResult Prepare(const std::vector<std::string>& extra) {
         std::vector<std::string> args{"prepare", "--game", folders_.game.string(), "--root", folders_.program.string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        return platform::RunAndWait(fs::path(ORVELIN_RUNTIME_DIR) / "orvelin-cli", args, {}, {});
+        return platform::RunAndWait(CliProgram(), args, {}, {});
     }
 };
 
@@ -209,7 +216,7 @@ TEST_F(Cli, PrepareFillsTheBinFolderAndSucceeds) {
     const auto r = Prepare({"--quiet"});
     ASSERT_TRUE(r.started) << r.error;
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_TRUE(fs::exists(folders_.bin / "extract"));
+    EXPECT_TRUE(fs::exists(ExtractorProgram(folders_)));
     EXPECT_TRUE(fs::exists(folders_.bin / "cb7.bms"));
     EXPECT_EQ(dataset::ReadDataOrigin(folders_.xml), dataset::DataOrigin::Game);
     EXPECT_FALSE(fs::exists(folders_.org));
@@ -234,9 +241,7 @@ TEST_F(Cli, PrepareRefusesAFolderThatIsNotTheGames) {
 }
 
 TEST_F(Cli, PrepareWantsBothFolders) {
-    EXPECT_EQ(platform::RunAndWait(fs::path(ORVELIN_RUNTIME_DIR) / "orvelin-cli", {"prepare", "--game", "x"}, {}, {})
-                  .exitCode,
-              2);
+    EXPECT_EQ(platform::RunAndWait(CliProgram(), {"prepare", "--game", "x"}, {}, {}).exitCode, 2);
 }
 
 }  // namespace
