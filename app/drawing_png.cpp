@@ -12,6 +12,9 @@ constexpr int kRenderedScale = 4;
 
 struct Drawing::Source {
     QImage rendering;
+    // The rendering at the size it was last drawn at: a window repaints its pictures at the
+    // same sizes again and again. Drawings are painted on the GUI thread only.
+    mutable QImage scaled;
 };
 
 Drawing::Drawing(std::unique_ptr<Source> source) : source_(std::move(source)) {}
@@ -31,8 +34,9 @@ void Drawing::Render(QPainter& painter, const QRectF& target) const {
     // Scaled once to the pixels it covers on the device, so that nothing scales it again.
     const QSize device = painter.transform().mapRect(target).toAlignedRect().size();
     if (device.isEmpty()) return;
-    painter.drawImage(target,
-                      source_->rendering.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+    if (source_->scaled.size() != device)
+        source_->scaled = source_->rendering.scaled(device, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    painter.drawImage(target, source_->scaled);
 }
 
 }  // namespace orv::app

@@ -12,17 +12,21 @@ namespace {
 
 class BrowserPanelText : public test::PanelTest {};
 
+// A rare item with a price, one effect and two expedition attributes: a line in every block.
+constexpr const char* kRareProductiveItem =
+    "<Item><Rarity>Rare</Rarity><TradePrice>80000</TradePrice></Item>"
+    "<FactoryUpgrade><ProductivityUpgrade><Value>25</Value></ProductivityUpgrade></FactoryUpgrade>"
+    "<ExpeditionAttribute><ExpeditionAttributes><Item><Attribute>Navigation</Attribute>"
+    "<Amount>10</Amount></Item><Item><Attribute>Melee</Attribute><Amount>5</Amount></Item>"
+    "</ExpeditionAttributes></ExpeditionAttribute>";
+
 TEST_F(BrowserPanelText, LinesReadHeaderFirstThenRowByRow) {
     test::ShortItem item;
     item.products = {{"Holz", "10", "icon_wood"}};
     Load(test::ShortList({item}),
          test::AssetList({test::Asset(
              test::kItem,
-             "<Item><Rarity>Rare</Rarity><TradePrice>80000</TradePrice></Item>"
-             "<FactoryUpgrade><ProductivityUpgrade><Value>25</Value></ProductivityUpgrade></FactoryUpgrade>"
-             "<ExpeditionAttribute><ExpeditionAttributes><Item><Attribute>Navigation</Attribute>"
-             "<Amount>10</Amount></Item><Item><Attribute>Melee</Attribute><Amount>5</Amount></Item>"
-             "</ExpeditionAttributes></ExpeditionAttribute>")}),
+             kRareProductiveItem)}),
          test::GermanPool(test::DefaultTexts()));
     Select(test::kItem);
     const std::vector<std::string> expected{"Geballastete Taucherglocke",
@@ -67,11 +71,7 @@ TEST_F(BrowserPanelText, TheMarkdownKeepsThePanelsSections) {
     Load(test::ShortList({item}),
          test::AssetList({test::Asset(
              test::kItem,
-             "<Item><Rarity>Rare</Rarity><TradePrice>80000</TradePrice></Item>"
-             "<FactoryUpgrade><ProductivityUpgrade><Value>25</Value></ProductivityUpgrade></FactoryUpgrade>"
-             "<ExpeditionAttribute><ExpeditionAttributes><Item><Attribute>Navigation</Attribute>"
-             "<Amount>10</Amount></Item><Item><Attribute>Melee</Attribute><Amount>5</Amount></Item>"
-             "</ExpeditionAttributes></ExpeditionAttribute>",
+             kRareProductiveItem,
              "<InfoDescription>4001</InfoDescription>")}),
          test::GermanPool(test::DefaultTexts()));
     Select(test::kItem);

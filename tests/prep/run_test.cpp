@@ -197,17 +197,10 @@ protected:
         Run::SetUp();
         WriteText(folders_.game / "Bin" / "Win64" / "Anno1800.exe", "MZ");  // what makes the folder the game's
     }
-    static fs::path CliProgram() {
-#ifdef _WIN32
-        return fs::path(ORVELIN_RUNTIME_DIR) / "orvelin-cli.exe";
-#else
-        return fs::path(ORVELIN_RUNTIME_DIR) / "orvelin-cli";
-#endif
-    }
     platform::RunResult Prepare(const std::vector<std::string>& extra) {
         std::vector<std::string> args{"prepare", "--game", folders_.game.string(), "--root", folders_.program.string()};
         args.insert(args.end(), extra.begin(), extra.end());
-        return platform::RunAndWait(CliProgram(), args, {}, {});
+        return platform::RunAndWait(fs::path(ORVELIN_CLI), args, {}, {});
     }
 };
 
@@ -241,7 +234,7 @@ TEST_F(Cli, PrepareRefusesAFolderThatIsNotTheGames) {
 }
 
 TEST_F(Cli, PrepareWantsBothFolders) {
-    EXPECT_EQ(platform::RunAndWait(CliProgram(), {"prepare", "--game", "x"}, {}, {}).exitCode, 2);
+    EXPECT_EQ(platform::RunAndWait(fs::path(ORVELIN_CLI), {"prepare", "--game", "x"}, {}, {}).exitCode, 2);
 }
 
 }  // namespace
