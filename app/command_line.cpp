@@ -9,6 +9,12 @@
 
 #include "base/path_text.h"
 
+#ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
+
 namespace orv::app {
 
 namespace {
@@ -44,7 +50,7 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     }
     if (parser.isSet(help) || parser.isSet(version)) {
         const QString text = parser.isSet(help) ? parser.helpText() : QCoreApplication::applicationVersion() + "\n";
-        std::fputs(text.toLocal8Bit().constData(), stdout);
+        std::fputs(text.toUtf8().constData(), stdout);
         result.exitNow = true;
         return result;
     }
@@ -64,7 +70,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return result;
 }
 
-void ChooseOffscreenForScreenshot(int argc, char** argv) {
+void UseUtf8Output() {
+#ifdef _WIN32
+    _setmode(_fileno(stdout), _O_BINARY);
+    _setmode(_fileno(stderr), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
+#endif
+}
+
+void ChooseOffscreenForScreenshot([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
+#ifndef _WIN32  // Windows always has a desktop, and Qt's offscreen platform has no fonts there
     bool screenshot = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
@@ -73,6 +88,7 @@ void ChooseOffscreenForScreenshot(int argc, char** argv) {
     const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
     if (screenshot && !display && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#endif
 }
 
 }  // namespace orv::app

@@ -52,7 +52,11 @@ QString CssRgb(const QColor& colour) {
 
 QFont LayoutFont(const QString& windowsFamily, int pixelSize, FontStyle style) {
     const FontStandIn& standIn = StandInFor(windowsFamily);
+#ifdef _WIN32
+    QFont font(QString::fromLatin1(standIn.windowsFamily));  // Windows has the layout's own fonts
+#else
     QFont font(QString::fromLatin1(standIn.family));
+#endif
     font.setPixelSize(pixelSize);
     const bool bold = style == FontStyle::Bold || style == FontStyle::BoldItalic;
     font.setWeight(bold ? QFont::Bold : standIn.weight);

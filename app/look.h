@@ -1,6 +1,7 @@
 #pragma once
-// The window's fonts and colours in one place. The layout names Windows fonts; the free
-// fonts that stand in for them on Linux are mapped here and nowhere else:
+// The window's fonts and colours in one place. The layout names Windows fonts, which the
+// Windows program uses as they are; the free fonts that stand in for them on Linux are mapped
+// here and nowhere else:
 //
 //   "Segoe UI"           → Open Sans (the nearest packaged relative of Segoe UI's metrics)
 //   "Segoe UI Semibold"  → Open Sans Semibold

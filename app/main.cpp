@@ -16,6 +16,7 @@
 #include "platform/version.h"
 
 int main(int argc, char** argv) {
+    orv::app::UseUtf8Output();
     orv::app::ChooseOffscreenForScreenshot(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName("Orvelin");
@@ -27,7 +28,7 @@ int main(int argc, char** argv) {
     const orv::app::CommandLine commandLine = orv::app::ParseCommandLine(QApplication::arguments());
     if (commandLine.exitNow) return 0;
     if (!commandLine.error.isEmpty()) {
-        std::fprintf(stderr, "orvelin: %s\n", commandLine.error.toLocal8Bit().constData());
+        std::fprintf(stderr, "orvelin: %s\n", commandLine.error.toUtf8().constData());
         return 2;
     }
 

@@ -59,7 +59,7 @@ int SaveScreenshot(TMainForm& form, const QString& file, const std::optional<std
     }
     RunEventsFor(100);  // let the activation's work paint
     if (!SavePng(form.grab(), file)) {
-        std::fprintf(stderr, "orvelin: cannot write %s\n", file.toLocal8Bit().constData());
+        std::fprintf(stderr, "orvelin: cannot write %s\n", file.toUtf8().constData());
         return 1;
     }
     form.close();

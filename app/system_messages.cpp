@@ -13,7 +13,7 @@ namespace {
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void PrintMessage(const SystemMessage& m) {
-    std::fprintf(stderr, "%s: %s\n", m.caption.toLocal8Bit().constData(), m.text.toLocal8Bit().constData());
+    std::fprintf(stderr, "%s: %s\n", m.caption.toUtf8().constData(), m.text.toUtf8().constData());
     std::fflush(stderr);
 }
 

@@ -120,7 +120,7 @@ endmacro()
 # LINUX_ONLY names the files that test the Linux half of something (its Windows half has its
 # tests in tests/windows); the Windows build leaves them out.
 function(orvelin_test name)
-  cmake_parse_arguments(T "" "" "DEPS;ENV;LINUX_ONLY" ${ARGN})
+  cmake_parse_arguments(T "" "" "DEPS;ENV;LINUX_ONLY;APART_ON_WINDOWS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(WIN32)
     foreach(file ${T_LINUX_ONLY})
@@ -139,8 +139,24 @@ function(orvelin_test name)
   if(CMAKE_CROSSCOMPILING)
     # Each start of a Windows program under Wine costs a second or more: one ctest test per
     # executable, run through the emulator, instead of one per test case.
-    add_test(NAME ${name} COMMAND ${name})
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${T_ENV}")
+    # The suites named APART_ON_WINDOWS run in a process of their own, apart from what the
+    # other cases take for the life of their process.
+    set(tests ${name})
+    set(apart "")
+    foreach(suite ${T_APART_ON_WINDOWS})
+      add_test(NAME ${name}.${suite} COMMAND ${name} --gtest_filter=${suite}.*)
+      list(APPEND tests ${name}.${suite})
+      string(APPEND apart ":${suite}.*")
+    endforeach()
+    if(apart)
+      string(SUBSTRING "${apart}" 1 -1 apart)
+      add_test(NAME ${name} COMMAND ${name} --gtest_filter=-${apart})
+    else()
+      add_test(NAME ${name} COMMAND ${name})
+    endif()
+    # Wine keeps the host's QT_* variables from Windows programs and hands WINEQT_* on as QT_*.
+    list(TRANSFORM T_ENV REPLACE "^QT_" "WINEQT_")
+    set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${T_ENV}")
   else()
     gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${T_ENV}")
   endif()

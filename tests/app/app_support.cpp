@@ -2,11 +2,14 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFont>
 #include <QImage>
 #include <QTest>
 
 #include <fstream>
 #include <sstream>
+
+#include "platform/program_record.h"
 
 namespace orv::app::test {
 
@@ -16,6 +19,11 @@ Sandbox::Sandbox() {
     fs::create_directories(folder_ / "run");
     fs::permissions(folder_ / "run", fs::perms::owner_all);
     fs::create_directories(folder_ / "home");
+#ifdef _WIN32
+    // There the record is one registry key for every test: each sandbox starts without it, as
+    // each has its own configuration folder elsewhere.
+    platform::ProgramRecord::ForUser(Roots()).Delete();
+#endif
 }
 
 platform::Roots Sandbox::Roots() const {
@@ -28,6 +36,27 @@ platform::Roots Sandbox::Roots() const {
     r.runtimeDir = folder_ / "run";
     return r;
 }
+
+#ifdef _WIN32
+LockHeldElsewhere::LockHeldElsewhere(const fs::path& runtimeDir) {
+    std::promise<platform::LockResult> taken;
+    holder_ = std::thread([&taken, released = release_.get_future(), runtimeDir]() mutable {
+        taken.set_value(platform::AcquireInstanceLock(runtimeDir));
+        released.wait();  // the mutex is given up when its thread ends
+    });
+    result_ = taken.get_future().get();
+}
+
+LockHeldElsewhere::~LockHeldElsewhere() {
+    release_.set_value();
+    holder_.join();
+}
+#else
+// The lock file's lock belongs to this open of it, which the process keeps: a later open of
+// the same file, in this process or another, is refused.
+LockHeldElsewhere::LockHeldElsewhere(const fs::path& runtimeDir) : result_(platform::AcquireInstanceLock(runtimeDir)) {}
+LockHeldElsewhere::~LockHeldElsewhere() = default;
+#endif
 
 std::string ReadBytes(const fs::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -45,7 +74,15 @@ void EnsureApplication() {
     static int argc = 1;
     static char name[] = "app_test";
     static char* argv[] = {name, nullptr};
-    if (!QApplication::instance()) new QApplication(argc, argv);
+    if (QApplication::instance()) return;
+    new QApplication(argc, argv);
+#ifdef _WIN32
+    // The Windows fonts the layout names are not here; the tests measure with their stand-ins,
+    // the fonts the Linux build uses (QT_QPA_FONTDIR holds them).
+    QFont::insertSubstitution("Segoe UI", "Open Sans");
+    QFont::insertSubstitution("Segoe UI Semibold", "Open Sans");
+    QFont::insertSubstitution("Calibri", "Carlito");
+#endif
 }
 
 void Settle() {

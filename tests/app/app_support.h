@@ -6,9 +6,12 @@
 #include <QPoint>
 
 #include <filesystem>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
+#include "platform/detail/instance_lock.h"
 #include "platform/roots.h"
 #include "tests/support/scratch_folder.h"
 
@@ -30,6 +33,30 @@ public:
 
 private:
     orv::test::ScratchFolder folder_{"orvelin-apptest"};
+};
+
+// The family the window's own font asks for: the layout's on Windows, its stand-in elsewhere.
+#ifdef _WIN32
+inline constexpr const char* kWindowFamily = "Segoe UI Semibold";
+#else
+inline constexpr const char* kWindowFamily = "Open Sans";
+#endif
+
+// The single-instance lock of `runtimeDir` as another copy of the program holds it, until this
+// ends. On Windows the lock is a mutex that the thread holding it gets again, so a thread of its
+// own holds it there.
+class LockHeldElsewhere {
+public:
+    explicit LockHeldElsewhere(const fs::path& runtimeDir);
+    ~LockHeldElsewhere();
+    platform::LockResult Result() const { return result_; }
+
+private:
+    platform::LockResult result_ = platform::LockResult::Unavailable;
+#ifdef _WIN32
+    std::promise<void> release_;
+    std::thread holder_;
+#endif
 };
 
 std::string ReadBytes(const fs::path& file);

@@ -203,7 +203,7 @@ TEST_F(BrowseTest, TheItemNameKeepsItsWidthAndGrowsForMoreLines) {
     long_.values = kProductivity;
     ReplaceData(*form_, {long_});
     form_->FormActivate();
-    EXPECT_EQ(name->font().family(), "Open Sans");
+    EXPECT_EQ(name->font().family(), test::kWindowFamily);
     EXPECT_TRUE(name->wordWrap());
     EXPECT_EQ(name->width(), 270);
     EXPECT_GT(name->height(), 46);

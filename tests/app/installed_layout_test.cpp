@@ -22,8 +22,7 @@ protected:
     }
     void Install(const fs::path& prefix) const {
         fs::create_directories(prefix / "bin");
-        test::WriteBytes(prefix / "libexec" / "orvelin" / "extract", "x");
-        test::WriteBytes(prefix / "libexec" / "orvelin" / "cb7.bms", "x");
+        for (const char* file : platform::kToolFiles) test::WriteBytes(prefix / "libexec" / "orvelin" / file, "x");
     }
 
     test::Sandbox sandbox_;

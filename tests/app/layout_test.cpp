@@ -76,7 +76,7 @@ TEST_F(LayoutTest, WindowAndControlStates) {
     EXPECT_EQ(form->windowTitle(), QString::fromUtf8(kSampleDataTitle));
     EXPECT_EQ(form->size(), QSize(1153, 864));
     EXPECT_EQ(form->palette().color(QPalette::Window), QColor(128, 128, 128));
-    EXPECT_EQ(form->font().family(), "Open Sans");
+    EXPECT_EQ(form->font().family(), test::kWindowFamily);
     EXPECT_EQ(form->font().pixelSize(), 15);
     EXPECT_EQ(form->font().weight(), QFont::DemiBold);
     EXPECT_EQ(form->Control("ItemPanel")->palette().color(QPalette::Window), QColor(100, 100, 100));

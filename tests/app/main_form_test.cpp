@@ -83,7 +83,12 @@ TEST_F(MainFormTest, RunningPreparationKeepsTheWindowOpen) {
 }
 
 TEST_F(MainFormTest, SecondCopyStartsNoWindow) {
-    ASSERT_EQ(platform::AcquireInstanceLock(sandbox_.Roots().runtimeDir), platform::LockResult::Acquired);
+#ifdef _WIN32
+    GTEST_SKIP() << "there the lock is one mutex for the whole system, which this process's earlier windows "
+                    "hold; ProgramTest.SecondCopyEndsWithTheMessage starts a second copy instead";
+#endif
+    const test::LockHeldElsewhere other(sandbox_.Roots().runtimeDir);
+    ASSERT_EQ(other.Result(), platform::LockResult::Acquired);
     TMainForm form(Options());
     EXPECT_FALSE(form.Started());
     EXPECT_FALSE(fs::exists(sandbox_ / "root" / "XMLN"));

@@ -23,6 +23,12 @@
 #include "platform/tools_install.h"
 #include "window_fixture.h"
 
+#ifdef _WIN32
+#include <windows.h>
+
+#include "platform/windows/wide_text.h"
+#endif
+
 namespace orv::app {
 namespace {
 
@@ -337,11 +343,16 @@ TEST_F(PreparationRunTest, AnExtractorThatCannotStartFailsTheRunWithTheSystemsTe
     Answerer answer(*form, "OKBtn");
     form->ResetBtnClick();
 
+#ifdef _WIN32
+    const QString systemsText = QString::fromStdString(platform::windows::SystemErrorText(ERROR_FILE_NOT_FOUND));
+#else
+    const QString systemsText = QString::fromLocal8Bit(std::strerror(ENOENT)) + ".";
+#endif
     QStringList archives;
     for (const SystemMessage& m : messages_) {
         if (m.caption != kStepFailureCaption || !m.text.startsWith("Das Archiv ")) continue;
         archives << m.text.section(' ', 2, 2);
-        EXPECT_TRUE(m.text.contains(": " + QString::fromLocal8Bit(std::strerror(ENOENT)) + "."))
+        EXPECT_TRUE(m.text.contains(": " + systemsText))
             << m.text.toStdString();
         EXPECT_TRUE(
             m.text.endsWith("Installieren Sie Orvelin neu: das Programm fehlt in seinen Dateien oder darf "

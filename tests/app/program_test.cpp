@@ -10,8 +10,10 @@
 #include <QProcess>
 
 #include "app_support.h"
+#include "base/path_text.h"
 #include "platform/detail/instance_lock.h"
 #include "platform/detail/messages.h"
+#include "platform/program_record.h"
 
 namespace orv::app {
 namespace {
@@ -77,8 +79,8 @@ TEST_F(ProgramTest, ScreenshotOfAStartedWindow) {
     EXPECT_GT(image.height(), 800);
     EXPECT_TRUE(fs::is_regular_file(sandbox_ / "root" / "XMLN" / "XML" / "NPCShortItemAssets.xml"));
     EXPECT_FALSE(fs::exists(sandbox_ / "root" / "XMLN" / "DATA.zip"));
-    const std::string record = test::ReadBytes(sandbox_ / "config" / "Orvelin" / "Orvelin.ini");
-    EXPECT_NE(record.find("GameLocation=" + sandbox_.Game().string() + "\n"), std::string::npos) << record;
+    EXPECT_EQ(platform::ProgramRecord::ForUser(sandbox_.Roots()).Read(platform::kGameLocation),
+              PathToUtf8(sandbox_.Game()));
 
     // The copy that ended left the single-instance lock free; the record now finds the game.
     const Outcome again = Start({"--screenshot", Q(shot)});
@@ -144,7 +146,8 @@ TEST_F(ProgramTest, InvalidGameFolderEndsWithTheMessage) {
 }
 
 TEST_F(ProgramTest, SecondCopyEndsWithTheMessage) {
-    ASSERT_EQ(platform::AcquireInstanceLock(sandbox_ / "run"), platform::LockResult::Acquired);
+    const test::LockHeldElsewhere other(sandbox_ / "run");
+    ASSERT_EQ(other.Result(), platform::LockResult::Acquired);
     const Outcome run = Start({"--screenshot", Q(sandbox_ / "out.png"), "--game", Q(sandbox_.Game())});
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.err.find(platform::kAlreadyRunningText), std::string::npos) << run.err;

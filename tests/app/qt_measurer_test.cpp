@@ -32,7 +32,8 @@ TEST_F(QtMeasurerTest, AgreesWithAWrappedLabel) {
     EXPECT_EQ(measure.WrappedHeight("a\r\nb", 275, browser::FontRole::Italic),
               measure.WrappedHeight("a\nb", 275, browser::FontRole::Italic));
     const browser::TextSize two = measure.LabelSize("eins\rzwei", browser::FontRole::Plain);
-    EXPECT_EQ(two.height, 2 * measure.LabelSize("eins", browser::FontRole::Plain).height);
+    // A lone carriage return breaks the line (a font's leading may widen the gap between the two).
+    EXPECT_GE(two.height, 2 * measure.LabelSize("eins", browser::FontRole::Plain).height);
 }
 
 }  // namespace

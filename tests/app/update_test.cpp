@@ -84,11 +84,12 @@ protected:
     }
 
     fs::path WorkingRoot() const { return sandbox_.Roots().workingRoot; }
-    // Puts a copy of a prepared data root ("first", "updated") in the window's working root.
+    // Puts a copy of a prepared data root ("first", "updated") in the window's working root, in
+    // place of the one there.
     void CopyData(const char* data) const {
+        fs::remove_all(WorkingRoot() / dataset::kDataRoot);
         fs::create_directories(WorkingRoot());
-        fs::copy(*scratch_ / data / dataset::kDataRoot, WorkingRoot() / dataset::kDataRoot,
-                 fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+        fs::copy(*scratch_ / data / dataset::kDataRoot, WorkingRoot() / dataset::kDataRoot, fs::copy_options::recursive);
     }
     void OpenOver(const char* data) {
         CopyData(data);

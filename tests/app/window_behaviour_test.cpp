@@ -41,7 +41,7 @@ TEST_F(WindowBehaviourTest, KeepsItsPlaceBetweenRuns) {
     }
     const std::string record = test::ReadBytes(Record());
     EXPECT_NE(record.find("[Window]"), std::string::npos) << record;
-    EXPECT_NE(record.find("GameLocation="), std::string::npos) << record;  // the record's values stay
+    EXPECT_FALSE(platform::ProgramRecord::ForUser(sandbox_.Roots()).Read(platform::kGameLocation).empty());  // kept
     ASSERT_EQ(LoadWindowPlace(Record()), place);
 
     // The next run: this process still holds the first run's single-instance lock.
