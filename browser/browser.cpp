@@ -10,8 +10,8 @@ Browser::Browser(const TextMeasurer& measure, const ImageSource& images)
     selection_.guid = kStartItem;
 }
 
-std::vector<std::string> Browser::LoadDocuments(const std::filesystem::path& xmlFolder) {
-    return docs_.LoadDocuments(xmlFolder);
+std::vector<std::string> Browser::LoadDocuments(const std::filesystem::path& xmlFolder, std::string_view language) {
+    return docs_.LoadDocuments(xmlFolder, language);
 }
 
 std::vector<ItemTile> Browser::BuildItemList(std::string_view region) const {

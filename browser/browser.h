@@ -28,7 +28,8 @@ public:
 
     // Loads the five documents from the data folder (XmlFolder); returns one German message
     // per document that is missing or broken. The browser stays usable either way.
-    std::vector<std::string> LoadDocuments(const std::filesystem::path& xmlFolder);
+    std::vector<std::string> LoadDocuments(const std::filesystem::path& xmlFolder,
+                                           std::string_view language = dataset::kGerman);
     Documents& Docs() { return docs_; }
     const Documents& Docs() const { return docs_; }
 

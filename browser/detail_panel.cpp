@@ -107,7 +107,7 @@ void ShowHeader(RenderContext& c, std::string_view guid) {
     const dataset::ShortItem item = c.selection.shortItem.value_or(dataset::ShortItem{});
     c.panel.Show("AllocationLabel");
     SetCaption(c, "SelectedGUIDLabel", guid);
-    SetCaption(c, "ItemName", item.name);
+    SetCaption(c, "ItemName", c.docs.ItemName(item));
     SetSourcePicture(c, "ItemImage", item.icon);
     SetCaption(c, "Rarity", RarityCaption(c.Item()));
     SetCaption(c, "Allocation", item.allocation);

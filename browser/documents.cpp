@@ -23,10 +23,22 @@ std::unordered_map<std::string, std::size_t> IndexShortItems(const std::vector<d
 
 }  // namespace
 
-std::vector<std::string> Documents::LoadDocuments(const std::filesystem::path& xmlFolder) {
+std::vector<std::string> Documents::LoadDocuments(const std::filesystem::path& xmlFolder, std::string_view language) {
     std::vector<xml::Document> docs;
     for (const char* file : kFiles) docs.push_back(xml::Document::Load(xmlFolder / file));
-    return Take(std::move(docs));
+    std::vector<std::string> messages = Take(std::move(docs));
+    const dataset::Language* chosen = dataset::FindLanguage(language);
+    if (!chosen || chosen->code == dataset::kGerman) return messages;
+    language_ = std::string(chosen->code);
+    languageDoc_ = xml::Document::Load(xmlFolder / chosen->poolFile);
+    if (languageDoc_.HasRoot()) {
+        languageTexts_ = xml::GuidIndex::ForTexts(languageDoc_.Root());
+    } else {
+        // The German texts stand in for the whole language.
+        const std::string reason = languageDoc_.LoadError();
+        messages.push_back(reason.empty() ? "Die XML-Datei \"" + std::string(chosen->poolFile) + "\" fehlt." : reason);
+    }
+    return messages;
 }
 
 std::vector<std::string> Documents::Adopt(xml::Document shortItems, xml::Document fullItems, xml::Document germanTexts,
@@ -48,6 +60,9 @@ std::vector<std::string> Documents::Take(std::vector<xml::Document> docs) {
         messages.push_back(reason.empty() ? "Die XML-Datei \"" + std::string(kFiles[i]) + "\" fehlt." : reason);
     }
     docs_ = std::move(docs);
+    language_ = dataset::kGerman;
+    languageDoc_ = xml::Document();
+    languageTexts_ = xml::GuidIndex();
     shortItemRoot_ = RootOrNull(docs_[0]);
     fullItemRoot_ = RootOrNull(docs_[1]);
     productPoolRoot_ = RootOrNull(docs_[2]);
@@ -87,10 +102,17 @@ std::vector<const dataset::ShortItem*> Documents::ShortItems(std::string_view re
 
 std::string Documents::TextLookup(std::string_view guid) const { return FindText(guid).value_or(std::string()); }
 
+// A text the chosen language lacks is shown in German.
 std::optional<std::string> Documents::FindText(std::string_view guid) const {
-    const xml::Node text = texts_.Find(guid);
+    xml::Node text = languageTexts_.Find(guid);
+    if (!text) text = texts_.Find(guid);
     if (!text) return std::nullopt;
     return text.Text();
+}
+
+std::string Documents::ItemName(const dataset::ShortItem& item) const {
+    if (const xml::Node text = languageTexts_.Find(item.guid)) return dataset::ListName(text.Text());
+    return item.name;
 }
 
 void ResolveSelection(const Documents& docs, Selection& selection) {

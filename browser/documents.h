@@ -1,6 +1,6 @@
 #pragma once
-// The five XML documents the browser keeps in memory, the selection derived from
-// `SelectedGuid`, and the German text look-up.
+// The five XML documents the browser keeps in memory (and the pool of the chosen language), the
+// selection derived from `SelectedGuid`, and the text look-up.
 //
 // A document that is missing or broken is reported once per load (the messages that
 // `LoadDocuments` returns name the file) and then behaves as an empty document: no list
@@ -12,6 +12,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dataset/languages.h"
 #include "dataset/short_item.h"
 #include "xml/document.h"
 
@@ -27,8 +28,11 @@ public:
 
     // (Re)loads "NPCShortItemAssets.xml", "NPCFullItemAssets.xml", "ProductPool.xml",
     // "GermanPool.xml" and "ProjectilePool.xml" from `xmlFolder`, in this order, replacing
-    // the documents held before. Returns one message per document that did not load.
-    std::vector<std::string> LoadDocuments(const std::filesystem::path& xmlFolder);
+    // the documents held before, and for a language other than German (a code of
+    // dataset::kLanguages) that language's pool too. Returns one message per document that did
+    // not load.
+    std::vector<std::string> LoadDocuments(const std::filesystem::path& xmlFolder,
+                                           std::string_view language = dataset::kGerman);
 
     // The same from documents at hand (tests, tools); a Document without a root stands for a
     // missing or broken file.
@@ -53,10 +57,16 @@ public:
     // The short list's items of a region ("Moderate", "Arctic"), in file order.
     std::vector<const dataset::ShortItem*> ShortItems(std::string_view region) const;
 
-    // `//Text[GUID="<guid>"]/Text` on the German text pool; "" when the pool has no such text.
+    // `//Text[GUID="<guid>"]/Text` on the chosen language's text pool, else on the German one;
+    // "" when neither has such a text.
     std::string TextLookup(std::string_view guid) const;
-    // The same, but nothing when the pool has no such text (an empty text is a text).
+    // The same, but nothing when no pool has such a text (an empty text is a text).
     std::optional<std::string> FindText(std::string_view guid) const;
+    // The item's name in the chosen language as the list writes names (dataset::ListName), or
+    // the short list's German name when that language has none.
+    std::string ItemName(const dataset::ShortItem& item) const;
+    // The code of the language whose texts come first ("de" when only German is loaded).
+    const std::string& Language() const { return language_; }
 
 private:
     std::vector<std::string> Take(std::vector<xml::Document> docs);
@@ -64,6 +74,9 @@ private:
     std::vector<xml::Document> docs_;
     xml::Node shortItemRoot_, fullItemRoot_, productPoolRoot_, germanTextRoot_, projectilePoolRoot_;
     xml::GuidIndex assets_, products_, texts_;
+    std::string language_{dataset::kGerman};
+    xml::Document languageDoc_;
+    xml::GuidIndex languageTexts_;
     std::vector<dataset::ShortItem> shortItems_;
     // Each GUID's first item: every panel refresh looks its item up, and a scan per look-up
     // makes building a whole list's panels quadratic.

@@ -18,7 +18,7 @@ std::optional<ItemDescription> DescribeItem(const Documents& docs, const ImageSo
     RenderContext context{docs, measure, images, panel, selection, action};
     const RefreshResult result = RefreshDetailPanel(context);
     // The heading names the item as its tile does.
-    const std::string name = ShownText(docs, item->name);
+    const std::string name = ShownText(docs, docs.ItemName(*item));
     return ItemDescription{PanelText(panel), ItemMarkdown(name, guid, ExportSections(panel), result.message)};
 }
 

@@ -32,7 +32,7 @@ std::vector<ItemTile> BuildItemList(const Documents& docs, std::string_view regi
         ItemTile tile;
         tile.guid = item->guid;
         tile.name = "Item" + tile.guid;
-        tile.tooltip = ShownText(docs, item->name);
+        tile.tooltip = ShownText(docs, docs.ItemName(*item));
         tile.icon = item->icon;
         const TilePlace place = PlaceOfTile(tiles.size());
         tile.left = place.left;

@@ -52,5 +52,7 @@ inline constexpr std::array<const char*, 7> kDataFiles{kShortItemFile,   kItemSt
 
 // Where the data set came from (origin.h), beside the data files.
 inline constexpr const char* kOriginFile = "ORIGIN.txt";
+// The languages of its texts (languages.h), beside the data files.
+inline constexpr const char* kLanguagesFile = "LANGUAGES.txt";
 
 }  // namespace orv::dataset

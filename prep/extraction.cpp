@@ -7,6 +7,8 @@
 #include "base/files.h"
 #include "base/path_text.h"
 #include "base/save_file.h"
+#include "base/text.h"
+#include "dataset/languages.h"
 #include "platform/process.h"
 #include "prep/detail/common.h"
 #include "prep/steps.h"
@@ -77,6 +79,17 @@ void CopyIfThere(const fs::path& from, const fs::path& to) {
     if (fs::is_regular_file(from, ec)) CopyFileAtomic(from, to);
 }
 
+// The texts of every language we know, as texts_<language>.xml in lower case: German for the
+// data set, the others for its further pools.
+void CopyTextsOfEveryLanguage(const fs::path& gui, const fs::path& org) {
+    constexpr std::string_view kPrefix = "texts_", kSuffix = ".xml";
+    for (const std::string& name : ListByMask(gui, "texts_*.xml", Entries::Files)) {
+        const std::string word = ToLowerAscii(name.substr(kPrefix.size(), name.size() - kPrefix.size() - kSuffix.size()));
+        if (dataset::LanguageOfGameWord(word))
+            CopyFileAtomic(gui / PathFromUtf8(name), In(org, std::string(kPrefix) + word + std::string(kSuffix)));
+    }
+}
+
 // The textures of a folder and of its direct subfolders, one level down and no deeper.
 void CollectTextures(const fs::path& source, const fs::path& staging) {
     const auto subfolders = ListByMask(source, "*", Entries::Folders);
@@ -128,7 +141,7 @@ bool GetMainDataFromGame(PrepContext& ctx) {
     });
     // Files that an earlier run left in the temp folder are taken even when this one failed.
     CopyIfThere(ResolveIgnoringCase(f.temp, "data/config/export/main/asset/assets.xml"), In(f.org, "assets.xml"));
-    CopyIfThere(ResolveIgnoringCase(f.temp, "data/config/gui/texts_german.xml"), In(f.org, "texts_german.xml"));
+    CopyTextsOfEveryLanguage(ResolveIgnoringCase(f.temp, "data/config/gui"), f.org);
     return ok && allRead;
 }
 

@@ -68,6 +68,7 @@ constexpr RunStep kSteps[] = {
          CreateGermanPool(c);
          c.ReleaseTexts();
      }},
+    {"CreateLanguagePools", nullptr, CreateLanguagePools},
 };
 
 // The data set of this working root is changed by one program at a time.

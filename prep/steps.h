@@ -1,7 +1,8 @@
 #pragma once
 // The preparation steps, each over a PrepContext. In the order the preparation run calls them:
 //
-//   GetMainDataFromGame          assets.xml and texts_german.xml from the game's archives
+//   GetMainDataFromGame          assets.xml and the texts of every language (texts_*.xml) from
+//                                the game's archives
 //   ExtractMainDataFromAssetsXML ProductPool.xml, ProjectilePool.xml, TargetPool.xml
 //   CreateIconFiles              the icon textures into the staging folder
 //   CreateCrafterProfile         NPCAssets.xml
@@ -14,6 +15,8 @@
 //   ConvertTheImages             128 × 128 PNG pictures from them
 //   CollectTextGuids             TextGUIDS.txt
 //   CreateGermanPool             GermanPool.xml, GermanTextErrors.txt
+//   CreateLanguagePools          a pool of the same texts for every further language the game
+//                                shipped, LANGUAGES.txt
 //
 // Guarded steps (extraction, pools, crafter profile, item assets, short list) catch their
 // errors and give the step failure report through the context; they return false then. The
@@ -41,7 +44,8 @@ inline constexpr const char* kTextErrorFile = "GermanTextErrors.txt";
 
 // The extractor's filters (inner paths of the archives; "*" matches any text).
 inline constexpr const char* kAssetsFilter = "*data\\config\\export\\main\\asset\\assets.xml";
-inline constexpr const char* kTextsFilter = "*data\\config\\gui\\texts_german.xml";
+// The texts of every language the game ships; the German ones are the data set's own.
+inline constexpr const char* kTextsFilter = "*data\\config\\gui\\texts_*.xml";
 inline constexpr const char* kIcons3dFilter = "*data\\ui\\2kimages\\main\\3dicons\\*_0.*";
 inline constexpr const char* kIcons2dFilter = "*data\\ui\\2kimages\\main\\icons\\*_0.*";
 
@@ -97,9 +101,10 @@ void CreateBuffList(PrepContext& ctx);
 void CopyTheIcons(PrepContext& ctx);
 void ConvertTheImages(PrepContext& ctx);
 
-// --- German text pool ---------------------------------------------------------------------
+// --- Text pools -----------------------------------------------------------------------------
 
 void CollectTextGuids(PrepContext& ctx);
 void CreateGermanPool(PrepContext& ctx);
+void CreateLanguagePools(PrepContext& ctx);
 
 }  // namespace orv::prep

@@ -1,4 +1,5 @@
-// The list of needed text GUIDs and the reduced German text file GermanPool.xml.
+// The list of needed text GUIDs, the reduced German text file GermanPool.xml and the pools of
+// the same texts in the game's other languages.
 #include <optional>
 #include <set>
 #include <string_view>
@@ -6,6 +7,9 @@
 
 #include "base/asset_data.h"
 #include "base/files.h"
+#include "base/log.h"
+#include "base/path_text.h"
+#include "dataset/languages.h"
 #include "dataset/names.h"
 #include "prep/detail/common.h"
 #include "prep/detail/sort_unique.h"
@@ -139,9 +143,10 @@ std::string GuidOfLine(const std::string& line) {
     return mark == std::string::npos ? std::string() : line.substr(0, mark);
 }
 
-// The text GermanPool.xml holds for a GUID: the program's own for the four radar projectiles.
-std::optional<std::string> PoolText(const xml::GuidIndex& texts, std::string_view guid) {
-    if (const auto fixed = FixedText(guid)) return std::string(*fixed);
+// The text a pool holds for a GUID: in GermanPool.xml the program's own for the four radar
+// projectiles (their German wording is ours; the other languages keep the game's).
+std::optional<std::string> PoolText(const xml::GuidIndex& texts, std::string_view guid, bool german) {
+    if (const auto fixed = FixedText(guid); fixed && german) return std::string(*fixed);
     if (const xml::Node text = texts.Find(guid)) return text.Text();
     return std::nullopt;
 }
@@ -149,7 +154,7 @@ std::optional<std::string> PoolText(const xml::GuidIndex& texts, std::string_vie
 // Lists the texts that the listed texts refer to, and those their texts refer to, as deep as
 // the panel replaces references. Each GUID is followed once, from where it is met first, and
 // a GUID already listed gets no second line: its text is in the pool already.
-void AddReferencedTexts(Lines& lines, const xml::GuidIndex& texts) {
+void AddReferencedTexts(Lines& lines, const xml::GuidIndex& texts, bool german) {
     std::set<std::string> known;
     std::vector<std::string> level;
     for (const std::string& line : lines)
@@ -157,7 +162,7 @@ void AddReferencedTexts(Lines& lines, const xml::GuidIndex& texts) {
     for (int depth = 0; depth < kAssetDataLevels && !level.empty(); ++depth) {
         std::vector<std::string> next;
         for (const std::string& guid : level) {
-            const std::optional<std::string> text = PoolText(texts, guid);
+            const std::optional<std::string> text = PoolText(texts, guid, german);
             if (!text) continue;
             for (std::string& referenced : AssetDataGuids(*text)) {
                 if (!known.insert(referenced).second) continue;
@@ -167,6 +172,31 @@ void AddReferencedTexts(Lines& lines, const xml::GuidIndex& texts) {
         }
         level = std::move(next);
     }
+}
+
+// Writes the pool of the listed texts that `texts` has; returns the lines of those it lacks.
+Lines WritePool(const fs::path& file, const Lines& wanted, const xml::GuidIndex& texts, bool german) {
+    Lines pool{R"(<?xml version="1.0" encoding="UTF-8"?>)", "<TextExport>", "\t<Texts>"};
+    Lines missing;
+    for (const std::string& line : wanted) {
+        const std::string guid = GuidOfLine(line);
+        if (!texts.Find(guid)) {
+            missing.push_back(line);
+            continue;
+        }
+        pool.push_back("\t\t<Text>");
+        pool.push_back("\t\t\t<GUID>" + EscapeText(guid) + "</GUID>");
+        pool.push_back("\t\t\t<Text>" + EscapeText(*PoolText(texts, guid, german)) + "</Text>");
+        pool.push_back("\t\t</Text>");
+    }
+    pool.push_back("\t</Texts>");
+    pool.push_back("</TextExport>");
+    WriteLines(file, pool, /*withBom=*/true);
+    return missing;
+}
+
+bool IsReferencedLine(const std::string& line) {
+    return line.ends_with(" # " + std::string(kReferencedCategory));
 }
 
 }  // namespace
@@ -185,7 +215,7 @@ void CollectTextGuids(PrepContext& ctx) {
     AddEffectGuids(lines, items, ctx.Texts().HasRoot() ? &ctx.TextIndex() : nullptr);
     for (std::string_view guid : kPanelTextGuids) AddLine(lines, std::string(guid), kPanelTextCategory);
     // Without the German texts there is nothing to follow; the pool step reports their absence.
-    if (ctx.Texts().HasRoot()) AddReferencedTexts(lines, ctx.TextIndex());
+    if (ctx.Texts().HasRoot()) AddReferencedTexts(lines, ctx.TextIndex(), /*german=*/true);
     SortUnique(lines);
     WriteLines(In(f.temp, kTextGuidFile), lines);
 }
@@ -193,26 +223,38 @@ void CollectTextGuids(PrepContext& ctx) {
 void CreateGermanPool(PrepContext& ctx) {
     const Folders& f = ctx.folders();
     RequireRoot(ctx.Texts());
-    const xml::GuidIndex& texts = ctx.TextIndex();
     const Lines wanted = ReadLines(In(f.temp, kTextGuidFile));
-    Lines pool{R"(<?xml version="1.0" encoding="UTF-8"?>)", "<TextExport>", "\t<Texts>"};
-    Lines errors;
-    for (const std::string& line : wanted) {
-        const std::string guid = GuidOfLine(line);
-        const xml::Node text = texts.Find(guid);
-        if (!text) {
-            errors.push_back(line);
+    const Lines errors = WritePool(In(f.xml, dataset::kGermanPoolFile), wanted, ctx.TextIndex(), /*german=*/true);
+    WriteLines(In(f.temp, kTextErrorFile), errors);
+}
+
+// Each further language's pool holds the same texts as the German one: the same list, with the
+// references that its own texts make followed in its own texts. A language the game does not
+// ship, or whose file does not load, gets no pool; the data set then offers German for it.
+void CreateLanguagePools(PrepContext& ctx) {
+    const Folders& f = ctx.folders();
+    Lines own;
+    for (const std::string& line : ReadLines(In(f.temp, kTextGuidFile)))
+        if (!IsReferencedLine(line)) own.push_back(line);
+    std::vector<const dataset::Language*> written;
+    for (const dataset::Language& language : dataset::kLanguages) {
+        if (language.code == dataset::kGerman) continue;
+        const fs::path file = f.org / ("texts_" + std::string(language.gameWord) + ".xml");
+        std::error_code ec;
+        if (!fs::is_regular_file(file, ec)) continue;
+        const xml::Document doc = xml::Document::Load(file);
+        if (!doc.HasRoot()) {
+            LogLine("Die Texte in " + PathToUtf8(file.filename()) + " sind nicht lesbar: " + doc.LoadError());
             continue;
         }
-        pool.push_back("\t\t<Text>");
-        pool.push_back("\t\t\t<GUID>" + EscapeText(guid) + "</GUID>");
-        pool.push_back("\t\t\t<Text>" + EscapeText(*PoolText(texts, guid)) + "</Text>");
-        pool.push_back("\t\t</Text>");
+        const xml::GuidIndex texts = xml::GuidIndex::ForTexts(doc.Root());
+        Lines lines = own;
+        AddReferencedTexts(lines, texts, /*german=*/false);
+        SortUnique(lines);
+        WritePool(In(f.xml, language.poolFile), lines, texts, /*german=*/false);
+        written.push_back(&language);
     }
-    pool.push_back("\t</Texts>");
-    pool.push_back("</TextExport>");
-    WriteLines(In(f.xml, dataset::kGermanPoolFile), pool, /*withBom=*/true);
-    WriteLines(In(f.temp, kTextErrorFile), errors);
+    dataset::WriteLanguages(f.xml, written);
 }
 
 }  // namespace orv::prep

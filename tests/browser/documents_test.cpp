@@ -69,6 +69,34 @@ TEST_F(BrowserDocumentFolder, BrokenDocumentIsNamed) {
     EXPECT_EQ(browser.Docs().TextLookup("1010"), "");
 }
 
+// In another language a text comes from its pool, a text that pool lacks from the German one,
+// and a text neither has stays empty; the item's name follows, written as the list writes names.
+TEST_F(BrowserDocumentFolder, AnotherLanguageFallsBackToGermanTextByText) {
+    WriteAll();
+    Write("GermanPool.xml", test::GermanPool({{test::kItem, "Geballastete Taucherglocke"}, {"1010", "Holz"}}));
+    Write("EnglishPool.xml", test::GermanPool({{test::kItem, "\"Ballasted\" Diving Bell"}, {"2020", "Steel"}}));
+    EXPECT_TRUE(browser.LoadDocuments(dir, "en").empty());
+    EXPECT_EQ(browser.Docs().Language(), "en");
+    const struct {
+        const char* guid;
+        const char* text;
+    } cases[] = {{test::kItem, "\"Ballasted\" Diving Bell"}, {"2020", "Steel"}, {"1010", "Holz"}, {"3030", ""}};
+    for (const auto& c : cases) EXPECT_EQ(browser.Docs().TextLookup(c.guid), c.text) << c.guid;
+    EXPECT_EQ(browser.Docs().ItemName(*browser.Docs().FindShortItem(test::kItem)), "Ballasted Diving Bell");
+
+    // German again: the English pool is gone, the short list's name is back.
+    EXPECT_TRUE(browser.LoadDocuments(dir).empty());
+    EXPECT_EQ(browser.Docs().TextLookup("2020"), "");
+    EXPECT_EQ(browser.Docs().ItemName(*browser.Docs().FindShortItem(test::kItem)), "Geballastete Taucherglocke");
+
+    // A pool that does not load is named, and German stands in for it.
+    fs::remove(dir / "EnglishPool.xml");
+    const auto messages = browser.LoadDocuments(dir, "en");
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("EnglishPool.xml"), std::string::npos);
+    EXPECT_EQ(browser.Docs().TextLookup(test::kItem), "Geballastete Taucherglocke");
+}
+
 TEST_F(BrowserDocumentFolder, EmptyFolderLeavesAnEmptyUsableBrowser) {
     EXPECT_EQ(browser.LoadDocuments(dir).size(), 5u);
     EXPECT_TRUE(browser.BuildItemList(kModerate).empty());

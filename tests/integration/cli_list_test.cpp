@@ -190,6 +190,7 @@ TEST(CliFilters, TextAndJson) {
     ASSERT_FALSE(parsed.is_discarded()) << json.out;
     std::size_t entries = 0;
     for (const auto& [filter, choices] : parsed.items()) {
+        if (filter == "languages") continue;
         for (const Json& choice : choices) {
             ++entries;
             const std::string line = filter + "\t" + choice.at("word").get<std::string>() + "\t" +
@@ -198,7 +199,9 @@ TEST(CliFilters, TextAndJson) {
         }
     }
     EXPECT_EQ(entries, lines.size());
-    EXPECT_EQ(parsed.size(), 4u);
+    EXPECT_EQ(parsed.size(), 5u);
+    // The languages the data offers, each named in itself.
+    EXPECT_EQ(parsed.at("languages"), Json::parse(R"([{"code": "de", "name": "Deutsch"}, {"code": "en", "name": "English"}])"));
 }
 
 }  // namespace

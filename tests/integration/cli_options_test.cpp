@@ -38,13 +38,13 @@ TEST(CliOptions, VersionIsTheOneTheBuildStamps) {
 
 TEST(CliOptions, ALineThatDoesNotFitGivesTheCommandsUsage) {
     constexpr const char* kList =
-        "list [--root ORDNER] [--region Moderate|Arctic|all] [--search TEXT] [--rarity WORT] [--place WORT] "
+        "list [--root ORDNER] [--language SPRACHE] [--region Moderate|Arctic|all] [--search TEXT] [--rarity WORT] [--place WORT] "
         "[--effect WIRKUNG] [--favourites] [--sort list|name|rarity|price] [--json]";
     const std::string kAll = std::string("BEFEHL [ARGUMENTE]\n") +
                              "  changes [--root ORDNER] [--old ORDNER] [--json]\n"
-                             "  describe GUID [--root ORDNER] [--json]\n"
-                             "  export [--root ORDNER] --format markdown|json\n"
-                             "  filters [--root ORDNER] [--json]\n"
+                             "  describe GUID [--root ORDNER] [--language SPRACHE] [--json]\n"
+                             "  export [--root ORDNER] [--language SPRACHE] --format markdown|json\n"
+                             "  filters [--root ORDNER] [--language SPRACHE] [--json]\n"
                              "  " +
                              kList +
                              "\n"
@@ -57,12 +57,12 @@ TEST(CliOptions, ALineThatDoesNotFitGivesTheCommandsUsage) {
     const std::vector<Case> cases{
         {{}, kAll},
         {{"bogus"}, kAll},
-        {{"describe"}, "describe GUID [--root ORDNER] [--json]\n"},
-        {{"describe", "1", "2"}, "describe GUID [--root ORDNER] [--json]\n"},
-        {{"describe", "1", "--root"}, "describe GUID [--root ORDNER] [--json]\n"},
-        {{"export"}, "export [--root ORDNER] --format markdown|json\n"},
-        {{"export", "--format", "xml"}, "export [--root ORDNER] --format markdown|json\n"},
-        {{"filters", "--format", "json"}, "filters [--root ORDNER] [--json]\n"},
+        {{"describe"}, "describe GUID [--root ORDNER] [--language SPRACHE] [--json]\n"},
+        {{"describe", "1", "2"}, "describe GUID [--root ORDNER] [--language SPRACHE] [--json]\n"},
+        {{"describe", "1", "--root"}, "describe GUID [--root ORDNER] [--language SPRACHE] [--json]\n"},
+        {{"export"}, "export [--root ORDNER] [--language SPRACHE] --format markdown|json\n"},
+        {{"export", "--format", "xml"}, "export [--root ORDNER] [--language SPRACHE] --format markdown|json\n"},
+        {{"filters", "--format", "json"}, "filters [--root ORDNER] [--language SPRACHE] [--json]\n"},
         {{"list", "--region", "Asia"}, std::string(kList) + "\n"},
         {{"prepare", "--game", "x"}, "prepare --game ORDNER --root ORDNER [--keep-work] [--quiet]\n"},
         {{"prepare", "--game", "x", "--root", ""}, "prepare --game ORDNER --root ORDNER [--keep-work] [--quiet]\n"},

@@ -36,6 +36,27 @@ TEST(CliDescribe, PrintsThePanelLinesInOrder) {
     EXPECT_EQ(run.out, expected);
 }
 
+// In English the game's texts are English where the data has them (the item's name, its DLC,
+// its story) and the search finds English words; a language the data does not offer, or no
+// language at all, ends with exit code 2 and the offered codes.
+TEST(CliLanguage, TheGamesTextsInTheChosenLanguage) {
+    const ProgramOutput describe = RunCli({"describe", "112548", "--root", kRoot, "--language", "en"});
+    ASSERT_EQ(describe.exitCode, 0) << describe.err;
+    EXPECT_TRUE(InOrder(SplitLines(describe.out), {"Ballasted Diving Bell", "Sunken Treasures", "Navigation 10"}))
+        << describe.out;
+    const ProgramOutput list = RunCli({"list", "--root", kRoot, "--language", "EN", "--search", "diving bell"});
+    ASSERT_EQ(list.exitCode, 0) << list.err;
+    EXPECT_EQ(SplitLines(list.out).front(), "112548\tBallasted Diving Bell");
+    EXPECT_EQ(RunCli({"list", "--root", kRoot, "--search", "diving bell"}).out, "");  // German by default
+
+    for (const char* code : {"xx", "fr"}) {
+        const ProgramOutput run = RunCli({"list", "--root", kRoot, "--language", code});
+        EXPECT_EQ(run.exitCode, 2) << code;
+        EXPECT_EQ(run.out, "");
+        EXPECT_NE(run.err.find("sie bieten: de, en."), std::string::npos) << run.err;
+    }
+}
+
 // An unknown GUID, and a buff of the item store, which is no item of the crafter.
 TEST(CliDescribe, RefusesWhatIsNoCraftableItem) {
     for (const char* guid : {"4711", "112902"}) {

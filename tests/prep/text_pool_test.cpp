@@ -210,6 +210,34 @@ TEST_F(TextPool, FixedTextsNeedAGameTextAndTheErrorListMayBeEmpty) {
     EXPECT_EQ(ReadText(folders_.xml / "GermanPool.xml").find("113404"), std::string::npos);
 }
 
+// Every further language the game ships gets a pool of the same texts: the German list without
+// the German texts' references, and the references its own texts make. The radar descriptions
+// keep the game's words there, a text the language lacks is left out, and LANGUAGES.txt names
+// the pools written; a file that does not load, or a language we do not know, gives none.
+TEST_F(TextPool, EachFurtherLanguageGetsAPoolOfTheSameTexts) {
+    WriteText(folders_.temp / "TextGUIDS.txt",
+              "1 # ItemsList/GUID\r\n10 # Texts/AssetData\r\n113404 # ProjectileList/InfoDescription\r\n"
+              "2 # ItemsList/GUID\r\n");
+    WriteText(folders_.org / "texts_english.xml",
+              TextsXml({{"1", "One [AssetData(30) Text]"}, {"10", "ten"}, {"30", "thirty"}, {"113404", "Short range"}}));
+    WriteText(folders_.org / "texts_french.xml", "<TextExport><Texts>");
+    WriteText(folders_.org / "texts_klingon.xml", TextsXml({{"1", "wa'"}}));
+    CreateLanguagePools(Ctx());
+
+    const xml::Document pool = xml::Document::Load(folders_.xml / "EnglishPool.xml");
+    ASSERT_TRUE(pool.HasRoot()) << pool.LoadError();
+    std::vector<std::string> guids;
+    for (const xml::Node& guid : pool.Root().Select("//Text/GUID")) guids.push_back(guid.Text());
+    EXPECT_EQ(guids, (std::vector<std::string>{"1", "113404", "30"}));
+    EXPECT_EQ(pool.Root().SelectSingle("//Text[GUID=$g]/Text", {{"g", "113404"}}).Text(), "Short range");
+    EXPECT_EQ(ReadText(folders_.xml / "LANGUAGES.txt"), "de\r\nen\r\n");
+    EXPECT_FALSE(fs::exists(folders_.xml / "FrenchPool.xml"));
+
+    fs::remove(folders_.org / "texts_english.xml");
+    CreateLanguagePools(Ctx());
+    EXPECT_EQ(ReadText(folders_.xml / "LANGUAGES.txt"), "de\r\n");
+}
+
 TEST_F(TextPool, MissingGameTextsKeepThePreviousPool) {
     WriteText(folders_.xml / "GermanPool.xml", "previous pool");
     WriteText(folders_.temp / "TextGUIDS.txt", "1 # ItemsList/GUID\r\n");

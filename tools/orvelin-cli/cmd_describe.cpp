@@ -16,6 +16,7 @@
 #include "browser/browser.h"
 #include "browser/item_facts.h"
 #include "browser/panel_export.h"
+#include "dataset/languages.h"
 #include "command.h"
 #include "json_output.h"
 #include "platform/data_set_lock.h"
@@ -35,16 +36,19 @@ struct Session {
     browser::FixedMeasurer measure;
     browser::FixedImageSource images;
     Browser browser{measure, images};
+    std::vector<const dataset::Language*> languages;  // those the data offers
 
-    explicit Session(const fs::path& root) {
+    Session(const fs::path& root, const std::string& language) {
         const platform::Folders folders = platform::MakeFolders(root, {});
         // A run killed while it swapped the data in is finished first, so that what is read
         // is one whole data set.
         platform::RepairWorkingRoot(folders);
+        RequireOffered(folders.XmlFolder, language);
+        languages = dataset::HeldLanguages(folders.XmlFolder);
         // The icons the window would find, with their real sizes: the header is laid out
         // around the item's icon.
         browser::AddIconFolder(images, folders.IconFolder);
-        const std::vector<std::string> messages = browser.LoadDocuments(folders.XmlFolder);
+        const std::vector<std::string> messages = browser.LoadDocuments(folders.XmlFolder, language);
         // A root without any data is one fault, not five missing files.
         if (messages.size() == browser::Documents::kFileCount)
             throw std::runtime_error("Unter " + PathToUtf8(root) + " liegen keine Daten von Orvelin (" +
@@ -58,11 +62,12 @@ void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), s
 struct DescribeOptions {
     std::string guid;
     std::optional<fs::path> root;
+    std::string language{dataset::kGerman};
     bool json = false;
 };
 
 int Describe(const DescribeOptions& o) {
-    Session s(ProgramRoot(o.root));
+    Session s(ProgramRoot(o.root), o.language);
     // Only the crafter's items have a panel; a buff of the item store would show as an item
     // without name, place of use or costs.
     if (!s.browser.Docs().FindShortItem(o.guid)) {
@@ -88,6 +93,7 @@ CommandRun DescribeCommand(CLI::App& command) {
     auto o = std::make_shared<DescribeOptions>();
     command.add_option("GUID", o->guid, "Die GUID des Items")->required();
     AddRoot(command, o->root);
+    AddLanguage(command, o->language);
     command.add_flag("--json", o->json,
                      "Das Detailfeld als JSON: jedes sichtbare Element mit Text und Platz, und die Wirkungen, "
                      "die nur die allgemeine Zeile zeigt");
@@ -102,6 +108,7 @@ constexpr Region kRegions[] = {{browser::kModerate, "Alte Welt"}, {browser::kArc
 
 struct ListOptions {
     std::optional<fs::path> root;
+    std::string language{dataset::kGerman};
     ListRequest request;
     std::string sort = "list";
 };
@@ -111,7 +118,7 @@ int List(ListOptions& o) {
     ListRequest& request = o.request;
     if (request.region == "all") request.region.clear();
     request.sort = *SortOrderNamed(o.sort);
-    Session s(ProgramRoot(o.root));
+    Session s(ProgramRoot(o.root), o.language);
     const browser::ItemQuery query(browser::BuildItemFacts(s.browser.Docs(), s.images));
     return PrintItemList(query, request, request.favouritesOnly ? RecordedFavourites() : std::set<std::string>{});
 }
@@ -129,6 +136,7 @@ CommandRun ListCommand(CLI::App& command) {
     auto o = std::make_shared<ListOptions>();
     ListRequest& r = o->request;
     AddRoot(command, o->root);
+    AddLanguage(command, o->language);
     OneOf(command.add_option("--region", r.region, "Die Items einer Region (sonst alle)"),
           {browser::kModerate, browser::kArctic, "all"});
     AddText(command, "--search", r.search, "TEXT",
@@ -144,16 +152,18 @@ CommandRun ListCommand(CLI::App& command) {
 
 struct FiltersOptions {
     std::optional<fs::path> root;
+    std::string language{dataset::kGerman};
     bool json = false;
 };
 
 CommandRun FiltersCommand(CLI::App& command) {
     auto o = std::make_shared<FiltersOptions>();
     AddRoot(command, o->root);
-    command.add_flag("--json", o->json, "Als JSON");
+    AddLanguage(command, o->language);
+    command.add_flag("--json", o->json, "Als JSON, mit den Sprachen, die die Daten anbieten");
     return [o] {
-        Session s(ProgramRoot(o->root));
-        PrintFilters(browser::ItemQuery(browser::BuildItemFacts(s.browser.Docs(), s.images)), o->json);
+        Session s(ProgramRoot(o->root), o->language);
+        PrintFilters(browser::ItemQuery(browser::BuildItemFacts(s.browser.Docs(), s.images)), s.languages, o->json);
         return 0;
     };
 }
@@ -207,17 +217,19 @@ std::string ExportJson(const std::vector<ExportedItem>& items) {
 
 struct ExportOptions {
     std::optional<fs::path> root;
+    std::string language{dataset::kGerman};
     std::string format;
 };
 
 CommandRun ExportCommand(CLI::App& command) {
     auto o = std::make_shared<ExportOptions>();
     AddRoot(command, o->root);
+    AddLanguage(command, o->language);
     OneOf(command.add_option("--format", o->format, "Markdown für Wikis, JSON für Tabellen und Skripte"),
           {"markdown", "json"})
         ->required();
     return [o] {
-        Session s(ProgramRoot(o->root));
+        Session s(ProgramRoot(o->root), o->language);
         const std::vector<ExportedItem> items = ExportAll(s);
         Print(o->format == "json" ? ExportJson(items) : Markdown(items));
         return 0;

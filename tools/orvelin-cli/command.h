@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,17 @@ CLI::Option* AddPath(CLI::App& command, const std::string& name, std::function<v
 
 // --root DIR: the working root whose data a command reads.
 void AddRoot(CLI::App& command, std::optional<std::filesystem::path>& root);
+// --language CODE: the language of the game's texts a command shows (German when not named).
+void AddLanguage(CLI::App& command, std::string& code);
+// A language the data set does not hold: the command ends with exit code 2 and this message,
+// which names the languages it offers.
+class LanguageNotOffered : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+// Throws LanguageNotOffered unless the data set in `xmlFolder` holds `code`.
+void RequireOffered(const std::filesystem::path& xmlFolder, const std::string& code);
+
 // --root, else the working root the window uses: ORVELIN_ROOT, the folder of this program for
 // a portable copy or the build tree, the user's data folder for an installed copy.
 std::filesystem::path ProgramRoot(const std::optional<std::filesystem::path>& root);

@@ -14,6 +14,7 @@
 #include "base/path_text.h"
 #include "base/player_text.h"
 #include "command.h"
+#include "dataset/languages.h"
 #include "platform/roots.h"
 #include "platform/version.h"
 
@@ -133,6 +134,21 @@ void AddRoot(CLI::App& command, std::optional<std::filesystem::path>& root) {
         ->type_name("ORDNER");
 }
 
+void AddLanguage(CLI::App& command, std::string& code) {
+    command.add_option("--language", code, "Die Sprache der Texte des Spiels, als Kürzel (de, en, fr, …; sonst de)")
+        ->type_name("SPRACHE");
+}
+
+void RequireOffered(const std::filesystem::path& xmlFolder, const std::string& code) {
+    const dataset::Language* wanted = dataset::FindLanguage(code);
+    std::string offered;
+    for (const dataset::Language* language : dataset::HeldLanguages(xmlFolder)) {
+        if (language == wanted) return;
+        offered += (offered.empty() ? "" : ", ") + std::string(language->code);
+    }
+    throw LanguageNotOffered("Die Sprache \"" + code + "\" bieten die Daten nicht an; sie bieten: " + offered + ".");
+}
+
 std::filesystem::path ProgramRoot(const std::optional<std::filesystem::path>& root) {
     return root ? *root : platform::RootsOfThisProgram().workingRoot;
 }
@@ -165,6 +181,9 @@ int Main(int argc, char** argv) {
     }
     try {
         return runs.at(app.get_subcommands().front())();
+    } catch (const LanguageNotOffered& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 2;
     } catch (const orv::Error& e) {
         std::fprintf(stderr, "%s\n", ErrorReport(e.Kind(), e.what()).c_str());
     } catch (const std::exception& e) {

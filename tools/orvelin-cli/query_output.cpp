@@ -142,7 +142,7 @@ int PrintItemList(const browser::ItemQuery& query, const ListRequest& request,
     return 0;
 }
 
-void PrintFilters(const browser::ItemQuery& query, bool json) {
+void PrintFilters(const browser::ItemQuery& query, const std::vector<const dataset::Language*>& languages, bool json) {
     const FilterChoices choices = query.Run({}).choices;
     std::vector<std::pair<std::string, const std::vector<FilterChoice>*>> filters;
     for (const WordFilter& filter : kWordFilters) filters.emplace_back(filter.key, &(choices.*filter.choices));
@@ -150,6 +150,10 @@ void PrintFilters(const browser::ItemQuery& query, bool json) {
     if (json) {
         Json members = Json::object();
         for (const auto& [key, offered] : filters) members[key] = JsonChoices(*offered);
+        Json codes = Json::array();
+        for (const dataset::Language* language : languages)
+            codes.push_back({{"code", language->code}, {"name", language->ownName}});
+        members["languages"] = std::move(codes);
         Print(JsonMembersByLine(members) + "\n");
         return;
     }

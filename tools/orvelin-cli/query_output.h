@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "browser/item_query.h"
+#include "dataset/languages.h"
 
 namespace orv::cli {
 
@@ -29,7 +30,8 @@ std::set<std::string> RecordedFavourites();
 // Prints the matching items; 2 with a message listing the offered words when a filter word is
 // not offered, 0 otherwise (also when nothing matches).
 int PrintItemList(const browser::ItemQuery& query, const ListRequest& request, const std::set<std::string>& favourites);
-// Prints the offered words of every filter with the number of items each would show.
-void PrintFilters(const browser::ItemQuery& query, bool json);
+// Prints the offered words of every filter with the number of items each would show; the JSON
+// also names the languages the data offers.
+void PrintFilters(const browser::ItemQuery& query, const std::vector<const dataset::Language*>& languages, bool json);
 
 }  // namespace orv::cli

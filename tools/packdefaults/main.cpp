@@ -2,7 +2,8 @@
 //
 // Writes the default data archive in the entry layout the program unpacks: the folder entry
 // "ICO/", the icons "ICO/<name>.png" stored without compression (PNG is compressed already),
-// the folder entry "XML/", then the seven data files deflated, in a fixed order. Every entry
+// the folder entry "XML/", then the seven data files deflated, in a fixed order, and after them
+// the pools of further languages with LANGUAGES.txt. Every entry
 // carries the same time stamp, so that the same input always gives the same archive (the
 // program tells builds apart by the archive's bytes).
 #include <zip.h>
@@ -18,6 +19,8 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "dataset/languages.h"
+#include "dataset/names.h"
 #include "base/save_file.h"
 #include "base/text.h"
 #include "platform/version.h"
@@ -109,6 +112,15 @@ void Pack(const fs::path& out, const fs::path& icoDir, const fs::path& xmlDir) {
             AddFile(z, "ICO/" + icon.filename().string(), icon, ZIP_CM_STORE, keep);
         AddFolder(z, "XML/");
         for (const char* name : kXmlFiles) AddFile(z, std::string("XML/") + name, xmlDir / name, ZIP_CM_DEFLATE, keep);
+        // The texts of the further languages the sample game ships, and the list of them.
+        for (const orv::dataset::Language* language : orv::dataset::HeldLanguages(xmlDir)) {
+            if (language->code == orv::dataset::kGerman) continue;
+            const std::string name(language->poolFile);
+            AddFile(z, "XML/" + name, xmlDir / name, ZIP_CM_DEFLATE, keep);
+        }
+        if (fs::is_regular_file(xmlDir / orv::dataset::kLanguagesFile))
+            AddFile(z, std::string("XML/") + orv::dataset::kLanguagesFile, xmlDir / orv::dataset::kLanguagesFile, ZIP_CM_DEFLATE,
+                    keep);
     } catch (...) {
         zip_discard(z);
         throw;
