@@ -1,6 +1,7 @@
 // The full-size game's filler, grown to small targets around the real sample: same bytes for
 // the same seed, well-formed XML, the sample's groups and texts unchanged in the middle, GUIDs
-// that collide with nothing in the sample, and filler icons spread over the archives.
+// that collide with nothing in the sample, the English texts as a translation of the German
+// ones, and filler icons spread over the archives.
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
@@ -48,6 +49,13 @@ protected:
         std::string out;
         texts_.Produce(Sample().textsBytes, assets_.Records(Sample().assetsBytes),
                        [&](std::string_view piece) { out += piece; });
+        return out;
+    }
+
+    std::string EnglishTexts(FillerTexts& texts) {
+        std::string out;
+        texts.ProduceEnglish(Sample().englishBytes, Sample().textsBytes, assets_.Records(Sample().assetsBytes),
+                             [&](std::string_view piece) { out += piece; });
         return out;
     }
 
@@ -114,6 +122,34 @@ TEST_F(Filler, TextsHoldTheSampleAndANameForTheFillerAssets) {
     EXPECT_EQ(guids.size(), texts_.TextCount());
     for (const FillerRecord& r : assets_.Records(Sample().assetsBytes))
         EXPECT_EQ(guids.count(std::to_string(r.guid)), r.role == FillerRole::kSound ? 0u : 1u) << r.guid;
+}
+
+// Every record of the German file but the sample's gaps, in the same order, in English with the
+// German text's markup; the same bytes whether or not the German file was written first.
+TEST_F(Filler, EnglishTextsTranslateTheGermanRecordForRecord) {
+    const std::string german = Texts();
+    const std::string english = EnglishTexts(texts_);
+    EXPECT_EQ(texts_.EnglishBytes(), english.size());
+    FillerTexts alone(11, reserved_, SmallTargets().textsBytes);  // the German file not yet written
+    EXPECT_EQ(EnglishTexts(alone), english);
+    pugi::xml_document de, en;
+    ASSERT_TRUE(de.load_buffer(german.data(), german.size()));
+    ASSERT_TRUE(en.load_buffer(english.data(), english.size()));
+    const pugi::xpath_node_set enRecords = en.select_nodes("/TextExport/Texts/Text");
+    EXPECT_EQ(enRecords.size(), texts_.EnglishTextCount());
+    std::size_t e = 0, translated = 0;
+    for (const pugi::xpath_node& d : de.select_nodes("/TextExport/Texts/Text")) {
+        const std::string guid = d.node().child_value("GUID");
+        if (kEnglishGaps.count(guid)) continue;
+        ASSERT_LT(e, enRecords.size());
+        const pugi::xml_node record = enRecords[e++].node();
+        ASSERT_EQ(record.child_value("GUID"), guid);
+        const std::string text = record.child_value("Text"), germanText = d.node().child_value("Text");
+        EXPECT_EQ(Markup(text), Markup(germanText)) << guid << ": " << text;
+        translated += text != germanText;
+    }
+    EXPECT_EQ(e, enRecords.size());
+    EXPECT_GT(translated, enRecords.size() * 9 / 10);
 }
 
 TEST(FillerIconSet, SpreadsUniqueIconsOverTwentyTwoArchives) {

@@ -31,6 +31,7 @@ namespace fs = std::filesystem;
 
 constexpr const char* kAssets = "data/config/export/main/asset/assets.xml";
 constexpr const char* kTexts = "data/config/gui/texts_german.xml";
+constexpr const char* kEnglishTexts = "data/config/gui/texts_english.xml";
 
 std::string ReadEntry(const std::string& archive, const char* path) {
     rda::Archive& a = Game().Open(archive);
@@ -75,6 +76,7 @@ TEST(BuiltGame, EachXmlFileLiesInItsArchives) {
     const Case cases[] = {
         {kAssets, {"data25.rda", "data27.rda"}},
         {kTexts, {"data26.rda"}},
+        {kEnglishTexts, {"data26.rda"}},
     };
     for (const Case& c : cases)
         for (const std::string& name : Game().archiveNames)
@@ -85,6 +87,7 @@ TEST(BuiltGame, EachXmlFileLiesInItsArchives) {
 TEST(BuiltGame, CurrentFilesAreTheSourcesByteForByte) {
     EXPECT_EQ(ReadEntry("data27.rda", kAssets), Sample().assetsBytes);
     EXPECT_EQ(ReadEntry("data26.rda", kTexts), Sample().textsBytes);
+    EXPECT_EQ(ReadEntry("data26.rda", kEnglishTexts), Sample().englishBytes);
 }
 
 TEST(BuiltGame, OlderReleaseInData25DiffersInOneValue) {

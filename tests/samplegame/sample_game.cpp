@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <regex>
 #include <stdexcept>
 
 namespace orv::samplegame_test {
@@ -28,6 +29,15 @@ void IndexAssets(SampleGame& s) {
         s.assetsByGuid[n.node().child("Values").child("Standard").child_value("GUID")].push_back(n.node());
 }
 
+std::string TextOf(const pugi::xml_document& texts, const std::string& guid, bool* found) {
+    pugi::xpath_variable_set vars;
+    vars.set("guid", guid.c_str());
+    const pugi::xpath_query query("//Text[GUID=$guid]/Text", &vars);
+    const pugi::xpath_node hit = query.evaluate_node(texts);
+    if (found) *found = static_cast<bool>(hit);
+    return hit ? hit.node().text().get() : "";
+}
+
 pugi::xml_node FirstAssetIn(const SampleGame& s, const std::string& guid) {
     const auto found = s.assetsByGuid.find(guid);
     return found == s.assetsByGuid.end() ? pugi::xml_node() : found->second.front();
@@ -37,8 +47,10 @@ std::unique_ptr<SampleGame> Load() {
     auto s = std::make_unique<SampleGame>();
     s->assetsBytes = ReadFile(kFolder / "assets.xml");
     s->textsBytes = ReadFile(kFolder / "texts_german.xml");
+    s->englishBytes = ReadFile(kFolder / "texts_english.xml");
     Parse(s->assets, s->assetsBytes, "assets.xml");
     Parse(s->texts, s->textsBytes, "texts_german.xml");
+    Parse(s->english, s->englishBytes, "texts_english.xml");
     IndexAssets(*s);
     const pugi::xml_node crafter = FirstAssetIn(*s, "77");
     s->moderate = Texts(crafter, "Values/ItemCrafter/CraftableItemsInRegion/Moderate/CraftableItems/Item/Item");
@@ -68,13 +80,17 @@ const std::vector<pugi::xml_node>& AssetsOf(const std::string& guid) {
 
 pugi::xml_node AssetOf(const std::string& guid) { return FirstAssetIn(Sample(), guid); }
 
-std::string German(const std::string& guid, bool* found) {
-    pugi::xpath_variable_set vars;
-    vars.set("guid", guid.c_str());
-    const pugi::xpath_query query("//Text[GUID=$guid]/Text", &vars);
-    const pugi::xpath_node hit = query.evaluate_node(Sample().texts);
-    if (found) *found = static_cast<bool>(hit);
-    return hit ? hit.node().text().get() : "";
+std::string German(const std::string& guid, bool* found) { return TextOf(Sample().texts, guid, found); }
+
+std::string English(const std::string& guid, bool* found) { return TextOf(Sample().english, guid, found); }
+
+std::vector<std::string> Markup(const std::string& text) {
+    static const std::regex kMarkup(R"(<[^>]*>|\[[^\[\]]*(\[[^\]]*\][^\[\]]*)?\]|%s|\{[^}]*\}|\n)");
+    std::vector<std::string> found;
+    for (auto m = std::sregex_iterator(text.begin(), text.end(), kMarkup); m != std::sregex_iterator(); ++m)
+        found.push_back(m->str());
+    std::sort(found.begin(), found.end());
+    return found;
 }
 
 std::string Eval(const pugi::xml_node& node, const std::string& query) {

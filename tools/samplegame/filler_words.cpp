@@ -1,5 +1,7 @@
 #include "tools/samplegame/filler_words.h"
 
+#include <iterator>
+
 namespace orv::samplegame {
 namespace {
 
@@ -41,6 +43,36 @@ const char* const kGermanSentences[] = {
     "Wird bei Gebrauch verbraucht, hinterlässt aber einen bleibenden Eindruck.",
     "Ölgetrieben, zuverlässig und überraschend leise.",
     "Für den täglichen Gebrauch in Fabriken jeder Größe geeignet."};
+// The English of the three German lists, entry for entry: a draw picks the translation of the
+// German word or sentence it picks there.
+const char* const kEnglishAdjectives[] = {
+    "Improved", "Old",       "Magnificent",   "Rusty",    "Gilded", "Heavy",    "Light",    "Royal",
+    "Northern", "Cast-Iron", "Steam-Powered", "Patented", "Modest", "Splendid", "Portable", "Oversized"};
+const char* const kEnglishNouns[] = {"Steam Boiler", "Loom",     "Compass", "Lighthouse", "Stove",
+                                     "Anvil",        "Pulley",   "Crane",   "Bellows",    "Crucible",
+                                     "Sextant",      "Kiln",     "Granary", "Smokehouse", "Bucket Wheel Excavator",
+                                     "Icebox",       "Spyglass", "Sled",    "Gas Mantle", "Dynamo"};
+const char* const kEnglishSentences[] = {"Increases the productivity of all surrounding businesses.",
+                                         "A masterpiece of engineering that would impress even Prince Luminar.",
+                                         "The workers swear that it hums quietly at night.",
+                                         "Reduces the need for workforce while stocks last.",
+                                         "Made from the finest steel in the workshops of Crown Falls.",
+                                         "Whoever owns this need not worry about fires any more – well, hardly.",
+                                         "A gift from the Queen to her most loyal subjects.",
+                                         "The residents of the Arctic value it most when the cold sets in.",
+                                         "Loud, smoky and incredibly useful.&lt;br/&gt;Please do not operate indoors.",
+                                         "Raises the residents' happiness by a good measure.",
+                                         "A little tarnished after long years at sea, but it works perfectly.",
+                                         "An heirloom from Grandfather's day, carefully kept and oiled.",
+                                         "With this device, the harvest is in before the first frost.",
+                                         "The traders at the harbour pay considerable sums for pieces like this.",
+                                         "Said to have accompanied Captain Ellsworth on his last voyage.",
+                                         "Consumed on use, but leaves a lasting impression.",
+                                         "Oil-powered, reliable and surprisingly quiet.",
+                                         "Suitable for everyday use in factories of every size."};
+static_assert(std::size(kEnglishAdjectives) == std::size(kGermanAdjectives));
+static_assert(std::size(kEnglishNouns) == std::size(kGermanNouns));
+static_assert(std::size(kEnglishSentences) == std::size(kGermanSentences));
 const char* const kGroupWords[] = {
     "Buildings",   "Items",         "Quests",  "Ships",       "Texts",    "Audio",  "Buffs",    "Goods", "Residences",
     "Expeditions", "Notifications", "Rewards", "Specialists", "Moderate", "Arctic", "Colony01", "DLC"};
@@ -50,6 +82,24 @@ const char* const kFileWords[] = {"boiler",   "lantern",   "compass", "harpoon",
                                   "bugle",    "medal",     "banner",  "portrait", "map",   "letter", "statue"};
 
 const char* const kRoman[] = {"I", "II", "III", "IV", "V"};
+
+// One draw sequence for both languages, so that a seed gives a German text and its translation.
+template <size_t A, size_t N>
+std::string TextName(Random& rng, const char* const (&adjectives)[A], const char* const (&nouns)[N]) {
+    std::string name = std::string(rng.Pick(adjectives)) + " " + rng.Pick(nouns);
+    if (rng.Percent(30)) name += std::string(" ") + rng.Pick(kRoman);
+    return name;
+}
+
+template <size_t N>
+std::string Sentences(Random& rng, int count, const char* const (&sentences)[N]) {
+    std::string text;
+    for (int i = 0; i < count; ++i) {
+        if (i) text += ' ';
+        text += rng.Pick(sentences);
+    }
+    return text;
+}
 
 }  // namespace
 
@@ -63,20 +113,13 @@ std::string InternalName(Random& rng, const char* kind) {
     return std::string(kind) + " " + rng.Pick(kKinds) + " " + std::to_string(rng.Between(1, 9999));
 }
 
-std::string GermanName(Random& rng) {
-    std::string name = std::string(rng.Pick(kGermanAdjectives)) + " " + rng.Pick(kGermanNouns);
-    if (rng.Percent(30)) name += std::string(" ") + rng.Pick(kRoman);
-    return name;
-}
+std::string GermanName(Random& rng) { return TextName(rng, kGermanAdjectives, kGermanNouns); }
 
-std::string GermanSentences(Random& rng, int count) {
-    std::string text;
-    for (int i = 0; i < count; ++i) {
-        if (i) text += ' ';
-        text += rng.Pick(kGermanSentences);
-    }
-    return text;
-}
+std::string GermanSentences(Random& rng, int count) { return Sentences(rng, count, kGermanSentences); }
+
+std::string EnglishTextName(Random& rng) { return TextName(rng, kEnglishAdjectives, kEnglishNouns); }
+
+std::string EnglishSentences(Random& rng, int count) { return Sentences(rng, count, kEnglishSentences); }
 
 std::string GroupName(Random& rng) { return std::string(rng.Pick(kKinds)) + " " + rng.Pick(kGroupWords); }
 

@@ -15,7 +15,7 @@ void AddSampleIcons(GamePlan& plan, const SampleSources& sample, const std::vect
 
 GameXml SmallGameXml(const SampleSources& sample) {
     return GameXml{sample.assets, ApplyChange(sample.assets, OlderReleaseChange()), sample.texts,
-                   ApplyChange(sample.assets, DeletedBlockChange())};
+                   ApplyChange(sample.assets, DeletedBlockChange()), sample.englishTexts};
 }
 
 FullSizeFiller::FullSizeFiller(const SampleSources& sample, uint64_t seed, FillerTargets targets)
@@ -33,6 +33,9 @@ void FullSizeFiller::AddTo(GamePlan& plan, const std::vector<const IconLevels*>&
     xml.olderAssets = rda::FileContent::FromProducer([this](const Emit& emit) { assets_.Produce(olderSample_, emit); });
     xml.texts = rda::FileContent::FromProducer(
         [this](const Emit& emit) { texts_.Produce(sample_.texts, assets_.Records(sample_.assets), emit); });
+    xml.englishTexts = rda::FileContent::FromProducer([this](const Emit& emit) {
+        texts_.ProduceEnglish(sample_.englishTexts, sample_.texts, assets_.Records(sample_.assets), emit);
+    });
     // A deleted block is skipped by every reader; the small stale copy is enough to prove it.
     xml.deletedAssets = ApplyChange(sample_.assets, DeletedBlockChange());
     plan.AddXml(std::move(xml));

@@ -17,6 +17,7 @@ namespace orv::samplegame {
 void AddSampleIcons(GamePlan& plan, const SampleSources& sample, const std::vector<IconLevels>& encoded);
 
 // The small game's XML files: the sample's own, an older release and a deleted stale copy.
+// Both text files are the sample's as they are.
 GameXml SmallGameXml(const SampleSources& sample);
 
 // The filler of the full-size game. The archive producers read this object while the archives
@@ -32,6 +33,8 @@ public:
     size_t AssetCount() const { return assets_.AssetCount(); }
     uint64_t TextsBytes() const { return texts_.Bytes(); }
     size_t TextCount() const { return texts_.TextCount(); }
+    uint64_t EnglishTextsBytes() const { return texts_.EnglishBytes(); }
+    size_t EnglishTextCount() const { return texts_.EnglishTextCount(); }
 
 private:
     const SampleSources& sample_;

@@ -63,7 +63,10 @@ void GamePlan::AddBlock(const std::string& archive, rda::BlockSpec block) {
 
 void GamePlan::AddXml(GameXml xml) {
     AddBlock("data25.rda", {rda::kCompressed, {File(kAssetsPath, std::move(xml.olderAssets))}});
-    AddBlock("data26.rda", {0, {File(kTextsPath, std::move(xml.texts))}});
+    // The game's languages lie side by side, each in one archive only; the English file follows
+    // the German one in its block, which keeps the German file's place and bytes.
+    AddBlock("data26.rda",
+             {0, {File(kTextsPath, std::move(xml.texts)), File(kEnglishTextsPath, std::move(xml.englishTexts))}});
     AddBlock("data27.rda", {rda::kCompressed, {File(kAssetsPath, std::move(xml.assets))}});
     // A patch marks the replaced block deleted; putting it after the live one means that a
     // reader that forgets the flag picks the stale file.

@@ -22,12 +22,13 @@ struct ArchiveSpec {
 
 uint32_t BlockFlags(BlockKind kind);
 
-// The four XML files of data25.rda to data27.rda.
+// The five XML files of data25.rda to data27.rda.
 struct GameXml {
     rda::FileContent assets;         // data27.rda, the current file
     rda::FileContent olderAssets;    // data25.rda, an older release
     rda::FileContent texts;          // data26.rda
     rda::FileContent deletedAssets;  // data27.rda, in a block marked deleted after the current one
+    rda::FileContent englishTexts;   // data26.rda, beside the German texts
 };
 
 class GamePlan {

@@ -42,6 +42,8 @@ void CountXml(GameFigures& f, const SampleSources& sample, const FullSizeFiller*
     f.assets = filler ? filler->AssetCount() : CountOccurrences(sample.assets, "<Standard>");
     f.textsBytes = filler ? filler->TextsBytes() : sample.texts.size();
     f.texts = filler ? filler->TextCount() : CountOccurrences(sample.texts, "<GUID>");
+    f.englishTextsBytes = filler ? filler->EnglishTextsBytes() : sample.englishTexts.size();
+    f.englishTexts = filler ? filler->EnglishTextCount() : CountOccurrences(sample.englishTexts, "<GUID>");
 }
 
 void Build(const Options& options) {

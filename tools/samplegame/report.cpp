@@ -26,11 +26,13 @@ void PrintReport(std::ostream& out, const std::filesystem::path& outDir, const G
     for (const WrittenArchive& a : f.archives) total += a.bytes;
     out << (f.fullSize ? "Full-size" : "Small") << " sample game written to " << outDir.string() << " in " << seconds
         << " s\n"
-        << "  assets.xml:       " << Grouped(f.assetsBytes) << " bytes, " << Grouped(f.assets) << " assets\n"
-        << "  texts_german.xml: " << Grouped(f.textsBytes) << " bytes, " << Grouped(f.texts) << " texts\n"
-        << "  icon textures:    " << Grouped(f.icons) << " (_0, each with _1 and _2) in " << f.iconArchives
+        << "  assets.xml:        " << Grouped(f.assetsBytes) << " bytes, " << Grouped(f.assets) << " assets\n"
+        << "  texts_german.xml:  " << Grouped(f.textsBytes) << " bytes, " << Grouped(f.texts) << " texts\n"
+        << "  texts_english.xml: " << Grouped(f.englishTextsBytes) << " bytes, " << Grouped(f.englishTexts)
+        << " texts\n"
+        << "  icon textures:     " << Grouped(f.icons) << " (_0, each with _1 and _2) in " << f.iconArchives
         << " archives\n"
-        << "  maindata:         " << f.archives.size() << " archives, " << Grouped(total) << " bytes\n";
+        << "  maindata:          " << f.archives.size() << " archives, " << Grouped(total) << " bytes\n";
     for (const WrittenArchive& a : f.archives) out << "    " << a.name << "  " << Grouped(a.bytes) << "\n";
 }
 

@@ -14,6 +14,8 @@ struct GameFigures {
     size_t assets = 0;
     uint64_t textsBytes = 0;
     size_t texts = 0;
+    uint64_t englishTextsBytes = 0;
+    size_t englishTexts = 0;
     size_t icons = 0;         // textures at level 0
     size_t iconArchives = 0;  // archives holding any of them
     std::vector<WrittenArchive> archives;

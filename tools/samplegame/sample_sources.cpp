@@ -9,6 +9,7 @@ SampleSources LoadSample(const std::filesystem::path& folder) {
     s.folder = folder;
     s.assets = ReadFile(folder / "assets.xml");
     s.texts = ReadFile(folder / "texts_german.xml");
+    s.englishTexts = ReadFile(folder / "texts_english.xml");
     s.icons = ReadIconTable(folder / "icons.txt");
     return s;
 }

@@ -12,6 +12,7 @@ struct SampleSources {
     std::filesystem::path folder;  // data/samplegame
     std::string assets;            // assets.xml, byte for byte
     std::string texts;             // texts_german.xml, byte for byte
+    std::string englishTexts;      // texts_english.xml, byte for byte
     std::vector<IconRow> icons;    // icons.txt
 
     std::filesystem::path GlyphFolder() const { return folder / "glyphs"; }
@@ -20,8 +21,9 @@ struct SampleSources {
 // Throws Error(kFileError) for a missing or unreadable file.
 SampleSources LoadSample(const std::filesystem::path& folder);
 
-// Inner paths of the game's two XML files.
+// Inner paths of the game's XML files: the assets and the texts in two of its languages.
 inline constexpr const char* kAssetsPath = "data/config/export/main/asset/assets.xml";
 inline constexpr const char* kTextsPath = "data/config/gui/texts_german.xml";
+inline constexpr const char* kEnglishTextsPath = "data/config/gui/texts_english.xml";
 
 }  // namespace orv::samplegame
