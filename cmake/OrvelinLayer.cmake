@@ -156,7 +156,10 @@ function(orvelin_test name)
     endif()
     # Wine keeps the host's QT_* variables from Windows programs and hands WINEQT_* on as QT_*.
     list(TRANSFORM T_ENV REPLACE "^QT_" "WINEQT_")
-    set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${T_ENV}")
+    # Wine's crash handler ends a crashed program with exit code 0: a test program passes only
+    # when GoogleTest printed its summary, and fails on any failed case.
+    set_tests_properties(${tests} PROPERTIES ENVIRONMENT "${T_ENV}" PASS_REGULAR_EXPRESSION "\\[  PASSED  \\]"
+                                             FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
   else()
     gtest_discover_tests(${name} TEST_PREFIX "${name}." DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "${T_ENV}")
   endif()
