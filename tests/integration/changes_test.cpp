@@ -167,6 +167,20 @@ TEST_F(ChangesAfterAnUpdate, JsonIsTheLibrarysResult) {
     }
 }
 
+// In English both sets are read in English: the names are English, and the update, which
+// edited only German texts, changes no description there.
+TEST_F(ChangesAfterAnUpdate, InAnotherLanguageBothSetsSpeakIt) {
+    const Json json =
+        ChangesJson({"--root", Root("B").string(), "--old", Root("A").string(), "--language", "en", "--json"});
+    std::vector<std::string> guids;
+    for (const Json& item : json["changed"]) guids.push_back(item["guid"].get<std::string>());
+    EXPECT_EQ(guids, (std::vector<std::string>{"112366", "112374"}));
+    const LoadedSet now(Xml("B"));
+    const dataset::ShortItem* item = now.docs.FindShortItem("112366");
+    ASSERT_NE(item, nullptr);
+    EXPECT_NE(json["changed"][0]["name"].get<std::string>(), item->name);  // not the German name
+}
+
 TEST_F(ChangesAfterAnUpdate, TextHasOneBlockPerItemByGuid) {
     const ProgramOutput run = Changes({"--root", Root("B").string(), "--old", Root("A").string()});
     EXPECT_EQ(run.exitCode, 0) << run.err;
@@ -258,7 +272,8 @@ TEST(CliChanges, RefusesUnknownOptions) {
              {"changes", "--game", "x"}, {"changes", "--old"}, {"changes", "--root"}, {"changes", "extra"}}) {
         const ProgramOutput run = RunCli(args);
         EXPECT_EQ(run.exitCode, 2) << args.back();
-        EXPECT_NE(run.err.find("changes [--root ORDNER] [--old ORDNER] [--json]"), std::string::npos);
+        EXPECT_NE(run.err.find("changes [--root ORDNER] [--language SPRACHE] [--old ORDNER] [--json]"),
+                  std::string::npos);
     }
 }
 

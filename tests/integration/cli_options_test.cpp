@@ -41,7 +41,7 @@ TEST(CliOptions, ALineThatDoesNotFitGivesTheCommandsUsage) {
         "list [--root ORDNER] [--language SPRACHE] [--region Moderate|Arctic|all] [--search TEXT] [--rarity WORT] [--place WORT] "
         "[--effect WIRKUNG] [--favourites] [--sort list|name|rarity|price] [--json]";
     const std::string kAll = std::string("BEFEHL [ARGUMENTE]\n") +
-                             "  changes [--root ORDNER] [--old ORDNER] [--json]\n"
+                             "  changes [--root ORDNER] [--language SPRACHE] [--old ORDNER] [--json]\n"
                              "  describe GUID [--root ORDNER] [--language SPRACHE] [--json]\n"
                              "  export [--root ORDNER] [--language SPRACHE] --format markdown|json\n"
                              "  filters [--root ORDNER] [--language SPRACHE] [--json]\n"

@@ -15,6 +15,7 @@
 #include "browser/data_set_changes.h"
 #include "browser/documents.h"
 #include "command.h"
+#include "dataset/languages.h"
 #include "dataset/origin.h"
 #include "dataset/sets.h"
 #include "platform/data_set_lock.h"
@@ -34,6 +35,7 @@ constexpr const char* kNoPreviousSet = "Keine vorherigen Daten vorhanden: es gib
 
 struct ChangesOptions {
     std::optional<fs::path> root, old;
+    std::string language{dataset::kGerman};
     bool json = false;
 };
 
@@ -48,8 +50,8 @@ struct DataSet {
 
 // False (with the reasons on standard error) when a file of the set is missing or broken: a
 // comparison with half a set would report every item of the other half as gone.
-bool Load(DataSet& set) {
-    const std::vector<std::string> messages = set.docs.LoadDocuments(set.xmlFolder);
+bool Load(DataSet& set, const std::string& language) {
+    const std::vector<std::string> messages = set.docs.LoadDocuments(set.xmlFolder, language);
     set.stamp = dataset::ReadDataSetStamp(set.xmlFolder);
     if (messages.empty()) return true;
     std::fprintf(stderr, "Die Daten in \"%s\" sind unvollständig:\n", PathToUtf8(set.xmlFolder).c_str());
@@ -163,7 +165,10 @@ int Changes(const ChangesOptions& o) {
         std::fputs(kNoPreviousSet, o.json ? stderr : stdout);
         return 0;
     }
-    if (!Load(before) || !Load(now)) return 1;
+    // Both sets in the chosen language: a text in two languages would count as changed.
+    RequireOffered(now.xmlFolder, o.language);
+    RequireOffered(before.xmlFolder, o.language);
+    if (!Load(before, o.language) || !Load(now, o.language)) return 1;
     const DataSetChanges changes = browser::CompareDataSets(before.docs, now.docs);
     Print(o.json ? Json(changes, before, now) : Text(changes, before, now));
     return 0;
@@ -172,6 +177,7 @@ int Changes(const ChangesOptions& o) {
 CommandRun ChangesCommand(CLI::App& command) {
     auto o = std::make_shared<ChangesOptions>();
     AddRoot(command, o->root);
+    AddLanguage(command, o->language);
     AddPath(
         command, "--old", [o](fs::path dir) { o->old = std::move(dir); },
         "Ein anderer Arbeitsordner zum Vergleich, etwa eine Sicherung (sonst die Daten, die der letzte Lauf ersetzt hat)")
