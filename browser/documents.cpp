@@ -14,6 +14,12 @@ constexpr std::array<const char*, Documents::kFileCount> kFiles{dataset::kShortI
 
 xml::Node RootOrNull(const xml::Document& doc) { return doc.HasRoot() ? doc.Root() : xml::Node(); }
 
+// Why a document that did not load is missing: its parser's reason, or that the file is not there.
+std::string LoadMessage(const xml::Document& doc, std::string_view file) {
+    const std::string reason = doc.LoadError();
+    return reason.empty() ? "Die XML-Datei \"" + std::string(file) + "\" fehlt." : reason;
+}
+
 // The first item of every GUID.
 std::unordered_map<std::string, std::size_t> IndexShortItems(const std::vector<dataset::ShortItem>& items) {
     std::unordered_map<std::string, std::size_t> index;
@@ -34,9 +40,7 @@ std::vector<std::string> Documents::LoadDocuments(const std::filesystem::path& x
     if (languageDoc_.HasRoot()) {
         languageTexts_ = xml::GuidIndex::ForTexts(languageDoc_.Root());
     } else {
-        // The German texts stand in for the whole language.
-        const std::string reason = languageDoc_.LoadError();
-        messages.push_back(reason.empty() ? "Die XML-Datei \"" + std::string(chosen->poolFile) + "\" fehlt." : reason);
+        messages.push_back(LoadMessage(languageDoc_, chosen->poolFile));  // German stands in for it
     }
     return messages;
 }
@@ -55,9 +59,7 @@ std::vector<std::string> Documents::Adopt(xml::Document shortItems, xml::Documen
 std::vector<std::string> Documents::Take(std::vector<xml::Document> docs) {
     std::vector<std::string> messages;
     for (std::size_t i = 0; i < docs.size(); ++i) {
-        if (docs[i].HasRoot()) continue;
-        const std::string reason = docs[i].LoadError();
-        messages.push_back(reason.empty() ? "Die XML-Datei \"" + std::string(kFiles[i]) + "\" fehlt." : reason);
+        if (!docs[i].HasRoot()) messages.push_back(LoadMessage(docs[i], kFiles[i]));
     }
     docs_ = std::move(docs);
     language_ = dataset::kGerman;

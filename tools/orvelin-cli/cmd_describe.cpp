@@ -43,8 +43,7 @@ struct Session {
         // A run killed while it swapped the data in is finished first, so that what is read
         // is one whole data set.
         platform::RepairWorkingRoot(folders);
-        RequireOffered(folders.XmlFolder, language);
-        languages = dataset::HeldLanguages(folders.XmlFolder);
+        languages = RequireOffered(folders.XmlFolder, language);
         // The icons the window would find, with their real sizes: the header is laid out
         // around the item's icon.
         browser::AddIconFolder(images, folders.IconFolder);

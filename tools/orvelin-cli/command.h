@@ -11,6 +11,8 @@
 
 #include <CLI/CLI.hpp>
 
+#include "dataset/languages.h"
+
 namespace orv::cli {
 
 using CommandRun = std::function<int()>;
@@ -45,8 +47,9 @@ class LanguageNotOffered : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
-// Throws LanguageNotOffered unless the data set in `xmlFolder` holds `code`.
-void RequireOffered(const std::filesystem::path& xmlFolder, const std::string& code);
+// The languages the data set in `xmlFolder` holds; throws LanguageNotOffered unless `code` is
+// one of them.
+std::vector<const dataset::Language*> RequireOffered(const std::filesystem::path& xmlFolder, const std::string& code);
 
 // --root, else the working root the window uses: ORVELIN_ROOT, the folder of this program for
 // a portable copy or the build tree, the user's data folder for an installed copy.

@@ -139,11 +139,12 @@ void AddLanguage(CLI::App& command, std::string& code) {
         ->type_name("SPRACHE");
 }
 
-void RequireOffered(const std::filesystem::path& xmlFolder, const std::string& code) {
+std::vector<const dataset::Language*> RequireOffered(const std::filesystem::path& xmlFolder, const std::string& code) {
     const dataset::Language* wanted = dataset::FindLanguage(code);
+    std::vector<const dataset::Language*> held = dataset::HeldLanguages(xmlFolder);
     std::string offered;
-    for (const dataset::Language* language : dataset::HeldLanguages(xmlFolder)) {
-        if (language == wanted) return;
+    for (const dataset::Language* language : held) {
+        if (language == wanted) return held;
         offered += (offered.empty() ? "" : ", ") + std::string(language->code);
     }
     throw LanguageNotOffered("Die Sprache \"" + code + "\" bieten die Daten nicht an; sie bieten: " + offered + ".");
