@@ -4,16 +4,17 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+#include <string>
+
 #include "app/look.h"
+#include "app/own_text.h"
+#include "app/qt_text.h"
 
 namespace orv::app {
 
 namespace {
 
-constexpr const char* kSummary = "Seit %1%2: %3 neu, %4 geändert, %5 entfernt";
-// Only a version that changed is worth naming.
-constexpr const char* kVersions = " (Spielversion %1 → %2)";
-constexpr const char* kHint = "Entfernte Items anzeigen";
+constexpr const char* kHint = TrNoop("List", "Entfernte Items anzeigen");
 // In the light boxes of the filter column, so that it reads as something to click.
 constexpr const char* kLineStyle =
     "QLabel { background: rgb(240, 240, 240); border: 1px solid rgb(160, 160, 160); border-radius: 2px; }"
@@ -21,28 +22,34 @@ constexpr const char* kLineStyle =
     "QLabel:focus { border-color: rgb(120, 95, 55); }";
 constexpr QMargins kTextMargins{6, 3, 6, 3};
 
-QString Version(const std::optional<std::string>& version) {
-    return QString::fromStdString(version.value_or(kUnknownWord));
-}
+std::string Version(const std::optional<std::string>& version) { return version ? *version : Tr("List", kUnknownWord); }
+
+std::string Count(std::size_t n) { return std::to_string(n); }
 
 }  // namespace
 
-QString GermanDate(const std::optional<std::string>& made) {
+// Day, month and year in the order of the language's pattern, day and month with two digits.
+QString ShownDate(const std::optional<std::string>& made) {
     const QDateTime time = made ? QDateTime::fromString(QString::fromStdString(*made), Qt::ISODate) : QDateTime();
-    if (!time.isValid()) return QString::fromLatin1(kUnknownWord);
-    return time.toLocalTime().toString(QStringLiteral("dd.MM.yyyy"));
+    if (!time.isValid()) return QtText(Tr("List", kUnknownWord));
+    const QDate day = time.toLocalTime().date();
+    const auto part = [&day](const char* format) { return day.toString(QLatin1String(format)).toStdString(); };
+    return QtText(FillIn(Tr("List", "%1.%2.%3"), {part("dd"), part("MM"), part("yyyy")}));
 }
 
+// Only a version that changed is worth naming.
 QString ChangesSummary(const dataset::DataSetStamp& before, const dataset::DataSetStamp& now,
                        const browser::DataSetChanges& changes) {
-    const QString versions = Version(before.version) == Version(now.version)
-                                 ? QString()
-                                 : QString::fromUtf8(kVersions).arg(Version(before.version), Version(now.version));
-    return QString::fromUtf8(kSummary)
-        .arg(GermanDate(before.made), versions)
-        .arg(changes.added.size())
-        .arg(changes.changed.size())
-        .arg(changes.removed.size());
+    const std::string date = ShownDate(before.made).toStdString();
+    const std::string from = Version(before.version);
+    const std::string to = Version(now.version);
+    const std::string added = Count(changes.added.size());
+    const std::string changed = Count(changes.changed.size());
+    const std::string removed = Count(changes.removed.size());
+    if (from == to)
+        return QtText(FillIn(Tr("List", "Seit %1: %2 neu, %3 geändert, %4 entfernt"), {date, added, changed, removed}));
+    return QtText(FillIn(Tr("List", "Seit %1 (Spielversion %2 → %3): %4 neu, %5 geändert, %6 entfernt"),
+                         {date, from, to, added, changed, removed}));
 }
 
 ChangesLine::ChangesLine(QWidget* parent) : QLabel(parent) {
@@ -58,7 +65,7 @@ ChangesLine::ChangesLine(QWidget* parent) : QLabel(parent) {
     setPalette(palette);
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::TabFocus);
-    setToolTip(QString::fromUtf8(kHint));
+    SetOwnText(this, "toolTip", "List", kHint);
     hide();
 }
 

@@ -9,16 +9,18 @@
 #include <optional>
 #include <string>
 
+#include "base/program_text.h"
 #include "browser/data_set_changes.h"
 #include "dataset/origin.h"
 
 namespace orv::app {
 
-inline constexpr const char* kUnknownWord = "unbekannt";
+inline constexpr const char* kUnknownWord = TrNoop("List", "unbekannt");
 
-// The day of a stamp's time ("2024-03-05T14:07:09Z") in the player's time zone, as Germans
-// write it ("05.03.2024"); "unbekannt" without a time or for one that cannot be read.
-QString GermanDate(const std::optional<std::string>& made);
+// The day of a stamp's time ("2024-03-05T14:07:09Z") in the player's time zone, as the
+// program's language writes it (German "05.03.2024"); "unbekannt" without a time or for one
+// that cannot be read.
+QString ShownDate(const std::optional<std::string>& made);
 QString ChangesSummary(const dataset::DataSetStamp& before, const dataset::DataSetStamp& now,
                        const browser::DataSetChanges& changes);
 

@@ -7,7 +7,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "app/qt_text.h"
 #include "base/path_text.h"
+#include "base/program_text.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -27,11 +29,15 @@ bool IsGuid(const QString& text) {
 
 CommandLine ParseCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription("Orvelin: die Gegenstände des Handwerkers aus Anno 1800");
-    const QCommandLineOption game("game", "Hauptverzeichnis des Spiels Anno 1800.", "DIR");
-    const QCommandLineOption screenshot("screenshot", "Fenster als PNG speichern und beenden.", "FILE");
-    const QCommandLineOption item("item", "Mit --screenshot: diesen Gegenstand im Detailfeld zeigen.", "GUID");
-    const QCommandLineOption developer("developer", "Die Schaltflächen der einzelnen Vorbereitungsschritte zeigen.");
+    parser.setApplicationDescription(
+        QtText(Tr("CommandLine", "Orvelin: die Gegenstände des Handwerkers aus Anno 1800")));
+    const QCommandLineOption game("game", QtText(Tr("CommandLine", "Hauptverzeichnis des Spiels Anno 1800.")), "DIR");
+    const QCommandLineOption screenshot("screenshot",
+                                        QtText(Tr("CommandLine", "Fenster als PNG speichern und beenden.")), "FILE");
+    const QCommandLineOption item(
+        "item", QtText(Tr("CommandLine", "Mit --screenshot: diesen Gegenstand im Detailfeld zeigen.")), "GUID");
+    const QCommandLineOption developer(
+        "developer", QtText(Tr("CommandLine", "Die Schaltflächen der einzelnen Vorbereitungsschritte zeigen.")));
     parser.addOption(game);
     parser.addOption(screenshot);
     parser.addOption(developer);
@@ -45,7 +51,8 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
         return result;
     }
     if (!parser.positionalArguments().isEmpty()) {
-        result.error = "Unbekanntes Argument: " + parser.positionalArguments().first();
+        result.error = QtText(FillIn(Tr("CommandLine", "Unbekanntes Argument: %1"),
+                                     {parser.positionalArguments().first().toStdString()}));
         return result;
     }
     if (parser.isSet(help) || parser.isSet(version)) {
@@ -60,9 +67,10 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     if (parser.isSet(item)) {
         const QString guid = parser.value(item);
         if (!IsGuid(guid)) {
-            result.error = "--item erwartet eine GUID aus Ziffern: " + guid;
+            result.error =
+                QtText(FillIn(Tr("CommandLine", "--item erwartet eine GUID aus Ziffern: %1"), {guid.toStdString()}));
         } else if (!result.screenshot) {
-            result.error = "--item gilt nur zusammen mit --screenshot";
+            result.error = QtText(Tr("CommandLine", "--item gilt nur zusammen mit --screenshot"));
         } else {
             result.item = guid.toStdString();
         }

@@ -11,16 +11,21 @@
 #include <QVBoxLayout>
 
 #include <array>
+#include <string>
 
 #include "app/look.h"
+#include "app/own_text.h"
+#include "app/qt_text.h"
+#include "base/program_text.h"
 
 namespace orv::app {
 
 namespace {
 
-constexpr const char* kPlaceholder = "Suchen …";
-constexpr const char* kAll = "alle";
-constexpr const char* kChangesOnlyHint = "Nur die Items, die das letzte Spielupdate neu gebracht oder geändert hat";
+constexpr const char* kPlaceholder = TrNoop("List", "Suchen …");
+constexpr const char* kAll = TrNoop("List", "alle");
+constexpr const char* kChangesOnlyHint =
+    TrNoop("List", "Nur die Items, die das letzte Spielupdate neu gebracht oder geändert hat");
 constexpr int kFieldHeight = 26;
 constexpr int kCaptionHeight = 16;
 constexpr int kLineHeight = 18;
@@ -31,14 +36,14 @@ constexpr int kVisibleEntries = 20;
 
 struct SortChoice {
     browser::SortOrder order;
-    const char* word;  // as the record keeps it
-    const char* caption;
+    const char* word;     // as the record keeps it
+    const char* caption;  // as the drop-down shows it, in the program's language
 };
 constexpr std::array<SortChoice, 4> kSortChoices{{
-    {browser::SortOrder::List, "list", "Listenreihenfolge"},
-    {browser::SortOrder::Name, "name", "Name"},
-    {browser::SortOrder::Rarity, "rarity", "Seltenheit"},
-    {browser::SortOrder::Price, "price", "Verkaufspreis"},
+    {browser::SortOrder::List, "list", TrNoop("List", "Listenreihenfolge")},
+    {browser::SortOrder::Name, "name", TrNoop("List", "Name")},
+    {browser::SortOrder::Rarity, "rarity", TrNoop("List", "Seltenheit")},
+    {browser::SortOrder::Price, "price", TrNoop("List", "Verkaufspreis")},
 }};
 
 // A drop-down whose closed box shortens a long entry with "…" instead of cutting it off. Its
@@ -65,8 +70,9 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
     widget->setPalette(palette);
 }
 
-QLabel* ColumnLabel(const QString& name, const QString& text, QWidget* parent) {
-    auto* label = new QLabel(text, parent);
+QLabel* ColumnLabel(const QString& name, const char* caption, QWidget* parent) {
+    auto* label = new QLabel(parent);
+    if (caption) SetOwnText(label, "text", "List", caption);
     label->setObjectName(name);
     label->setFont(LayoutFont("Segoe UI Semibold", 13));
     SetTextColour(label, kColumnText);
@@ -77,8 +83,10 @@ QLabel* ColumnLabel(const QString& name, const QString& text, QWidget* parent) {
 // The whole chosen entry, for a box too narrow to show it.
 void ShowChoiceTip(QComboBox* box) { box->setToolTip(box->currentIndex() > 0 ? box->currentText() : QString()); }
 
+// The word is the panel's (a rarity, a place of use, an effect caption) and stays the entry's
+// data, the key the query and the record know; only the entry shows it in the program's language.
 QString EntryText(const browser::FilterChoice& choice) {
-    return QString("%1 (%2)").arg(QString::fromStdString(choice.word)).arg(choice.count);
+    return QString("%1 (%2)").arg(QtText(choice.shown.empty() ? choice.word : choice.shown)).arg(choice.count);
 }
 
 }  // namespace
@@ -94,35 +102,62 @@ FilterColumn::FilterColumn(QWidget* parent) : QWidget(parent) {
 
     search_ = new QLineEdit(this);
     search_->setObjectName("SearchEdit");
-    search_->setPlaceholderText(QString::fromUtf8(kPlaceholder));
+    SetOwnText(search_, "placeholderText", "List", kPlaceholder);
     search_->setClearButtonEnabled(true);
     search_->setFixedHeight(kFieldHeight + 2);
     layout_->addWidget(search_);
     layout_->addSpacing(kSectionGap);
     connect(search_, &QLineEdit::textChanged, this, &FilterColumn::Changed);
 
-    rarity_.box = AddDropDown("RarityFilter", "Seltenheit");
-    place_.box = AddDropDown("PlaceFilter", "Einsatzort");
-    effect_.box = AddDropDown("EffectFilter", "Wirkung");
-    sort_ = AddDropDown("SortOrder", "Sortierung");
+    rarity_.box = AddDropDown("RarityFilter", TrNoop("List", "Seltenheit"));
+    place_.box = AddDropDown("PlaceFilter", TrNoop("List", "Einsatzort"));
+    effect_.box = AddDropDown("EffectFilter", TrNoop("List", "Wirkung"));
+    sort_ = AddDropDown("SortOrder", TrNoop("List", "Sortierung"));
     sort_->clear();
-    for (const SortChoice& s : kSortChoices) sort_->addItem(QString::fromUtf8(s.caption), QString::fromLatin1(s.word));
+    for (const SortChoice& s : kSortChoices) sort_->addItem(QtText(Tr("List", s.caption)), QString::fromLatin1(s.word));
     layout_->addSpacing(kSectionGap - kGroupGap);
     switchesEnd_ = layout_->count();
 
-    favouritesOnly_ = AddSwitch("FavouritesOnlyBtn", "Nur Favoriten");
-    changesOnly_ = AddSwitch("ChangesOnlyBtn", "Nur Änderungen");
-    changesOnly_->setToolTip(QString::fromUtf8(kChangesOnlyHint));
+    favouritesOnly_ = AddSwitch("FavouritesOnlyBtn", TrNoop("List", "Nur Favoriten"));
+    changesOnly_ = AddSwitch("ChangesOnlyBtn", TrNoop("List", "Nur Änderungen"));
+    SetOwnText(changesOnly_, "toolTip", "List", kChangesOnlyHint);
     changesGap_ = layout_->itemAt(switchesEnd_ - 1)->spacerItem();
     OfferChanges(false);
-    count_ = ColumnLabel("ItemCountLabel", QString(), this);
+    count_ = ColumnLabel("ItemCountLabel", nullptr, this);
     count_->setFixedHeight(kLineHeight);
     count_->setFont(LayoutFont("Segoe UI", 13, FontStyle::Italic));
     layout_->addWidget(count_);
     layout_->addStretch(1);
+    // The language at the column's foot: chosen once, seldom changed.
+    language_ = AddDropDown("LanguageChoice", TrNoop("List", "Sprache"));
+    language_->clear();
+    connect(language_, &QComboBox::currentIndexChanged, this, [this] {
+        const QString code = language_->currentData().toString();
+        if (!code.isEmpty()) emit LanguageChosen(code.toStdString());
+    });
 }
 
-QComboBox* FilterColumn::AddDropDown(const QString& name, const QString& caption) {
+void FilterColumn::OfferLanguages(const std::vector<const dataset::Language*>& languages, std::string_view chosen) {
+    const QSignalBlocker quiet(language_);
+    language_->clear();
+    for (const dataset::Language* l : languages) {
+        language_->addItem(QString::fromUtf8(l->ownName.data(), static_cast<qsizetype>(l->ownName.size())),
+                           QString::fromUtf8(l->code.data(), static_cast<qsizetype>(l->code.size())));
+        if (l->code == chosen) language_->setCurrentIndex(language_->count() - 1);
+    }
+}
+
+void FilterColumn::Retranslate() {
+    RetranslateOwnTexts(this);
+    for (int i = 0; i < static_cast<int>(kSortChoices.size()) && i < sort_->count(); ++i)
+        sort_->setItemText(i, QtText(Tr("List", kSortChoices[static_cast<std::size_t>(i)].caption)));
+    for (const Filter* f : {&rarity_, &place_, &effect_}) {
+        f->box->setItemText(0, QtText(Tr("List", kAll)));
+        ShowChoiceTip(f->box);
+    }
+}
+
+QComboBox* FilterColumn::AddDropDown(const QString& name, const char* caption) {
     layout_->addWidget(ColumnLabel(name + "Label", caption, this));
     layout_->addSpacing(kCaptionGap);
     auto* box = new DropDown(this);
@@ -131,7 +166,7 @@ QComboBox* FilterColumn::AddDropDown(const QString& name, const QString& caption
     box->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     box->setMinimumContentsLength(4);
     box->setMaxVisibleItems(kVisibleEntries);
-    box->addItem(QString::fromLatin1(kAll), QString());
+    box->addItem(QtText(Tr("List", kAll)), QString());
     layout_->addWidget(box);
     layout_->addSpacing(kGroupGap);
     connect(box, &QComboBox::currentIndexChanged, this, [this, box] {
@@ -144,8 +179,9 @@ QComboBox* FilterColumn::AddDropDown(const QString& name, const QString& caption
     return box;
 }
 
-QPushButton* FilterColumn::AddSwitch(const QString& name, const QString& caption) {
-    auto* button = new QPushButton(caption, this);
+QPushButton* FilterColumn::AddSwitch(const QString& name, const char* caption) {
+    auto* button = new QPushButton(this);
+    SetOwnText(button, "text", "List", caption);
     button->setObjectName(name);
     button->setCheckable(true);
     button->setFixedHeight(kFieldHeight);
@@ -171,7 +207,7 @@ void FilterColumn::Fill(Filter& filter, const std::vector<browser::FilterChoice>
     const std::string wanted = chosen.empty() ? filter.pending : chosen;
     const QSignalBlocker quiet(box);
     box->clear();
-    box->addItem(QString::fromLatin1(kAll), QString());
+    box->addItem(QtText(Tr("List", kAll)), QString());
     int index = 0;
     for (const browser::FilterChoice& choice : choices) {
         if (choice.word == wanted) index = box->count();
@@ -186,7 +222,8 @@ void FilterColumn::ShowResult(const browser::QueryResult& result) {
     Count(rarity_.box, result.choices.rarity);
     Count(place_.box, result.choices.place);
     Count(effect_.box, result.choices.effect);
-    count_->setText(QString("%1 von %2 Items").arg(result.guids.size()).arg(result.total));
+    count_->setText(QtText(
+        FillIn(Tr("List", "%1 von %2 Items"), {std::to_string(result.guids.size()), std::to_string(result.total)})));
 }
 
 // The entries follow the offered words one to one; only a count that changed is written. A word

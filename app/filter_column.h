@@ -9,9 +9,11 @@
 #include <QWidget>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "browser/item_query.h"
+#include "dataset/languages.h"
 #include "platform/filter_record.h"
 
 class QBoxLayout;
@@ -49,12 +51,20 @@ public:
     void Restore(const platform::FilterRecord& record);
 
     QLineEdit* SearchField() const { return search_; }
-    // Adds a switch below the others (a checkable button in the region buttons' look).
-    QPushButton* AddSwitch(const QString& name, const QString& caption);
+    // Adds a switch below the others (a checkable button in the region buttons' look) with a
+    // caption of the context "List".
+    QPushButton* AddSwitch(const QString& name, const char* caption);
+
+    // The languages the data holds, each named in itself, with `chosen` chosen.
+    void OfferLanguages(const std::vector<const dataset::Language*>& languages, std::string_view chosen);
+    // The column's own texts in the program's current language.
+    void Retranslate();
 
 signals:
     // The player changed the search, a filter, the order or a switch.
     void Changed();
+    // The player chose another language.
+    void LanguageChosen(const std::string& code);
 
 private:
     struct Filter {
@@ -62,7 +72,7 @@ private:
         std::string pending;  // a restored word not offered yet
     };
 
-    QComboBox* AddDropDown(const QString& name, const QString& caption);
+    QComboBox* AddDropDown(const QString& name, const char* caption);
     void Fill(Filter& filter, const std::vector<browser::FilterChoice>& choices);
     static void Count(QComboBox* box, const std::vector<browser::FilterChoice>& choices);
     static std::string ChosenWord(const QComboBox* box);
@@ -71,6 +81,7 @@ private:
     QLineEdit* search_;
     Filter rarity_, place_, effect_;
     QComboBox* sort_;
+    QComboBox* language_;
     QPushButton* favouritesOnly_;
     QPushButton* changesOnly_;
     QSpacerItem* changesGap_;  // below the switch

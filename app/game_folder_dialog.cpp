@@ -12,6 +12,7 @@
 
 #include <system_error>
 
+#include "app/qt_text.h"
 #include "base/path_text.h"
 
 namespace orv::app {
@@ -20,7 +21,7 @@ std::optional<std::filesystem::path> AskForGameFolder(QWidget* parent, const QSt
                                                       const std::filesystem::path& current) {
     QDialog dialog(parent);
     dialog.setObjectName("GameFolderDialog");
-    dialog.setWindowTitle(QString::fromUtf8(kGameFolderDialogTitle));
+    dialog.setWindowTitle(QtText(Tr("Window", kGameFolderDialogTitle)));
     auto* layout = new QVBoxLayout(&dialog);
     auto* text = new QLabel(explanation, &dialog);
     text->setObjectName("GameFolderExplanation");
@@ -46,17 +47,27 @@ std::optional<std::filesystem::path> AskForGameFolder(QWidget* parent, const QSt
     return PathFromUtf8(chosen.first().toStdString());
 }
 
-void LoadQtTranslations() {
-    auto* translator = new QTranslator(QCoreApplication::instance());
-    // The Windows program carries the catalogue; Linux uses the system's, which follows Qt updates.
-    const QString carried = QStringLiteral(":/translations");
-    const QString folder = QFile::exists(carried + QStringLiteral("/qtbase_de.qm"))
-                               ? carried
-                               : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (translator->load(QLocale(QLocale::German), "qtbase", "_", folder))
-        QCoreApplication::installTranslator(translator);
-    else
-        delete translator;
+void LoadQtTranslations(std::string_view textLanguage) {
+    // Qt's own texts are English; German ones come from its catalogue, loaded once.
+    static QTranslator* german = nullptr;
+    if (textLanguage != "de") {
+        if (german) QCoreApplication::removeTranslator(german);
+        return;
+    }
+    if (!german) {
+        auto* translator = new QTranslator(QCoreApplication::instance());
+        // The Windows program carries the catalogue; Linux uses the system's, which follows Qt updates.
+        const QString carried = QStringLiteral(":/translations");
+        const QString folder = QFile::exists(carried + QStringLiteral("/qtbase_de.qm"))
+                                   ? carried
+                                   : QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+        if (!translator->load(QLocale(QLocale::German), "qtbase", "_", folder)) {
+            delete translator;
+            return;
+        }
+        german = translator;
+    }
+    QCoreApplication::installTranslator(german);
 }
 
 }  // namespace orv::app

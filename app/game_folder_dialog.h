@@ -6,20 +6,24 @@
 
 #include <filesystem>
 #include <optional>
+#include <string_view>
+
+#include "base/program_text.h"
 
 class QWidget;
 
 namespace orv::app {
 
-inline constexpr const char* kGameFolderDialogTitle = "Orvelin – Ordner von Anno 1800 wählen";
+inline constexpr const char* kGameFolderDialogTitle = TrNoop("Window", "Orvelin – Ordner von Anno 1800 wählen");
 
 // The chosen folder, or nothing when the player cancels. `current` is preselected when it
 // exists.
 std::optional<std::filesystem::path> AskForGameFolder(QWidget* parent, const QString& explanation,
                                                       const std::filesystem::path& current);
 
-// Qt's own texts (the folder browser's buttons and labels, the standard dialogs) in German, from
-// the translations the system keeps for Qt. Without them they stay English.
-void LoadQtTranslations();
+// Qt's own texts (the folder browser's buttons and labels, the standard dialogs) in the program
+// texts' language `textLanguage` ("de" or "en"): German from the translations the system keeps
+// for Qt (without them they stay English), English as Qt has them.
+void LoadQtTranslations(std::string_view textLanguage);
 
 }  // namespace orv::app

@@ -6,6 +6,8 @@
 
 #include <array>
 
+#include "app/qt_text.h"
+#include "base/program_text.h"
 #include "browser/item_description.h"
 
 namespace orv::app {
@@ -15,11 +17,11 @@ namespace {
 struct CopyEntry {
     CopyForm form;
     const char* name;
-    const char* caption;
+    const char* caption;  // shown in the program's language
 };
 constexpr std::array<CopyEntry, 2> kCopyEntries{{
-    {CopyForm::Text, "CopyTextAction", "Als Text kopieren"},
-    {CopyForm::Markdown, "CopyMarkdownAction", "Als Markdown kopieren"},
+    {CopyForm::Text, "CopyTextAction", TrNoop("Window", "Als Text kopieren")},
+    {CopyForm::Markdown, "CopyMarkdownAction", TrNoop("Window", "Als Markdown kopieren")},
 }};
 
 }  // namespace
@@ -37,7 +39,7 @@ void PopUpCopyMenu(QWidget* parent, const QPoint& globalPos, const std::function
     menu->setObjectName("CopyMenu");
     menu->setAttribute(Qt::WA_DeleteOnClose);
     for (const CopyEntry& entry : kCopyEntries) {
-        QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+        QAction* action = menu->addAction(QtText(Tr("Window", entry.caption)));
         action->setObjectName(QLatin1String(entry.name));
         const CopyForm form = entry.form;
         QObject::connect(action, &QAction::triggered, menu, [copy, form] { copy(form); });

@@ -15,8 +15,11 @@
 #include "app/layout_pictures.h"
 #include "app/look.h"
 #include "app/main_form.h"
+#include "app/own_text.h"
+#include "app/qt_text.h"
 #include "app/tile_grid.h"
 #include "base/error.h"
+#include "base/program_text.h"
 #include "browser/loaded_items.h"
 #include "platform/filter_record.h"
 #include "platform/program_record.h"
@@ -24,12 +27,6 @@
 namespace orv::app {
 
 namespace {
-
-constexpr const char* kNoItems = "Keine Items gefunden";
-constexpr const char* kNoItemSelected = "Kein Item ausgewählt";
-constexpr const char* kMarkFavourite = "Als Favorit markieren";
-constexpr const char* kUnmarkFavourite = "Nicht mehr Favorit";
-constexpr const char* kFavouriteNotKept = "Der Favorit konnte nicht gespeichert werden: ";
 
 // At the panel's top right corner, right of the header's widest line (which ends at 431) and
 // left of the room the panel's scroll bar takes (the last 6 pixels), above the scrolling lines.
@@ -56,6 +53,7 @@ void TMainForm::CreateFinder() {
     }
     favourites_.Load();
     connect(filters_, &FilterColumn::Changed, this, &TMainForm::FiltersChanged);
+    connect(filters_, &FilterColumn::LanguageChosen, this, &TMainForm::ChooseLanguage);
     filters_->SearchField()->installEventFilter(this);
     CreateFavouriteButton();
     CreateEmptyPanelLabel();
@@ -83,7 +81,7 @@ void TMainForm::CreateFavouriteButton() {
 void TMainForm::CreateEmptyPanelLabel() {
     QWidget* panel = Control("ItemPanel");
     auto* label = AddControl<QLabel>("NoItemLabel", QRect(QPoint(0, 0), panel->size()), panel);
-    label->setText(QString::fromUtf8(kNoItemSelected));
+    SetOwnText(label, "text", "Panel", TrNoop("Panel", "Kein Item ausgewählt"));
     label->setAlignment(Qt::AlignCenter);
     label->setFont(LayoutFont("Segoe UI", 13, FontStyle::Italic));
     QPalette palette = label->palette();
@@ -125,7 +123,7 @@ bool TMainForm::BuildItemList() {
     browser::QuerySettings settings = filters_->Settings();
     settings.region = PressedRegion();
     const browser::QueryResult result = query_.Run(settings, favourites_.Guids(), changedGuids_);
-    tiles_->Show(result.guids, Narrowed(settings) ? QString::fromUtf8(kNoItems) : QString());
+    tiles_->Show(result.guids, Narrowed(settings) ? QtText(Tr("List", "Keine Items gefunden")) : QString());
     filters_->ShowResult(result);
     const std::string& selected = browser_.SelectedGuid();
     if (std::find(result.guids.begin(), result.guids.end(), selected) != result.guids.end()) return false;
@@ -157,7 +155,8 @@ void TMainForm::ShowFavouriteState() {
     const bool item = query_.Find(guid) != nullptr;
     const bool favourite = favourites_.Contains(guid);
     favouriteBtn_->setChecked(favourite);
-    favouriteBtn_->setToolTip(QString::fromUtf8(favourite ? kUnmarkFavourite : kMarkFavourite));
+    favouriteBtn_->setToolTip(
+        QtText(favourite ? Tr("Window", "Nicht mehr Favorit") : Tr("Window", "Als Favorit markieren")));
     favouriteBtn_->setVisible(item);
 }
 
@@ -167,7 +166,8 @@ void TMainForm::FavouriteBtnClick() {
     try {
         favourites_.Mark(guid, !favourites_.Contains(guid));
     } catch (const std::exception& e) {
-        ShowMessage(RecordProblemMessage(kFavouriteNotKept + std::string(e.what())));
+        ShowMessage(RecordProblemMessage(
+            FillIn(Tr("Messages", "Der Favorit konnte nicht gespeichert werden: %1"), {e.what()})));
     }
     tiles_->SetMark(TileMark::Favourite, favourites_.Guids());
     ShowFavouriteState();

@@ -2,7 +2,10 @@
 // sequence), the message box window, then the event loop until the main window closes.
 #include <QApplication>
 
+#include <QLocale>
+
 #include <cstdio>
+#include <string>
 
 #include "app/command_line.h"
 #include "app/defaults_archive.h"
@@ -12,8 +15,12 @@
 #include "app/message_form.h"
 #include "app/screenshot.h"
 #include "app/startup_dialogs.h"
+#include "app/window_language.h"
+#include "base/error.h"
+#include "platform/program_record.h"
 #include "platform/roots.h"
 #include "platform/version.h"
+#include "translation/program_language.h"
 
 int main(int argc, char** argv) {
     orv::app::UseUtf8Output();
@@ -23,7 +30,18 @@ int main(int argc, char** argv) {
     QApplication::setApplicationVersion(QString::fromStdString(orv::platform::FileVersionText()));
     // Names the desktop entry, so that a Wayland desktop shows the entry's icon for the window.
     QGuiApplication::setDesktopFileName("orvelin");
-    orv::app::LoadQtTranslations();
+    // The start's questions already speak the player's language; the window settles it once it
+    // knows which languages the data holds.
+    const orv::platform::Roots roots = orv::platform::RootsOfThisProgram();
+    const std::string systemLanguage = orv::app::LanguageOfLocale(QLocale::system());
+    std::string recorded;
+    try {
+        recorded = orv::platform::ProgramRecord::ForUser(roots).Read(orv::platform::kLanguage);
+    } catch (const orv::Error&) {
+        // Unreadable: the system's language or German, as at a first start.
+    }
+    orv::app::LoadQtTranslations(
+        orv::translation::UseProgramLanguage(orv::app::StartLanguage(recorded, systemLanguage)));
 
     const orv::app::CommandLine commandLine = orv::app::ParseCommandLine(QApplication::arguments());
     if (commandLine.exitNow) return 0;
@@ -33,7 +51,8 @@ int main(int argc, char** argv) {
     }
 
     orv::app::MainFormOptions options;
-    options.roots = orv::platform::RootsOfThisProgram();
+    options.roots = roots;
+    options.systemLanguage = systemLanguage;
     options.game = commandLine.game;
     options.developer = commandLine.developer;
     options.defaultsArchive = orv::app::EmbeddedDefaults();

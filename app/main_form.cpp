@@ -13,6 +13,10 @@
 #include <algorithm>
 
 #include "app/developer_buttons.h"
+#include "app/filter_column.h"
+#include "app/game_folder_dialog.h"
+#include "app/own_text.h"
+#include "app/window_language.h"
 #include "app/focus_ring.h"
 #include "app/instance_call.h"
 #include "app/layout_pictures.h"
@@ -26,12 +30,15 @@
 #include "app/tile_grid.h"
 #include "app/window_growth.h"
 #include "app/window_place.h"
+#include "base/error.h"
 #include "base/log.h"
 #include "base/path_text.h"
+#include "base/program_text.h"
 #include "browser/documents.h"
 #include "dataset/names.h"
 #include "platform/program_record.h"
 #include "platform/startup.h"
+#include "translation/program_language.h"
 
 namespace orv::app {
 
@@ -95,8 +102,8 @@ void TMainForm::CreateClient() {
 void TMainForm::SetTabOrder() {
     constexpr const char* kOrder[] = {
         "LocationOldWorldBtn", "LocationArcticBtn",  "SearchEdit",        "RarityFilter",   "PlaceFilter",
-        "EffectFilter",        "SortOrder",          "FavouritesOnlyBtn", "ChangesOnlyBtn", "ChangesLine",
-        "ItemScrollBox",       "ItemPanelScrollBox", "ResetBtn",          "CloseBtn"};
+        "EffectFilter",        "SortOrder",          "FavouritesOnlyBtn", "ChangesOnlyBtn", "LanguageChoice",
+        "ChangesLine",         "ItemScrollBox",      "ItemPanelScrollBox", "ResetBtn",      "CloseBtn"};
     QWidget* before = nullptr;
     for (const char* name : kOrder) {
         QWidget* w = Control(QLatin1String(name));
@@ -193,13 +200,62 @@ void TMainForm::FormActivate() {
 
 void TMainForm::Reload(int locationSize) {
     AddIconFolderPictures(imageCollection_, folders_.IconFolder);
-    const std::vector<std::string> problems = browser_.LoadDocuments(folders_.XmlFolder);
+    SettleLanguage();
+    const std::vector<std::string> problems = browser_.LoadDocuments(folders_.XmlFolder, language_);
     ReportDocumentProblems(problems);
     LoadQuery(problems.empty());
     browser_.SetSelectedGuid(browser::kStartItem);
     BuildItemList();
     SetLocationImage(kOldWorldPicture, locationSize);
     RefreshDetailPanel();
+}
+
+void TMainForm::SettleLanguage() {
+    const std::vector<const dataset::Language*> held = dataset::HeldLanguages(folders_.XmlFolder);
+    std::string recorded;
+    try {
+        recorded = platform::ProgramRecord::ForUser(options_.roots).Read(platform::kLanguage);
+    } catch (const Error&) {
+        // A record that cannot be read chooses nothing: the system's language or German.
+    }
+    language_ = WindowLanguage(recorded, options_.systemLanguage, held);
+    filters_->OfferLanguages(held, language_);
+    ApplyProgramLanguage();
+}
+
+void TMainForm::ApplyProgramLanguage() {
+    LoadQtTranslations(translation::UseProgramLanguage(language_));
+    // Only a change of language sets the fixed texts again: a label the program writes while it
+    // runs (the preparation's step) keeps what it shows.
+    if (language_ != appliedLanguage_) {
+        appliedLanguage_ = language_;
+        RetranslateOwnTexts(this);
+        filters_->Retranslate();
+    }
+    UpdateTitle();
+}
+
+void TMainForm::ChooseLanguage(const std::string& code) {
+    if (code == language_ || !dataset::FindLanguage(code)) return;
+    try {
+        platform::ProgramRecord::ForUser(options_.roots).WriteValue(platform::kLanguage, code);
+    } catch (const Error&) {
+        // Not remembered: the next start speaks the language it spoke before; nothing else depends on it.
+    }
+    language_ = code;
+    ApplyProgramLanguage();
+    // A run under way reloads everything when it ends, in the language chosen by then.
+    if (running_) return;
+    auto* list = Control<QScrollArea>("ItemScrollBox")->verticalScrollBar();
+    const int scrolled = list->value();
+    const std::string selected = browser_.SelectedGuid();
+    const std::vector<std::string> problems = browser_.LoadDocuments(folders_.XmlFolder, language_);
+    ReportDocumentProblems(problems);
+    LoadQuery(problems.empty());
+    browser_.SetSelectedGuid(selected);
+    BuildItemList();
+    RefreshDetailPanel();
+    list->setValue(scrolled);
 }
 
 void TMainForm::LocationOldWorldBtnClick() {
@@ -272,9 +328,10 @@ void TMainForm::SetLocationImage(const char* entry, int size) {
 void TMainForm::ReportDocumentProblems(const std::vector<std::string>& problems) {
     // No data at all is one fault to tell, not one per file.
     if (problems.size() == browser::Documents::kFileCount) {
-        const std::string text =
-            "Im Ordner \"" + PathToUtf8(folders_.XmlFolder) +
-            "\" liegen keine Daten von Orvelin. Lesen Sie die Daten über „Daten neu einlesen“ ein.";
+        const std::string text = FillIn(
+            Tr("Messages",
+               "Im Ordner \"%1\" liegen keine Daten von Orvelin. Lesen Sie die Daten über „Daten neu einlesen“ ein."),
+            {PathToUtf8(folders_.XmlFolder)});
         if (reportedProblems_.insert(text).second) ShowMessage(DataProblemMessage(text));
         return;
     }

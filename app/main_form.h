@@ -28,6 +28,7 @@
 #include "browser/data_set_changes.h"
 #include "browser/item_lines.h"
 #include "browser/item_query.h"
+#include "dataset/languages.h"
 #include "dataset/origin.h"
 #include "platform/folders.h"
 #include "platform/roots.h"
@@ -60,6 +61,9 @@ struct MainFormOptions {
     // The nine step buttons for developers (--developer, or ORVELIN_DEVELOPER set): never shown
     // to players.
     bool developer = false;
+    // The system's language as a code of the table of languages ("en"); empty for none or one
+    // the game does not ship. The window takes it until the player chooses one.
+    std::string systemLanguage;
 };
 
 class TMainForm : public QWidget {
@@ -123,6 +127,11 @@ public:
     // refreshes the panel.
     bool BuildItemList();
     void RefreshDetailPanel();
+    // The language the window speaks (a code such as "de", "en").
+    const std::string& Language() const { return language_; }
+    // The player chose a language: every text changes at once; the selection, the search, the
+    // filters and the list's scroll position stay; the record keeps the choice.
+    void ChooseLanguage(const std::string& code);
     // The star on the panel: marks or unmarks the panel's item as a favourite.
     void FavouriteBtnClick();
     // Puts the item on the clipboard (nothing for a GUID that is no item of the list).
@@ -204,6 +213,11 @@ private:
     bool DataOfferDeclined() const;
     void RememberDataOfferDeclined() const;
     void UpdateTitle();
+    // The language for the data at hand (the player's choice where the data offers it), its
+    // texts and numbers, and the picker's offer.
+    void SettleLanguage();
+    // The program's own texts in language_, on every control that shows one.
+    void ApplyProgramLanguage();
     void ReportDocumentProblems(const std::vector<std::string>& problems);
     void PlaceWindow();
     void CentreWindow();
@@ -232,6 +246,8 @@ private:
     browser::DataSetChanges changes_;
     std::set<std::string> changedGuids_;  // added or changed: what "Nur Änderungen" shows
     dataset::DataSetStamp previousStamp_, currentStamp_;
+    std::string language_{dataset::kGerman};
+    std::string appliedLanguage_{dataset::kGerman};  // whose texts the controls show
     bool comparing_ = false;                  // a previous set was read and compared with
     bool filtersChanged_ = false;             // by the player since the start: kept when the window closes
     std::set<std::string> reportedProblems_;  // each broken data file is told once

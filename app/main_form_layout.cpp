@@ -10,6 +10,7 @@
 #include "app/look.h"
 #include "app/main_form.h"
 #include "app/picture_label.h"
+#include "app/own_text.h"
 
 namespace orv::app {
 
@@ -22,9 +23,13 @@ void Fill(QWidget* control, const QColor& colour) {
     control->setAutoFillBackground(true);
 }
 
+// The control's caption, set again when the language changes.
+void SetCaption(QWidget* control, const LayoutControl& c) {
+    if (c.caption) SetOwnText(control, "text", c.preparation ? "Preparation" : "Window", c.caption);
+}
+
 QWidget* CreateControl(TMainForm& form, const LayoutControl& c, QWidget* parent, QButtonGroup* regions) {
     const QString name = QString::fromLatin1(c.name);
-    const QString caption = c.caption ? QString::fromUtf8(c.caption) : QString();
     const QRect place(c.left, c.top, c.width, c.height);
     switch (c.kind) {
     case LayoutKind::Picture: {
@@ -35,7 +40,7 @@ QWidget* CreateControl(TMainForm& form, const LayoutControl& c, QWidget* parent,
     case LayoutKind::AutoSizePicture: return form.AddControl<QLabel>(name, place, parent);
     case LayoutKind::ToggleButton: {
         auto* button = form.AddControl<QPushButton>(name, place, parent);
-        button->setText(caption);
+        SetCaption(button, c);
         button->setCheckable(true);
         button->setChecked(c.pressed);
         button->setFocusPolicy(Qt::TabFocus);  // a click leaves the keyboard with the item list
@@ -45,7 +50,7 @@ QWidget* CreateControl(TMainForm& form, const LayoutControl& c, QWidget* parent,
     }
     case LayoutKind::Button: {
         auto* button = form.AddControl<QPushButton>(name, place, parent);
-        button->setText(caption);
+        SetCaption(button, c);
         button->setFocusPolicy(Qt::TabFocus);
         return button;
     }
@@ -54,13 +59,13 @@ QWidget* CreateControl(TMainForm& form, const LayoutControl& c, QWidget* parent,
         // A panel shows its caption in its middle, below its children.
         auto* panel = form.AddControl<QLabel>(name, place, parent);
         panel->setAlignment(Qt::AlignCenter);
-        panel->setText(caption);
+        SetCaption(panel, c);
         return panel;
     }
     case LayoutKind::Label: {
         auto* label = form.AddControl<QLabel>(name, place, parent);
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-        label->setText(caption);
+        SetCaption(label, c);
         return label;
     }
     case LayoutKind::ProgressBar: return form.AddControl<Gauge>(name, place, parent);

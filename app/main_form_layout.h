@@ -4,6 +4,8 @@
 // (developer_buttons.h); the detail panel's controls come from the panel model.
 #include <array>
 
+#include "base/program_text.h"
+
 namespace orv::app {
 
 class TMainForm;
@@ -15,26 +17,30 @@ struct LayoutControl {
     LayoutKind kind;
     const char* parent;  // nullptr: the window itself
     int left, top, width, height;
-    const char* caption;
+    const char* caption;  // shown in the program's language
     bool visible = true;
-    bool pressed = false;  // toggle buttons
+    bool pressed = false;      // toggle buttons
+    bool preparation = false;  // the progress panel: its caption is a text of the preparation run
 };
 
 inline constexpr std::array<LayoutControl, 12> kMainFormLayout{{
     {"OldVessaImage", LayoutKind::Picture, nullptr, 24, 13, 176, 176, nullptr},
-    {"LocationOldWorldBtn", LayoutKind::ToggleButton, nullptr, 24, 196, 176, 35, "Alte Welt", true, true},
-    {"LocationArcticBtn", LayoutKind::ToggleButton, nullptr, 24, 237, 176, 35, "Arktis"},
+    {"LocationOldWorldBtn", LayoutKind::ToggleButton, nullptr, 24, 196, 176, 35, TrNoop("Window", "Alte Welt"), true,
+     true},
+    {"LocationArcticBtn", LayoutKind::ToggleButton, nullptr, 24, 237, 176, 35, TrNoop("Window", "Arktis")},
     {"LocationImage", LayoutKind::AutoSizePicture, nullptr, 24, 282, 176, 176, nullptr},
     {"ItemScrollBox", LayoutKind::ScrollBox, nullptr, 219, 13, 442, 800, nullptr},
     {"ItemPanel", LayoutKind::Panel, nullptr, 667, 13, 462, 800, nullptr},
     // Shown, and named for what it does: it is the player's way to read the game's data.
-    {"ResetBtn", LayoutKind::Button, nullptr, 24, 819, 300, 35, "Daten neu einlesen"},
+    {"ResetBtn", LayoutKind::Button, nullptr, 24, 819, 300, 35, TrNoop("Window", "Daten neu einlesen")},
     // Laid out at top 830, the logo's bottom 6 pixels lay below the 864-pixel client; it
     // stands centred on the buttons' row instead.
     {"larchmere", LayoutKind::Picture, nullptr, 451, 817, 261, 40, nullptr},
-    {"CloseBtn", LayoutKind::Button, nullptr, 831, 819, 300, 35, "Beenden"},
-    {"RemarkPanel", LayoutKind::Panel, nullptr, 368, 213, 425, 401, "Datenvorbereitung läuft..........", false},
-    {"ProgressInfo", LayoutKind::Label, "RemarkPanel", 24, 279, 377, 20, "Extrahiere "},
+    {"CloseBtn", LayoutKind::Button, nullptr, 831, 819, 300, 35, TrNoop("Window", "Beenden")},
+    {"RemarkPanel", LayoutKind::Panel, nullptr, 368, 213, 425, 401,
+     TrNoop("Preparation", "Datenvorbereitung läuft.........."), false, false, true},
+    {"ProgressInfo", LayoutKind::Label, "RemarkPanel", 24, 279, 377, 20, TrNoop("Preparation", "Extrahiere "), true,
+     false, true},
     {"Gauge", LayoutKind::ProgressBar, "RemarkPanel", 24, 321, 377, 33, nullptr},
 }};
 

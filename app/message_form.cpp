@@ -12,7 +12,9 @@
 #include "app/layout_pictures.h"
 #include "app/look.h"
 #include "app/message_layout.h"
+#include "app/own_text.h"
 #include "app/picture_label.h"
+#include "base/program_text.h"
 
 namespace orv::app {
 
@@ -77,11 +79,11 @@ void TMessageForm::CreateControls() {
     quest->setText("MsgBoxQuest");
     Filled(Add<QWidget>(this, "Line", {-32, 113, 800, 1}), Qt::black);
     auto* abort = Add<QPushButton>(this, "AbortBtn", {2, 120, 180, 30});
-    abort->setText(QStringLiteral("Abbrechen"));
+    SetOwnText(abort, "text", "Window", TrNoop("Window", "Abbrechen"));
     abort->setIcon(ButtonGlyph("AbortBtn", devicePixelRatioF()));
     connect(abort, &QPushButton::clicked, this, [this] { done(kAbort); });
     auto* ok = Add<QPushButton>(this, "OKBtn", {269, 120, 180, 30});
-    ok->setText(QStringLiteral("OK"));
+    SetOwnText(ok, "text", "Window", TrNoop("Window", "OK"));
     ok->setIcon(ButtonGlyph("OKBtn", devicePixelRatioF()));
     ok->setFocusPolicy(Qt::ClickFocus);  // the tab key skips it
     connect(ok, &QPushButton::clicked, this, [this] { done(kOk); });

@@ -12,6 +12,7 @@
 #include "app/game_folder_dialog.h"
 #include "app/main_form.h"
 #include "app/message_form.h"
+#include "app/qt_text.h"
 #include "app/system_messages.h"
 #include "base/error.h"
 #include "dataset/origin.h"
@@ -23,46 +24,32 @@ namespace orv::app {
 
 namespace {
 
-constexpr const char* kFirstStartLines[] = {
-    "Für den ersten Start des Programms müssen aus den Dateien des Spiels die",
-    "erforderlichen Daten extrahiert werden.",
-};
-constexpr const char* kCommonLines[] = {
-    "Dieser Prozess dauert rund 3 Minuten ja nach Rechnerkapazität. Es werden",
-    "alle für dieses Programm erforderlichen Daten aus den Spieldateien extrahiert.",
-    "",
-    "Der Prozess kann nicht abgebrochen werden.",
-    "",
-};
-
-constexpr const char* kRereadLines[] = {
-    "Orvelin liest die Daten der Items neu aus den Archiven des Spiels und ersetzt damit",
-    "die Daten, die es jetzt zeigt. Das dauert einige Sekunden.",
-    "",
-    "Der Vorgang kann nicht abgebrochen werden; misslingt er, bleiben die bisherigen Daten.",
-    "",
-};
-
-// The note after a run that went through: the items read and the game's version.
-constexpr const char* kRunDoneText = "Die Daten aus Anno 1800 sind eingelesen: %1 Items";
-constexpr const char* kRunDoneVersion = " (Spielversion %1)";
-
-// The text the progress label shows before the first step names itself.
-constexpr const char* kFirstProgressText = "Extrahiere ";
+// The confirmations' messages, one text each, their lines ending with line feeds as the
+// translations write them too; the message box wants carriage returns.
+QString BoxLines(const std::string& text) {
+    QString lines = QtText(text);
+    lines.replace(QLatin1Char('\n'), QLatin1Char('\r'));
+    return lines;
+}
 
 }  // namespace
 
 QString FirstStartText() {
-    QStringList lines;
-    for (const char* line : kFirstStartLines) lines << QString::fromUtf8(line);
-    for (const char* line : kCommonLines) lines << QString::fromUtf8(line);
-    return lines.join(QLatin1Char('\r'));
+    return BoxLines(Tr("Window",
+                       "Für den ersten Start des Programms müssen aus den Dateien des Spiels die\n"
+                       "erforderlichen Daten extrahiert werden.\n"
+                       "Dieser Prozess dauert rund 3 Minuten ja nach Rechnerkapazität. Es werden\n"
+                       "alle für dieses Programm erforderlichen Daten aus den Spieldateien extrahiert.\n"
+                       "\n"
+                       "Der Prozess kann nicht abgebrochen werden.\n"));
 }
 
 QString RereadText() {
-    QStringList lines;
-    for (const char* line : kRereadLines) lines << QString::fromUtf8(line);
-    return lines.join(QLatin1Char('\r'));
+    return BoxLines(Tr("Window",
+                       "Orvelin liest die Daten der Items neu aus den Archiven des Spiels und ersetzt damit\n"
+                       "die Daten, die es jetzt zeigt. Das dauert einige Sekunden.\n"
+                       "\n"
+                       "Der Vorgang kann nicht abgebrochen werden; misslingt er, bleiben die bisherigen Daten.\n"));
 }
 
 void RunObserver::GaugeChanged(int value) { form_.Control<QProgressBar>("Gauge")->setValue(std::clamp(value, 0, 100)); }
@@ -91,10 +78,10 @@ void TMainForm::ResetBtnClick() {
 bool TMainForm::GameFolderKnown() {
     if (platform::IsGameFolder(folders_.GameFolder)) return true;
     const std::optional<std::filesystem::path> chosen =
-        options_.headless ? std::nullopt : AskForGameFolder(this, QString::fromUtf8(kChooseGameForRunText), {});
+        options_.headless ? std::nullopt : AskForGameFolder(this, QtText(Tr("Window", kChooseGameForRunText)), {});
     if (!chosen) return false;
     if (!platform::IsGameFolder(*chosen)) {
-        ShowMessage({MessageSymbol::Warning, kProgramTitle, QString::fromUtf8(kNotGameForRunText)});
+        ShowMessage({MessageSymbol::Warning, kProgramTitle, QtText(Tr("Messages", kNotGameForRunText))});
         return false;
     }
     folders_ = platform::MakeFolders(options_.roots.workingRoot, *chosen);
@@ -110,9 +97,10 @@ void TMainForm::RunPreparation() {
     try {
         result = prep::PreparationRun(context);  // reports every error it catches through the observer
     } catch (...) {
-        constexpr const char* kUnknown = "Die Datenvorbereitung wurde durch einen unbekannten Fehler abgebrochen.";
-        observer.RunBroken("", kUnknown);
-        result.failures.push_back({"PreparationRun", "", kUnknown});
+        const std::string unknown =
+            Tr("Messages", "Die Datenvorbereitung wurde durch einen unbekannten Fehler abgebrochen.");
+        observer.RunBroken("", unknown);
+        result.failures.push_back({"PreparationRun", "", unknown});
     }
     LockForPreparation(false);
     // Only a game whose data could be read becomes the recorded one.
@@ -133,17 +121,20 @@ void TMainForm::RunPreparation() {
 SystemMessage TMainForm::RunDoneMessage() const {
     const std::optional<std::string> version = dataset::ReadDataSetStamp(folders_.XmlFolder).version;
     const std::size_t items = query_.Run({}).total;
-    QString text = QString::fromUtf8(kRunDoneText).arg(items);
-    if (version) text += QString::fromUtf8(kRunDoneVersion).arg(QString::fromStdString(*version));
-    return {MessageSymbol::None, kProgramTitle, text + QLatin1Char('.')};
+    const std::string count = std::to_string(items);
+    const std::string text =
+        version ? FillIn(Tr("Window", "Die Daten aus Anno 1800 sind eingelesen: %1 Items (Spielversion %2)."),
+                         {count, *version})
+                : FillIn(Tr("Window", "Die Daten aus Anno 1800 sind eingelesen: %1 Items."), {count});
+    return {MessageSymbol::None, kProgramTitle, QtText(text)};
 }
 
 bool TMainForm::ConfirmPreparation(const QString& question) {
     TMessageForm& box = MessageForm();
-    box.SetHeading(QString::fromUtf8(kConfirmHeading));
+    box.SetHeading(QtText(Tr("Window", kConfirmHeading)));
     box.SetSymbol(QString::fromUtf8(kConfirmSymbol));
     box.SetMessage(question);
-    box.SetButtons(QString::fromUtf8(kConfirmStart), QString::fromUtf8(kConfirmCancel));
+    box.SetButtons(QtText(Tr("Window", kConfirmStart)), QtText(Tr("Window", kConfirmCancel)));
     return box.Execute() == TMessageForm::kOk;
 }
 
@@ -160,7 +151,8 @@ void TMainForm::LockForPreparation(bool locked) {
     for (const char* name : kLockedButtons) Control(QLatin1String(name))->setEnabled(!locked);
     if (locked) {
         closeAllowed_ = false;
-        Control<QLabel>("ProgressInfo")->setText(QString::fromUtf8(kFirstProgressText));
+        // What the label says before the first step names itself.
+        Control<QLabel>("ProgressInfo")->setText(QtText(Tr("Preparation", "Extrahiere ")));
         Control<QProgressBar>("Gauge")->setValue(0);
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     } else {
@@ -210,7 +202,7 @@ void TMainForm::RememberDataOfferDeclined() const {
 bool TMainForm::SampleDataShown() const { return started_ && dataset::DataFromDefaults(folders_.XmlFolder); }
 
 void TMainForm::UpdateTitle() {
-    setWindowTitle(SampleDataShown() ? QString::fromUtf8(kSampleDataTitle) : QString::fromUtf8(kProgramTitle));
+    setWindowTitle(SampleDataShown() ? QtText(Tr("Window", kSampleDataTitle)) : QString::fromUtf8(kProgramTitle));
 }
 
 }  // namespace orv::app

@@ -6,15 +6,13 @@
 #include <QVBoxLayout>
 
 #include "app/look.h"
+#include "app/qt_text.h"
+#include "base/program_text.h"
 
 namespace orv::app {
 
 namespace {
 
-constexpr const char* kTitle = "Entfernte Items";
-constexpr const char* kSome = "Diese Items lassen sich seit dem letzten Spielupdate nicht mehr herstellen:";
-constexpr const char* kNone = "Seit dem letzten Spielupdate ist kein Item weggefallen.";
-constexpr const char* kClose = "Schließen";
 constexpr int kWidth = 380;
 constexpr int kRowHeight = 20;
 constexpr int kMostRowsShown = 12;
@@ -22,8 +20,8 @@ constexpr const char* kListStyle =
     "QListWidget { background: rgb(250, 250, 250); color: black; border: 1px solid rgb(160, 160, 160);"
     " border-radius: 2px; }";
 
-QLabel* Sentence(const char* text, QWidget* parent) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
+QLabel* Sentence(const QString& text, QWidget* parent) {
+    auto* label = new QLabel(text, parent);
     label->setObjectName("RemovedItemsText");
     label->setWordWrap(true);
     QPalette palette = label->palette();
@@ -52,7 +50,7 @@ QListWidget* List(const std::vector<browser::ItemRef>& removed, QWidget* parent)
 RemovedItemsDialog::RemovedItemsDialog(QWidget* mainForm, const std::vector<browser::ItemRef>& removed)
     : QDialog(mainForm) {
     setObjectName("RemovedItemsDialog");
-    setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowTitle(QtText(Tr("Window", "Entfernte Items")));
     setFont(LayoutFont("Segoe UI", 13));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, kGrey);
@@ -61,9 +59,12 @@ RemovedItemsDialog::RemovedItemsDialog(QWidget* mainForm, const std::vector<brow
     setFixedWidth(kWidth);
 
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(Sentence(removed.empty() ? kNone : kSome, this));
+    const std::string sentence =
+        removed.empty() ? Tr("Window", "Seit dem letzten Spielupdate ist kein Item weggefallen.")
+                        : Tr("Window", "Diese Items lassen sich seit dem letzten Spielupdate nicht mehr herstellen:");
+    layout->addWidget(Sentence(QtText(sentence), this));
     if (!removed.empty()) layout->addWidget(List(removed, this));
-    auto* close = new QPushButton(QString::fromUtf8(kClose), this);
+    auto* close = new QPushButton(QtText(Tr("Window", "Schließen")), this);
     close->setObjectName("RemovedItemsCloseBtn");
     close->setStyleSheet(kToggleStyle);
     close->setFixedSize(120, 28);

@@ -11,6 +11,7 @@
 #include "app/main_form.h"
 #include "base/error.h"
 #include "base/path_text.h"
+#include "base/program_text.h"
 #include "base/save_file.h"
 
 namespace orv::app {
@@ -53,7 +54,8 @@ int SaveScreenshot(TMainForm& form, const QString& file, const std::optional<std
     form.activateWindow();
     if (!WaitForActivation(form)) std::fprintf(stderr, "orvelin: the window was not activated\n");
     if (item && !form.ShowItem(*item)) {
-        std::fprintf(stderr, "orvelin: die Daten enthalten keinen Gegenstand %s\n", item->c_str());
+        const std::string text = FillIn(Tr("CommandLine", "die Daten enthalten keinen Gegenstand %1"), {*item});
+        std::fprintf(stderr, "orvelin: %s\n", text.c_str());
         form.close();
         return 1;
     }

@@ -7,16 +7,15 @@
 #include <cstdio>
 
 #include "app/game_folder_dialog.h"
+#include "app/qt_text.h"
 
 namespace orv::app {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
-
 std::optional<std::filesystem::path> ChooseFolder(const std::string& instruction,
                                                   const std::filesystem::path& current) {
-    return AskForGameFolder(nullptr, Q(instruction), current);
+    return AskForGameFolder(nullptr, QtText(instruction), current);
 }
 
 std::optional<std::filesystem::path> NoFolderBrowser(const std::string& instruction, const std::filesystem::path&) {

@@ -4,13 +4,12 @@
 
 #include <cstdio>
 
+#include "app/qt_text.h"
 #include "base/player_text.h"
 
 namespace orv::app {
 
 namespace {
-
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 void PrintMessage(const SystemMessage& m) {
     std::fprintf(stderr, "%s: %s\n", m.caption.toUtf8().constData(), m.text.toUtf8().constData());
@@ -31,31 +30,35 @@ MessageSink DefaultMessageSink(bool headless) {
 }
 
 SystemMessage StartupMessage(const std::string& caption, const std::string& text) {
-    return {MessageSymbol::Error, Q(caption), Q(text)};
+    return {MessageSymbol::Error, QtText(caption), QtText(text)};
 }
 
 SystemMessage StepFailureMessage(const std::string& kind, const std::string& message) {
-    return {MessageSymbol::Error, kProgramTitle, Q(PlayerText(kind, message))};
+    return {MessageSymbol::Error, kProgramTitle, QtText(PlayerText(kind, message))};
 }
 
 SystemMessage MissingTexturesMessage(const std::vector<std::string>& names) {
     QStringList lines;
-    for (const std::string& name : names) lines << Q(name);
+    for (const std::string& name : names) lines << QtText(name);
     return {MessageSymbol::None, kProgramTitle, lines.join(QLatin1Char('\n'))};
 }
 
 SystemMessage RunSummaryMessage(const std::vector<std::string>& lines, bool succeeded) {
     QStringList text;
-    for (const std::string& line : lines) text << Q(line);
+    for (const std::string& line : lines) text << QtText(line);
     return {succeeded ? MessageSymbol::Warning : MessageSymbol::Error, kProgramTitle, text.join(QLatin1Char('\n'))};
 }
 
 SystemMessage UnhandledErrorMessage(const std::string& message) {
-    return {MessageSymbol::Error, kProgramTitle, Q(message)};
+    return {MessageSymbol::Error, kProgramTitle, QtText(message)};
 }
 
-SystemMessage DataProblemMessage(const std::string& text) { return {MessageSymbol::Warning, kProgramTitle, Q(text)}; }
+SystemMessage DataProblemMessage(const std::string& text) {
+    return {MessageSymbol::Warning, kProgramTitle, QtText(text)};
+}
 
-SystemMessage RecordProblemMessage(const std::string& text) { return {MessageSymbol::Warning, kProgramTitle, Q(text)}; }
+SystemMessage RecordProblemMessage(const std::string& text) {
+    return {MessageSymbol::Warning, kProgramTitle, QtText(text)};
+}
 
 }  // namespace orv::app

@@ -18,6 +18,8 @@
 #include "app/list_scrolling.h"
 #include "app/look.h"
 #include "app/picture_label.h"
+#include "app/qt_text.h"
+#include "base/program_text.h"
 
 namespace orv::app {
 
@@ -29,13 +31,13 @@ struct MarkLook {
     TileMark mark;
     const char* name;  // the mark's control name (and its drawing)
     Qt::Corner corner;
-    const char* word = nullptr;  // nullptr: the drawing
+    const char* word = nullptr;  // nullptr: the drawing; shown in the program's language
     const QColor* colour = nullptr;
 };
 constexpr std::array<MarkLook, kTileMarkCount> kMarkLooks{{
     {TileMark::Favourite, "FavouriteMark", Qt::TopRightCorner},
-    {TileMark::New, "NewMark", Qt::BottomLeftCorner, "Neu", &kCream},
-    {TileMark::Changed, "ChangedMark", Qt::BottomLeftCorner, "Geändert", &kYellow},
+    {TileMark::New, "NewMark", Qt::BottomLeftCorner, TrNoop("List", "Neu"), &kCream},
+    {TileMark::Changed, "ChangedMark", Qt::BottomLeftCorner, TrNoop("List", "Geändert"), &kYellow},
 }};
 
 // A word mark: dark letters in a thin dark frame, so that it reads on light and dark icons.
@@ -58,7 +60,7 @@ QPoint CornerOf(Qt::Corner corner, const QSize& size) {
 // Shows the look's word on `sign`; the sign's size, as large as the word needs.
 QSize ShowWord(QLabel* sign, const MarkLook& look) {
     sign->setFont(LayoutFont("Segoe UI Semibold", 11));
-    sign->setText(QString::fromUtf8(look.word));
+    sign->setText(QtText(Tr("List", look.word)));
     sign->setAlignment(Qt::AlignCenter);
     sign->setStyleSheet(QString(kWordMarkStyle).arg(CssRgb(*look.colour), CssRgb(kColumnText)).arg(kWordMarkPadding));
     const QFontMetrics metrics(sign->font());

@@ -5,7 +5,9 @@
 // to them; the panel of a changed item shows its old values (browser/old_values.h).
 #include <QtGlobal>
 
+#include <algorithm>
 #include <string_view>
+#include <vector>
 
 #include "app/changes_line.h"
 #include "app/filter_column.h"
@@ -15,7 +17,9 @@
 #include "app/tile_grid.h"
 #include "app/window_growth.h"
 #include "base/path_text.h"
+#include "browser/documents.h"
 #include "browser/previous_set.h"
+#include "dataset/languages.h"
 #include "dataset/sets.h"
 
 namespace orv::app {
@@ -53,7 +57,19 @@ void TMainForm::CompareWithPreviousSet(const std::vector<browser::ItemLines>* li
     changedGuids_.clear();
     if (!lines || SampleDataShown()) return;
     const std::filesystem::path folder = dataset::PreviousSet(folders_.DataRoot).xml;
-    const browser::PreviousSet previous = browser::ReadPreviousSet(folder);
+    // Both sets in the window's language; a previous set without it (made before the data held
+    // languages) is compared with the current one in German, which both hold.
+    const std::vector<const dataset::Language*> held = dataset::HeldLanguages(folder);
+    const bool both = std::any_of(held.begin(), held.end(), [&](const dataset::Language* l) { return l->code == language_; });
+    const std::string_view language = both ? std::string_view(language_) : dataset::kGerman;
+    std::vector<browser::ItemLines> german;
+    if (language != language_) {
+        browser::Documents docs;
+        docs.LoadDocuments(folders_.XmlFolder);
+        german = browser::BuildItemLines(docs);
+        lines = &german;
+    }
+    const browser::PreviousSet previous = browser::ReadPreviousSet(folder, language);
     for (const std::string& problem : previous.problems)
         qWarning("Die vorherigen Daten in \"%s\" werden nicht verglichen: %s", PathToUtf8(folder).c_str(),
                  problem.c_str());

@@ -5,13 +5,15 @@
 
 #include "base/error.h"
 #include "base/path_text.h"
+#include "base/program_text.h"
 #include "base/text.h"
 
 namespace orv {
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) Fail(kFileError, "Die Datei \"" + PathToUtf8(path) + "\" kann nicht gelesen werden.");
+    if (!in)
+        Fail(kFileError, FillIn(Tr("Messages", "Die Datei \"%1\" kann nicht gelesen werden."), {PathToUtf8(path)}));
     std::string data;
     in.seekg(0, std::ios::end);
     const auto size = in.tellg();
@@ -20,7 +22,8 @@ std::string ReadFile(const fs::path& path) {
         in.seekg(0);
         in.read(data.data(), size);
     }
-    if (!in) Fail(kFileError, "Die Datei \"" + PathToUtf8(path) + "\" kann nicht gelesen werden.");
+    if (!in)
+        Fail(kFileError, FillIn(Tr("Messages", "Die Datei \"%1\" kann nicht gelesen werden."), {PathToUtf8(path)}));
     return data;
 }
 

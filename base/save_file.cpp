@@ -17,6 +17,7 @@
 #include "base/error.h"
 #include "base/path_text.h"
 #include "base/pause_point.h"
+#include "base/program_text.h"
 
 namespace orv {
 
@@ -120,7 +121,7 @@ bool IsDigits(std::string_view s) {
 thread_local DeferredFlush* tCurrentFlush = nullptr;
 
 [[noreturn]] void CannotRead(const fs::path& path) {
-    Fail(kFileError, "Die Datei \"" + PathToUtf8(path) + "\" kann nicht gelesen werden.");
+    Fail(kFileError, FillIn(Tr("Messages", "Die Datei \"%1\" kann nicht gelesen werden."), {PathToUtf8(path)}));
 }
 
 }  // namespace
@@ -139,7 +140,7 @@ SaveFile::~SaveFile() {
 }
 
 void SaveFile::CannotWrite() const {
-    Fail(kFileError, "Die Datei \"" + PathToUtf8(target_) + "\" kann nicht geschrieben werden.");
+    Fail(kFileError, FillIn(Tr("Messages", "Die Datei \"%1\" kann nicht geschrieben werden."), {PathToUtf8(target_)}));
 }
 
 void SaveFile::Flush() {
@@ -179,7 +180,7 @@ void SaveFile::Commit() {
     if (!CloseFile(fd)) CannotWrite();
     PausePoint("save:" + PathToUtf8(target_.filename()));
     if (!MoveOver(temporary_, target_))
-        Fail(kFileError, "Die Datei \"" + PathToUtf8(target_) + "\" kann nicht ersetzt werden.");
+        Fail(kFileError, FillIn(Tr("Messages", "Die Datei \"%1\" kann nicht ersetzt werden."), {PathToUtf8(target_)}));
     committed_ = true;
     if (!deferred) SyncFolder(target_.parent_path());
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "base/program_text.h"
 #include "base/utf.h"
 #include "browser/detail/buff_lines.h"
 #include "browser/detail/line_shapes.h"
@@ -15,7 +16,6 @@ namespace orv::browser {
 
 namespace {
 
-constexpr const char* kFlagSentence = "Verhindert, dass Schiffe angegriffen werden können oder selbst angreifen.";
 constexpr const char* kConsumptionItems = "Values/ResidenceUpgrade/GoodConsumptionUpgrade/Item";
 
 // Text GUIDs of the fixed explanations.
@@ -32,7 +32,9 @@ void HideAll(RenderContext& c, std::initializer_list<const char*> names) {
 
 void DrawFlag(RenderContext& c, BuffLine mark, const char* base) {
     if (!c.action.Present(mark)) return;
-    DrawHeadedText(c, Headed(base), kFlagSentence, {24, 4, true});
+    DrawHeadedText(c, Headed(base),
+                   Tr("Panel", "Verhindert, dass Schiffe angegriffen werden können oder selbst angreifen."),
+                   {24, 4, true});
 }
 
 // The morale lines keep their text label at its laid-out size.
@@ -64,7 +66,7 @@ void DrawBuffExtraProducts(RenderContext& c) {
     }
     const std::string list = c.NamesAt(c.Buff(), "Values/FactoryUpgrade/AdditionalOutput/Item/Product");
     DrawHeadedText(c, {"AdditionalProductsImage", "AdditionalProductsLabel", "AdditionalProducts", {}},
-                   "Produziert gelegentlich extra " + list, {24, 4, true});
+                   FillIn(Tr("Panel", "Produziert gelegentlich extra %1"), {list}), {24, 4, true});
 }
 
 void DrawBuffRarityChances(RenderContext& c) {
@@ -89,7 +91,7 @@ void DrawBuffFindChances(RenderContext& c) {
     image.visible = label.visible = true;
     image.top = c.lineTop;
     image.left = c.lineLeft;
-    label.caption = "Erhöhte Chancen, " + std::string(kind.word) + " zu finden";
+    label.caption = FillIn(Tr("Panel", "Erhöhte Chancen, %1 zu finden"), {Tr("Panel", kind.word)});
     FitWrapped(c, label, 250);
     label.top = c.lineTop;
     // Placed after a standard 24-pixel icon, although this icon's control is wider.
@@ -108,7 +110,7 @@ void DrawHappinessIgnoresMorale(RenderContext& c) {
 
 void DrawTreasureMap(RenderContext& c) {
     if (!c.action.Present(BuffLine::TreasureRegionLabel)) return;
-    DrawTreasureText(c, "TreasureLabel", "Eine Schatzkarte");
+    DrawTreasureText(c, "TreasureLabel", Tr("Panel", "Eine Schatzkarte"));
     DrawTreasureText(c, "TreasureTypeLabel", c.TextLookup(c.Buff().Text("Values/Standard/InfoDescription")));
     Control& image = c["TreasureRegionImage"];
     Control& label = c["TreasureRegionLabel"];
@@ -123,7 +125,8 @@ void DrawTreasureMap(RenderContext& c) {
 void DrawActiveHealing(RenderContext& c) {
     if (!c.action.Present(BuffLine::SelfHealPaused)) return;
     DrawHeadedText(c, Headed("SelfHealPaused"),
-                   "Ihre Gebäude und Schiffe reparieren sich selbst, sogar während des Kampfes", {20, 4, true});
+                   Tr("Panel", "Ihre Gebäude und Schiffe reparieren sich selbst, sogar während des Kampfes"),
+                   {20, 4, true});
 }
 
 void DrawSeedBed(RenderContext& c) {
@@ -135,7 +138,7 @@ void DrawSeedBed(RenderContext& c) {
 void DrawCharges(RenderContext& c) {
     if (c.action.buffCharges.empty()) return;
     Control& label = c["ChargesText"];
-    label.caption = c.Shown(c.action.buffCharges + " Elemente/Einheiten verfügbar");
+    label.caption = c.Shown(FillIn(Tr("Panel", "%1 Elemente/Einheiten verfügbar"), {c.action.buffCharges}));
     label.visible = true;
     label.top = c.lineTop + 6;
     label.left = c.lineLeft;
@@ -157,9 +160,10 @@ void DrawBuffConsumption(RenderContext& c) {
     if (items.size() >= 2) list = UndJoin(list, 20);
     const std::int64_t a = ParseWholeNumber(amount, std::string(kConsumptionItems) + "/AmountInPercent");
     const bool supplied = a > 99 || a < -99;
-    const std::string text =
-        supplied ? "Einwohner sind versorgt mit " + list : "Einwohner verbrauchen " + amount + "% weniger " + list;
-    c["BuffGoodConsumptionLabel"].caption = supplied ? "Bedürfniss Bonus" : "Bedürfniss Malus";
+    const std::string text = supplied ? FillIn(Tr("Panel", "Einwohner sind versorgt mit %1"), {list})
+                                      : FillIn(Tr("Panel", "Einwohner verbrauchen %1% weniger %2"), {amount, list});
+    SetOwnCaption(c["BuffGoodConsumptionLabel"],
+                  PanelCaption(supplied ? TrNoop("Panel", "Bedürfniss Bonus") : TrNoop("Panel", "Bedürfniss Malus")));
     c["BuffGoodConsumption"].caption = c.Shown(CodePointSub(amount, 1) + "%");
     c["BuffGoodConsumption"].visible = !supplied;
     DrawHeadedText(

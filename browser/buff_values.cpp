@@ -168,7 +168,7 @@ void DrawBuffValueLine(RenderContext& c, std::string_view valueLabel) {
     if (line.attractiveness) {
         const bool percental = c.Buff().Has("Values/CultureUpgrade/AttractivenessUpgrade/Percental");
         const auto text = AttractivenessText(*raw, percental);
-        c[controls.caption].caption = text.caption;
+        SetOwnCaption(c[controls.caption], PanelCaption(text.caption));
         value = text.value;
     } else {
         value = FormatValue(line.format, *raw, line.element.empty() ? line.value : line.element);

@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 
+#include "base/program_text.h"
 #include "browser/detail/line_shapes.h"
 #include "browser/detail/renderers.h"
 #include "browser/detail/tables.h"
@@ -36,9 +37,9 @@ constexpr std::array<const char*, 8> kHeaderControls{"AllocationImage", "ItemNam
                                                      "Rarity",          "Allocation",       "Delimiter0",
                                                      "Delimiter1",      "SelectedGUIDLabel"};
 
-// An item without a rarity is common.
+// An item without a rarity is common. The German word: the rarity's key.
 std::string RarityCaption(const AssetReader& item) {
-    return item.Has("Values/Item/Rarity") ? RarityText(item.Text("Values/Item/Rarity")) : "Gewöhnlich";
+    return item.Has("Values/Item/Rarity") ? RarityText(item.Text("Values/Item/Rarity")) : TrNoop("Panel", "Gewöhnlich");
 }
 
 // A picture that shows the entry's source picture chosen for 128 × 128 unscaled and takes its
@@ -97,6 +98,7 @@ void StartRefresh(RenderContext& c) {
     c.panel.HideAll(kItemPanel);
     c.panel.DestroyChildren(kProductListBox);
     c.panel.Get("ExpeditionAttributes").rows.clear();
+    c.panel.Get("ExpeditionAttributes").rowKeys.clear();
     c.action.Reset();
     c.generic.clear();
 }
@@ -109,8 +111,11 @@ void ShowHeader(RenderContext& c, std::string_view guid) {
     SetCaption(c, "SelectedGUIDLabel", guid);
     SetCaption(c, "ItemName", c.docs.ItemName(item));
     SetSourcePicture(c, "ItemImage", item.icon);
-    SetCaption(c, "Rarity", RarityCaption(c.Item()));
-    SetCaption(c, "Allocation", item.allocation);
+    const std::string rarity = RarityCaption(c.Item());
+    SetCaption(c, "Rarity", rarity.empty() ? rarity : Tr("Panel", rarity));
+    c["Rarity"].captionKey = rarity;
+    SetCaption(c, "Allocation", ShownPlaceOfUse(item.allocation));
+    c["Allocation"].captionKey = item.allocation;
     SetSourcePicture(c, "AllocationImage", dataset::PlaceOfUseIcon(item.allocation));
     c.panel.Show("AllocationImage");
     PlaceHeader(c);
@@ -125,7 +130,9 @@ RefreshResult RefreshDetailPanel(RenderContext& c) {
         for (Renderer render : kEffectRenderers) render(c);
         for (Renderer render : kClosingRenderers) render(c);
     } catch (const std::exception& e) {
-        return {false, "Der Gegenstand " + c.selection.guid + " kann nicht vollständig angezeigt werden: " + e.what(),
+        return {false,
+                FillIn(Tr("Messages", "Der Gegenstand %1 kann nicht vollständig angezeigt werden: %2"),
+                       {c.selection.guid, e.what()}),
                 c.generic};
     }
     return {true, {}, c.generic};

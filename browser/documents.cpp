@@ -3,21 +3,23 @@
 #include <array>
 #include <utility>
 
+#include "base/program_text.h"
 #include "dataset/names.h"
 
 namespace orv::browser {
 
 namespace {
 
-constexpr std::array<const char*, Documents::kFileCount> kFiles{dataset::kShortItemFile, dataset::kItemStoreFile, dataset::kProductPoolFile,
-                                            dataset::kGermanPoolFile, dataset::kProjectilePoolFile};
+constexpr std::array<const char*, Documents::kFileCount> kFiles{dataset::kShortItemFile, dataset::kItemStoreFile,
+                                                                dataset::kProductPoolFile, dataset::kGermanPoolFile,
+                                                                dataset::kProjectilePoolFile};
 
 xml::Node RootOrNull(const xml::Document& doc) { return doc.HasRoot() ? doc.Root() : xml::Node(); }
 
 // Why a document that did not load is missing: its parser's reason, or that the file is not there.
 std::string LoadMessage(const xml::Document& doc, std::string_view file) {
     const std::string reason = doc.LoadError();
-    return reason.empty() ? "Die XML-Datei \"" + std::string(file) + "\" fehlt." : reason;
+    return reason.empty() ? FillIn(Tr("Messages", "Die XML-Datei \"%1\" fehlt."), {file}) : reason;
 }
 
 // The first item of every GUID.

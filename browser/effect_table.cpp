@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 
+#include "base/program_text.h"
 #include "browser/detail/effect_rows.h"
 #include "browser/detail/item_value_lines.h"
 #include "browser/item_action_state.h"
@@ -20,84 +22,120 @@ using F = RowForm;
 // line wins and the row serves the other. Captions of kinds the fixed lines know are theirs.
 constexpr EffectRow kFurtherRows[] = {
     // Production.
-    {"FactoryUpgrade", "AddedFertility", "Zusätzliche Fruchtbarkeit", S::Names, F::Number, "seedling.svg"},
-    {"FactoryUpgrade", "ReplaceInputs", "Ersetzt Rohstoff", S::Pairs, F::Number, "replace.svg", "OldInput", "NewInput"},
-    {"FactoryUpgrade", "NeededAreaPercentUpgrade", "Benötigte Fläche", S::Value, F::Number, "area.svg"},
-    {"ModuleOwnerUpgrade", "ModuleLimitPercent", "Anzahl der Module", S::Value, F::Percent, "area.svg"},
-    {"HeaterUpgrade", "HeatRangeUpgrade", "Hitzereichweite", S::Value, F::Number, "heat.svg"},
-    {"ElectricUpgrade", "ProvideElectricity", "Liefert Elektrizität", S::Flag, F::Number, "electricity.svg"},
-    // The buff's counterpart of the item's electricity line, in that line's words.
-    {"IndustrializableUpgrade", "ProvideIndustrialization", "liefert Elekrizität", S::Flag, F::Number,
+    {"FactoryUpgrade", "AddedFertility", TrNoop("Panel", "Zusätzliche Fruchtbarkeit"), S::Names, F::Number,
+     "seedling.svg"},
+    {"FactoryUpgrade", "ReplaceInputs", TrNoop("Panel", "Ersetzt Rohstoff"), S::Pairs, F::Number, "replace.svg",
+     "OldInput", "NewInput"},
+    {"FactoryUpgrade", "NeededAreaPercentUpgrade", TrNoop("Panel", "Benötigte Fläche"), S::Value, F::Number,
+     "area.svg"},
+    {"ModuleOwnerUpgrade", "ModuleLimitPercent", TrNoop("Panel", "Anzahl der Module"), S::Value, F::Percent,
+     "area.svg"},
+    {"HeaterUpgrade", "HeatRangeUpgrade", TrNoop("Panel", "Hitzereichweite"), S::Value, F::Number, "heat.svg"},
+    {"ElectricUpgrade", "ProvideElectricity", TrNoop("Panel", "Liefert Elektrizität"), S::Flag, F::Number,
      "electricity.svg"},
-    {"PowerplantUpgrade", "*", "Kraftwerk", S::Value, F::Number, "electricity.svg"},
-    {"IrrigationUpgrade", "PipeCapacityUpgrade", "Kanalkapazität", S::Value, F::Number, "water.svg"},
+    // The buff's counterpart of the item's electricity line, in that line's words.
+    {"IndustrializableUpgrade", "ProvideIndustrialization", TrNoop("Panel", "liefert Elekrizität"), S::Flag, F::Number,
+     "electricity.svg"},
+    {"PowerplantUpgrade", "*", TrNoop("Panel", "Kraftwerk"), S::Value, F::Number, "electricity.svg"},
+    {"IrrigationUpgrade", "PipeCapacityUpgrade", TrNoop("Panel", "Kanalkapazität"), S::Value, F::Number, "water.svg"},
     // Buildings and their workforce.
-    {"BuildingUpgrade", "ReplacingWorkforce", "Arbeitskraft ersetzt durch", S::Names, F::Number, "workforce.svg"},
-    {"BuildingUpgrade", "PublicServiceNoSatisfactionDistance", "Maximale Reichweite", S::Value, F::Number,
+    {"BuildingUpgrade", "ReplacingWorkforce", TrNoop("Panel", "Arbeitskraft ersetzt durch"), S::Names, F::Number,
+     "workforce.svg"},
+    {"BuildingUpgrade", "PublicServiceNoSatisfactionDistance", TrNoop("Panel", "Maximale Reichweite"), S::Value,
+     F::Number, "service_range.svg"},
+    {"BuildingUpgrade", "ResolverUnitMovementSpeedUpgrade", TrNoop("Panel", "Einheitentempo"), S::Value, F::Number,
+     "stopwatch.svg"},
+    {"BuildingUpgrade", "MaintenanceUpgrade", TrNoop("Panel", "Unterhaltskosten"), S::Value, F::Percent,
+     "maintenance.svg"},
+    {"BuildingUpgrade", "ResolverUnitCountUpgrade", TrNoop("Panel", "Zusätzliche Einheiten"), S::Value, F::Number,
+     "units_plus.svg"},
+    {"BuildingUpgrade", "PublicServiceFullSatisfactionDistance", TrNoop("Panel", "Reichweite"), S::Value, F::Percent,
      "service_range.svg"},
-    {"BuildingUpgrade", "ResolverUnitMovementSpeedUpgrade", "Einheitentempo", S::Value, F::Number, "stopwatch.svg"},
-    {"BuildingUpgrade", "MaintenanceUpgrade", "Unterhaltskosten", S::Value, F::Percent, "maintenance.svg"},
-    {"BuildingUpgrade", "ResolverUnitCountUpgrade", "Zusätzliche Einheiten", S::Value, F::Number, "units_plus.svg"},
-    {"BuildingUpgrade", "PublicServiceFullSatisfactionDistance", "Reichweite", S::Value, F::Percent,
-     "service_range.svg"},
-    {"InfluenceSourceUpgrade", "InfluenceAmounUpgrade", "Einfluss", S::Value, F::Number, "influence.svg"},
+    {"InfluenceSourceUpgrade", "InfluenceAmounUpgrade", TrNoop("Panel", "Einfluss"), S::Value, F::Number,
+     "influence.svg"},
     // Residents.
-    {"ResidenceUpgrade", "NeedProvideNeedUpgrade", "Ersatz für Bedürfnis", S::Pairs, F::Number, "consumption.svg",
-     "ProvidedNeed", "SubstituteNeed"},
-    {"ResidenceUpgrade", "WorkforceModifierInPercent", "zusätzliche Arbeitskräfte", S::Value, F::Percent,
-     "workforce_plus.svg"},
-    {"ResidenceUpgrade", "TaxModifierInPercent", "Einkommen pro Haus", S::Value, F::Percent, "house_coin.svg"},
-    {"PopulationUpgrade", "ResidentsUpgrade", "Zusätzliche Einwohner", S::Value, F::Number, "residents.svg"},
-    {"PopulationUpgrade", "StressUpgrade", "Belastung der Arbeitskräfte", S::Value, F::Number, "workforce.svg"},
+    {"ResidenceUpgrade", "NeedProvideNeedUpgrade", TrNoop("Panel", "Ersatz für Bedürfnis"), S::Pairs, F::Number,
+     "consumption.svg", "ProvidedNeed", "SubstituteNeed"},
+    {"ResidenceUpgrade", "WorkforceModifierInPercent", TrNoop("Panel", "zusätzliche Arbeitskräfte"), S::Value,
+     F::Percent, "workforce_plus.svg"},
+    {"ResidenceUpgrade", "TaxModifierInPercent", TrNoop("Panel", "Einkommen pro Haus"), S::Value, F::Percent,
+     "house_coin.svg"},
+    {"PopulationUpgrade", "ResidentsUpgrade", TrNoop("Panel", "Zusätzliche Einwohner"), S::Value, F::Number,
+     "residents.svg"},
+    {"PopulationUpgrade", "StressUpgrade", TrNoop("Panel", "Belastung der Arbeitskräfte"), S::Value, F::Number,
+     "workforce.svg"},
     // Incidents.
-    {"IncidentInfectableUpgrade", "IncidentArcticIllnessIncreaseUpgrade", "Arktische Krankheitsgefahr", S::Value,
+    {"IncidentInfectableUpgrade", "IncidentArcticIllnessIncreaseUpgrade", TrNoop("Panel", "Arktische Krankheitsgefahr"),
+     S::Value, F::Incident, "illness.svg"},
+    {"IncidentInfectableUpgrade", "IncidentRiotIncreaseUpgrade", TrNoop("Panel", "Aufstandsgefahr"), S::Value,
+     F::Incident, "riot.svg"},
+    {"IncidentInfectableUpgrade", "IncidentIllnessIncreaseUpgrade", TrNoop("Panel", "Krankheitsgefahr"), S::Value,
      F::Incident, "illness.svg"},
-    {"IncidentInfectableUpgrade", "IncidentRiotIncreaseUpgrade", "Aufstandsgefahr", S::Value, F::Incident, "riot.svg"},
-    {"IncidentInfectableUpgrade", "IncidentIllnessIncreaseUpgrade", "Krankheitsgefahr", S::Value, F::Incident,
-     "illness.svg"},
-    {"IncidentInfluencerUpgrade", "*", "Unglückseinfluss", S::Value, F::Number, "fire.svg"},
+    {"IncidentInfluencerUpgrade", "*", TrNoop("Panel", "Unglückseinfluss"), S::Value, F::Number, "fire.svg"},
     // Trade, harbours and islands.
-    {"PassiveTradeGoodGenUpgrade", "", "Passiver Handel", S::TradeGoods, F::Percent, "price_tag.svg"},
-    {"TradeShipUpgrade", "ActiveTradePriceInPercent", "Handelspreise", S::Value, F::TradePrice, "price_tag.svg"},
-    {"PierUpgrade", "PierSpeedUpgrade", "Ladegeschwindigkeit am Pier", S::Value, F::Number, "pier.svg"},
-    {"VisitorHarborUpgrade", "*", "Besucherhafen", S::Value, F::Number, "residents.svg"},
-    {"ShipyardUpgrade", "*", "Werft", S::Value, F::Number, "pier.svg"},
-    {"RepairCraneUpgrade", "*", "Reparaturkran", S::Value, F::Number, "repair.svg"},
-    {"KontorUpgrade", "HappinessIgnoresMorale", "Stählener Wille", S::Flag, F::Number, "steel_will.svg"},
-    {"KontorUpgrade", "BlockHostileTakeover", "Schutz vor feindlicher Übernahme", S::Flag, F::Number, "steel_will.svg"},
-    {"KontorUpgrade", "BlockBuyShare", "Anteile nicht käuflich", S::Flag, F::Number, "house_coin.svg"},
+    {"PassiveTradeGoodGenUpgrade", "", TrNoop("Panel", "Passiver Handel"), S::TradeGoods, F::Percent, "price_tag.svg"},
+    {"TradeShipUpgrade", "ActiveTradePriceInPercent", TrNoop("Panel", "Handelspreise"), S::Value, F::TradePrice,
+     "price_tag.svg"},
+    {"PierUpgrade", "PierSpeedUpgrade", TrNoop("Panel", "Ladegeschwindigkeit am Pier"), S::Value, F::Number,
+     "pier.svg"},
+    {"VisitorHarborUpgrade", "*", TrNoop("Panel", "Besucherhafen"), S::Value, F::Number, "residents.svg"},
+    {"ShipyardUpgrade", "*", TrNoop("Panel", "Werft"), S::Value, F::Number, "pier.svg"},
+    {"RepairCraneUpgrade", "*", TrNoop("Panel", "Reparaturkran"), S::Value, F::Number, "repair.svg"},
+    {"KontorUpgrade", "HappinessIgnoresMorale", TrNoop("Panel", "Stählener Wille"), S::Flag, F::Number,
+     "steel_will.svg"},
+    {"KontorUpgrade", "BlockHostileTakeover", TrNoop("Panel", "Schutz vor feindlicher Übernahme"), S::Flag, F::Number,
+     "steel_will.svg"},
+    {"KontorUpgrade", "BlockBuyShare", TrNoop("Panel", "Anteile nicht käuflich"), S::Flag, F::Number, "house_coin.svg"},
     // Ships and fights.
-    {"VehicleUpgrade", "ActivateWhiteFlag", "Friedensmodus", S::Flag, F::Number, "white_flag.svg"},
-    {"VehicleUpgrade", "ActivatePirateFlag", "Piratenmodus", S::Flag, F::Number, "pirate_flag.svg"},
-    {"VehicleUpgrade", "IgnoreWeightFactorUpgrade", "Frachtverlangsamung", S::Value, F::MinusPercent,
+    {"VehicleUpgrade", "ActivateWhiteFlag", TrNoop("Panel", "Friedensmodus"), S::Flag, F::Number, "white_flag.svg"},
+    {"VehicleUpgrade", "ActivatePirateFlag", TrNoop("Panel", "Piratenmodus"), S::Flag, F::Number, "pirate_flag.svg"},
+    {"VehicleUpgrade", "IgnoreWeightFactorUpgrade", TrNoop("Panel", "Frachtverlangsamung"), S::Value, F::MinusPercent,
      "cargo_weight.svg"},
-    {"VehicleUpgrade", "IgnoreDamageFactorUpgrade", "Schadens-Verlangsamung", S::Value, F::MinusPercent,
-     "ship_shield.svg"},
-    {"AttackerUpgrade", "AddStatusEffects", "Statuseffekte", S::Names, F::Number, "crossed_swords.svg"},
-    {"AttackerUpgrade", "UseProjectile", "Geschoss", S::Names, F::Number, "cannonball.svg"},
-    {"AttackerUpgrade", "ReloadTimeUpgrade", "Nachladedauer", S::Value, F::Number, "reload.svg"},
-    {"AttackerUpgrade", "AttackRangeUpgrade", "Angriffsreichweite", S::Value, F::Number, "crosshair.svg"},
-    {"AttackerUpgrade", "LineOfSightRangeUpgrade", "Sichtweite", S::Value, F::Number, "eye.svg"},
-    {"AttackableUpgrade", "MaxHitpointsUpgrade", "Trefferpunkte", S::Value, F::Number, "heart.svg"},
-    {"AttackableUpgrade", "SelfHealUpgrade", "Selbstreparatur", S::Value, F::Number, "repair.svg"},
-    {"AttackableUpgrade", "MoralePowerUpgrade", "Moral", S::Value, F::Number, "morale_flag.svg"},
-    {"ProjectileUpgrade", "*", "Geschosse", S::Value, F::Number, "cannonball.svg"},
+    {"VehicleUpgrade", "IgnoreDamageFactorUpgrade", TrNoop("Panel", "Schadens-Verlangsamung"), S::Value,
+     F::MinusPercent, "ship_shield.svg"},
+    {"AttackerUpgrade", "AddStatusEffects", TrNoop("Panel", "Statuseffekte"), S::Names, F::Number,
+     "crossed_swords.svg"},
+    {"AttackerUpgrade", "UseProjectile", TrNoop("Panel", "Geschoss"), S::Names, F::Number, "cannonball.svg"},
+    {"AttackerUpgrade", "ReloadTimeUpgrade", TrNoop("Panel", "Nachladedauer"), S::Value, F::Number, "reload.svg"},
+    {"AttackerUpgrade", "AttackRangeUpgrade", TrNoop("Panel", "Angriffsreichweite"), S::Value, F::Number,
+     "crosshair.svg"},
+    {"AttackerUpgrade", "LineOfSightRangeUpgrade", TrNoop("Panel", "Sichtweite"), S::Value, F::Number, "eye.svg"},
+    {"AttackableUpgrade", "MaxHitpointsUpgrade", TrNoop("Panel", "Trefferpunkte"), S::Value, F::Number, "heart.svg"},
+    {"AttackableUpgrade", "SelfHealUpgrade", TrNoop("Panel", "Selbstreparatur"), S::Value, F::Number, "repair.svg"},
+    {"AttackableUpgrade", "MoralePowerUpgrade", TrNoop("Panel", "Moral"), S::Value, F::Number, "morale_flag.svg"},
+    {"ProjectileUpgrade", "*", TrNoop("Panel", "Geschosse"), S::Value, F::Number, "cannonball.svg"},
     // Where and how the item's action acts.
-    {"ItemAction", "ActionScope", "Wirkungsbereich", S::Word, F::Number, "crosshair.svg", {}, {}, ActionScopeWord},
-    {"ItemAction", "ActionTarget", "Ziel der Aktion", S::Names, F::Number, "crosshair.svg"},
-    {"ItemAction", "ActionDistance", "Reichweite der Aktion", S::Value, F::Plain, "service_range.svg"},
-    {"ItemAction", "RepairSpeed", "Reparaturgeschwindigkeit", S::Value, F::Number, "repair.svg"},
-    {"ItemAction", "Charges", "Ladungen", S::Value, F::Plain, "action.svg"},
+    {"ItemAction",
+     "ActionScope",
+     TrNoop("Panel", "Wirkungsbereich"),
+     S::Word,
+     F::Number,
+     "crosshair.svg",
+     {},
+     {},
+     ActionScopeWord},
+    {"ItemAction", "ActionTarget", TrNoop("Panel", "Ziel der Aktion"), S::Names, F::Number, "crosshair.svg"},
+    {"ItemAction", "ActionDistance", TrNoop("Panel", "Reichweite der Aktion"), S::Value, F::Plain, "service_range.svg"},
+    {"ItemAction", "RepairSpeed", TrNoop("Panel", "Reparaturgeschwindigkeit"), S::Value, F::Number, "repair.svg"},
+    {"ItemAction", "Charges", TrNoop("Panel", "Ladungen"), S::Value, F::Plain, "action.svg"},
 };
 
 // The item's facts a player acts on; the expedition's base morale last, just above the
 // expedition bonus.
 constexpr EffectRow kItemFacts[] = {
-    {"Item", "ItemSet", "Item-Set", S::Names, F::Number, "set.svg"},
-    {"Item", "OnlyEquippableOnce", "Nur einmal ausrüstbar", S::Flag, F::Number, "exclusive.svg"},
-    {"Item", "ExclusiveGroup", "Exklusive Gruppe", S::Word, F::Number, "exclusive.svg", {}, {}, ExclusiveGroupWord},
-    {"Locked", "DLCDependency", "Benötigt DLC", S::Names, F::Number, "dlc.svg"},
-    {"ExpeditionAttribute", "BaseMorale", "Expeditionsmoral", S::Value, F::Number, "morale_flag.svg"},
+    {"Item", "ItemSet", TrNoop("Panel", "Item-Set"), S::Names, F::Number, "set.svg"},
+    {"Item", "OnlyEquippableOnce", TrNoop("Panel", "Nur einmal ausrüstbar"), S::Flag, F::Number, "exclusive.svg"},
+    {"Item",
+     "ExclusiveGroup",
+     TrNoop("Panel", "Exklusive Gruppe"),
+     S::Word,
+     F::Number,
+     "exclusive.svg",
+     {},
+     {},
+     ExclusiveGroupWord},
+    {"Locked", "DLCDependency", TrNoop("Panel", "Benötigt DLC"), S::Names, F::Number, "dlc.svg"},
+    {"ExpeditionAttribute", "BaseMorale", TrNoop("Panel", "Expeditionsmoral"), S::Value, F::Number, "morale_flag.svg"},
 };
 
 // The item's facts are no effects: their lines are named apart, so that no filter offers them.
@@ -136,42 +174,42 @@ constexpr NotAnEffect kNotEffects[] = {
     {"ItemAction", "ActionDescription", "the game's own tooltip of the action"},
 };
 
-// German captions of elements the generic line shows, and of the children of the rows that
-// stand for every child of their block.
+// German captions of elements the generic line shows (the keys; the panel shows them translated), and of the children
+// of the rows that stand for every child of their block.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kCaptions{{
-    {"SelfHealPausedTimeIfAttackedUpgrade", "Aktive Heilung"},
-    {"MoraleDamage", "Moralschaden"},
-    {"DamageFactor", "Schadensfaktor"},
-    {"InputBenefitModifier", "Zusatznutzen aus Waren"},
-    {"GoodConsumptionUpgrade", "Verbrauch"},
-    {"AdditionalOutput", "Zusatzwaren"},
-    {"SpawnProbabilityFactor", "Ankunftswahrscheinlichkeit"},
-    {"IndustrializationRangeUpgrade", "Reichweite"},
-    {"HealPerMinuteUpgrade", "Reparaturrate"},
-    {"HealRadiusUpgrade", "Reichweite"},
-    {"ConstructionTimeUpgrade", "Bauzeit"},
-    {"ConstructionCostUpgrade", "Baukosten"},
-    {"DistanceUpgrade", "Reichweite"},
-    {"InfluenceFactorUpgrade", "Stärke"},
-    {"AdditionalProjectiles", "Zusätzliche Geschosse"},
-    {"ProjectileSpeedUpgrade", "Geschwindigkeit"},
+    {"SelfHealPausedTimeIfAttackedUpgrade", TrNoop("Panel", "Aktive Heilung")},
+    {"MoraleDamage", TrNoop("Panel", "Moralschaden")},
+    {"DamageFactor", TrNoop("Panel", "Schadensfaktor")},
+    {"InputBenefitModifier", TrNoop("Panel", "Zusatznutzen aus Waren")},
+    {"GoodConsumptionUpgrade", TrNoop("Panel", "Verbrauch")},
+    {"AdditionalOutput", TrNoop("Panel", "Zusatzwaren")},
+    {"SpawnProbabilityFactor", TrNoop("Panel", "Ankunftswahrscheinlichkeit")},
+    {"IndustrializationRangeUpgrade", TrNoop("Panel", "Reichweite")},
+    {"HealPerMinuteUpgrade", TrNoop("Panel", "Reparaturrate")},
+    {"HealRadiusUpgrade", TrNoop("Panel", "Reichweite")},
+    {"ConstructionTimeUpgrade", TrNoop("Panel", "Bauzeit")},
+    {"ConstructionCostUpgrade", TrNoop("Panel", "Baukosten")},
+    {"DistanceUpgrade", TrNoop("Panel", "Reichweite")},
+    {"InfluenceFactorUpgrade", TrNoop("Panel", "Stärke")},
+    {"AdditionalProjectiles", TrNoop("Panel", "Zusätzliche Geschosse")},
+    {"ProjectileSpeedUpgrade", TrNoop("Panel", "Geschwindigkeit")},
 }};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kActionScopes{{
-    {"Self", "Selbst"},
-    {"SelfRadius", "Umkreis"},
-    {"Target", "Gewähltes Ziel"},
+    {"Self", TrNoop("Panel", "Selbst")},
+    {"SelfRadius", TrNoop("Panel", "Umkreis")},
+    {"Target", TrNoop("Panel", "Gewähltes Ziel")},
 }};
 
 constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kExclusiveGroups{{
-    {"DivingBell", "Taucherglocken"},
-    {"Cables", "Schläuche"},
-    {"Sonar", "Echolote"},
-    {"Canons", "Kanonen"},
-    {"Propeller", "Propeller"},
-    {"Mines", "Minen"},
-    {"Bait", "Köder"},
-    {"Net", "Netze"},
+    {"DivingBell", TrNoop("Panel", "Taucherglocken")},
+    {"Cables", TrNoop("Panel", "Schläuche")},
+    {"Sonar", TrNoop("Panel", "Echolote")},
+    {"Canons", TrNoop("Panel", "Kanonen")},
+    {"Propeller", TrNoop("Panel", "Propeller")},
+    {"Mines", TrNoop("Panel", "Minen")},
+    {"Bait", TrNoop("Panel", "Köder")},
+    {"Net", TrNoop("Panel", "Netze")},
 }};
 
 // "Values/Block/Element/…" → whether it names `block/element`.
@@ -219,12 +257,21 @@ std::string SplitWords(std::string_view name) {
     return words;
 }
 
+// The table's German word of a keyword, nothing for a keyword outside it.
 template <std::size_t N>
-std::string WordOf(const std::array<std::pair<std::string_view, std::string_view>, N>& table,
-                   std::string_view keyword) {
+std::optional<std::string_view> TableWord(const std::array<std::pair<std::string_view, std::string_view>, N>& table,
+                                          std::string_view keyword) {
     for (const auto& [key, word] : table)
-        if (key == keyword) return std::string(word);
-    return SplitWords(keyword);
+        if (key == keyword) return word;
+    return std::nullopt;
+}
+
+// The table's word in the program's language; the keyword split into words outside the table.
+template <std::size_t N>
+std::string ShownWordOf(const std::array<std::pair<std::string_view, std::string_view>, N>& table,
+                        std::string_view keyword) {
+    const std::optional<std::string_view> word = TableWord(table, keyword);
+    return word ? Tr("Panel", *word) : SplitWords(keyword);
 }
 
 }  // namespace
@@ -254,7 +301,12 @@ Coverage CoverageOf(EffectOwner owner, std::string_view block, std::string_view 
     return Coverage::Generic;
 }
 
-std::string GenericCaption(std::string_view element) { return WordOf(kCaptions, element); }
+std::string GenericCaption(std::string_view element) {
+    const std::optional<std::string_view> word = TableWord(kCaptions, element);
+    return word ? std::string(*word) : SplitWords(element);
+}
+
+std::string ShownGenericCaption(std::string_view element) { return ShownWordOf(kCaptions, element); }
 
 std::span<const EffectRow> ItemFactRows() { return kItemFacts; }
 
@@ -269,7 +321,7 @@ std::string FurtherLineStem(EffectOwner owner, std::string_view block, std::stri
            std::string(wholeBlock ? "" : element);
 }
 
-std::string ActionScopeWord(std::string_view keyword) { return WordOf(kActionScopes, keyword); }
-std::string ExclusiveGroupWord(std::string_view keyword) { return WordOf(kExclusiveGroups, keyword); }
+std::string ActionScopeWord(std::string_view keyword) { return ShownWordOf(kActionScopes, keyword); }
+std::string ExclusiveGroupWord(std::string_view keyword) { return ShownWordOf(kExclusiveGroups, keyword); }
 
 }  // namespace orv::browser

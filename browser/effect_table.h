@@ -47,6 +47,9 @@ bool IsFactLine(std::string_view controlName);
 
 // The caption of an element shown by the generic line: the caption table's, otherwise the
 // element's name split into words ("PierSpeedUpgrade" → "Pier Speed Upgrade").
+// German: the key a filter knows the line by.
 std::string GenericCaption(std::string_view element);
+// The same as the panel shows it: a caption of the table in the program's language.
+std::string ShownGenericCaption(std::string_view element);
 
 }  // namespace orv::browser

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "base/program_text.h"
 #include "base/text.h"
 #include "browser/detail/buff_lines.h"
 #include "browser/detail/line_shapes.h"
@@ -103,7 +104,7 @@ void ReadActionValues(RenderContext& c) {
     for (const EchoSounder& echo : EchoSounders()) {
         if (echo.guid != c.selection.guid) continue;
         a.actionHeadline = std::string(kEchoHeadline);
-        a.actionText = std::string(echo.text);
+        a.actionText = Tr("Panel", echo.text);
     }
     a.destroyedAfterUse = item.Text("Values/ItemAction/IsDestroyedAfterCooldown") == "1";
     if (item.Has(kActionCooldown))
@@ -198,7 +199,7 @@ void DrawActionText(RenderContext& c) {
         Control& label = c["ActiondescriptionSingleStrHeadLineLabel"];
         echoImage.visible = echo;
         plain.visible = !echo;
-        label.caption = c.Shown(a.actionHeadline);
+        label.caption = c.Shown(Tr("Panel", a.actionHeadline));  // the German headline is the mark
         label.visible = true;
         plain.top = echoImage.top = label.top = c.lineTop;
         plain.left = echoImage.left = c.lineLeft;

@@ -61,7 +61,7 @@ std::span<const BuffMarkRule> BuffMarkRules();
 
 struct ActionState {
     bool hasItemAction = false;                    // HasItemAction
-    std::string actionHeadline;                    // ActionHeadline ("Echolot" for echo sounders)
+    std::string actionHeadline;                    // ActionHeadline ("Echolot" for echo sounders, German)
     std::string actionText;                        // ActionText
     std::string actionDurationText;                // ActionDurationText
     std::string actionCooldownText;                // ActionCooldownText

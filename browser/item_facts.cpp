@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/program_text.h"
 #include "base/text.h"
 #include "browser/effect_table.h"
 #include "browser/panel_export.h"
@@ -37,33 +38,61 @@ std::string WithoutTrailingNumber(const std::string& row) {
     return rest.empty() ? row : rest;
 }
 
-// The caption of a shown line label beside its shown picture, "" for any other control. A
+struct EffectWord {
+    std::string key, shown;
+};
+
+// The caption of a shown line label beside its shown picture, nothing for any other control. A
 // label that shows a text of several lines there (a treasure map's story) names no effect a
 // player would pick from a list.
-std::string LineLabelCaption(const PanelModel& panel, const Control& c) {
+std::optional<EffectWord> LineLabelCaption(const PanelModel& panel, const Control& c) {
     const std::string_view name = c.name;
     if (c.kind != ControlKind::Label || name == kHeaderLabel || !name.ends_with(kLabelEnd) || IsFactLine(name))
-        return {};
+        return std::nullopt;
     const std::string stem(name.substr(0, name.size() - kLabelEnd.size()));
     const Control* picture = panel.Find(stem + std::string(kImageEnd));
-    if (!picture || !picture->visible || picture->kind != ControlKind::Picture) return {};
+    if (!picture || !picture->visible || picture->kind != ControlKind::Picture) return std::nullopt;
     std::string caption = Trim(c.caption);
-    return caption.find_first_of("\r\n") == std::string::npos ? caption : std::string();
+    if (caption.find_first_of("\r\n") != std::string::npos) return std::nullopt;
+    return EffectWord{Trim(c.CaptionKey()), std::move(caption)};
 }
 
-void AddOnce(std::vector<std::string>& list, std::string caption) {
-    if (caption.empty() || std::find(list.begin(), list.end(), caption) != list.end()) return;
-    list.push_back(std::move(caption));
+void AddOnce(std::vector<EffectWord>& list, EffectWord word) {
+    if (word.key.empty()) return;
+    for (const EffectWord& known : list)
+        if (known.key == word.key) return;
+    list.push_back(std::move(word));
+}
+
+// The effect captions of the panel, each with its key.
+std::vector<EffectWord> EffectWords(const PanelModel& panel) {
+    std::vector<EffectWord> words;
+    for (const Control* c : panel.VisibleControls()) {
+        if (c->name == "ExpeditionAttributes") {
+            for (std::size_t i = 0; i < c->rows.size(); ++i) {
+                const std::string& key = i < c->rowKeys.size() ? c->rowKeys[i] : c->rows[i];
+                AddOnce(words, {WithoutTrailingNumber(Trim(key)), WithoutTrailingNumber(Trim(c->rows[i]))});
+            }
+        } else if (std::optional<EffectWord> word = LineLabelCaption(panel, *c)) {
+            AddOnce(words, std::move(*word));
+        }
+    }
+    return words;
 }
 
 // The facts of the item the panel shows now.
 ItemFacts FactsOfPanel(const PanelModel& panel) {
     ItemFacts f;
     f.name = panel.Get("ItemName").caption;
-    f.rarity = panel.Get("Rarity").caption;
-    f.place = panel.Get("Allocation").caption;
+    f.rarity = panel.Get("Rarity").CaptionKey();
+    f.shownRarity = panel.Get("Rarity").caption;
+    f.place = panel.Get("Allocation").CaptionKey();
+    f.shownPlace = panel.Get("Allocation").caption;
     f.price = ShownPrice(panel);
-    f.effects = EffectCaptions(panel);
+    for (EffectWord& word : EffectWords(panel)) {
+        f.effects.push_back(std::move(word.key));
+        f.shownEffects.push_back(std::move(word.shown));
+    }
     f.text = PanelText(panel);
     return f;
 }
@@ -72,21 +101,17 @@ ItemFacts FactsOfPanel(const PanelModel& panel) {
 
 std::vector<std::string> EffectCaptions(const PanelModel& panel) {
     std::vector<std::string> captions;
-    for (const Control* c : panel.VisibleControls()) {
-        if (c->name == "ExpeditionAttributes") {
-            for (const std::string& row : c->rows) AddOnce(captions, WithoutTrailingNumber(Trim(row)));
-        } else {
-            AddOnce(captions, LineLabelCaption(panel, *c));
-        }
-    }
+    for (EffectWord& word : EffectWords(panel)) captions.push_back(std::move(word.key));
     return captions;
 }
 
 std::optional<std::int64_t> ShownPrice(const PanelModel& panel) {
     const Control& price = panel.Get("Sellprice");
     if (!price.visible) return std::nullopt;
-    const std::string text = ReplaceAll(Trim(price.caption), ".", "");
-    if (!IsNumber(text) || text.find(',') != std::string::npos) return std::nullopt;
+    // Written by FormatThousands in the program's language: no decimals.
+    const NumberStyle style = CurrentNumberStyle();
+    const std::string text = ReplaceAll(Trim(price.caption), style.thousands, "");
+    if (!IsNumber(text) || text.find(style.decimal) != std::string::npos) return std::nullopt;
     try {
         return std::stoll(text);
     } catch (const std::exception&) {  // beyond 64 bits: no price a player could compare

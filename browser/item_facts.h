@@ -18,15 +18,19 @@ namespace orv::browser {
 
 struct ItemFacts {
     std::string guid;
-    std::string region;                 // the short list's keyword, "Moderate" or "Arctic"
-    std::string name;                   // `ItemName`
-    std::string icon;                   // the tile's icon entry
-    std::string rarity;                 // the `Rarity` caption
-    std::string place;                  // the `Allocation` caption
-    std::optional<std::int64_t> price;  // the number `Sellprice` shows; none without a price line
-    std::vector<std::string> effects;   // effect captions in panel order, each once
-    std::string text;                   // the whole shown text, one line each ending with "\n" (`describe`)
-    SearchText search;                  // the shown text and the GUID, folded for the search
+    std::string region;  // the short list's keyword, "Moderate" or "Arctic"
+    std::string name;    // `ItemName`
+    std::string icon;    // the tile's icon entry
+    // The filters' words are the captions' keys: German whatever the language the panel shows
+    // (the window keeps them in its settings record); the shown words stand beside them.
+    std::string rarity;                     // the `Rarity` caption's key
+    std::string place;                      // the `Allocation` caption's key
+    std::optional<std::int64_t> price;      // the number `Sellprice` shows; none without a price line
+    std::vector<std::string> effects;       // effect captions' keys in panel order, each once
+    std::string shownRarity, shownPlace;    // the captions as the panel shows them
+    std::vector<std::string> shownEffects;  // the effect captions as shown, one per key
+    std::string text;                       // the whole shown text, one line each ending with "\n" (`describe`)
+    SearchText search;                      // the shown text and the GUID, folded for the search
 };
 
 // The facts of every item of the short list, region by region ("Moderate", then "Arctic"),
@@ -47,8 +51,10 @@ private:
 // The effect captions a panel shows: the caption of every shown line label `XLabel` beside a
 // shown picture `XImage` (the header's place of use and captions of several lines aside), and
 // each expedition row without its trailing number; each once, in the order of the panel's lines.
+// Their keys: the German words of the captions the panel writes itself (Control::CaptionKey).
 std::vector<std::string> EffectCaptions(const PanelModel& panel);
-// The number of the shown sale price ("20.000" → 20000); none when the price is not shown.
+// The number of the shown sale price ("20.000", "20,000" → 20000); none when the price is not
+// shown.
 std::optional<std::int64_t> ShownPrice(const PanelModel& panel);
 
 }  // namespace orv::browser

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "base/program_text.h"
 #include "browser/image_source.h"
 #include "browser/item_list.h"
 
@@ -25,14 +26,13 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kCaptionO
 constexpr std::string_view kGuidLabel = "SelectedGUIDLabel";
 // The item's name stands without a caption on the panel; a renamed item's line says what changed.
 constexpr std::string_view kNameLabel = "ItemName";
-constexpr std::string_view kNameCaption = "Name";
 constexpr std::string_view kCostName = "ProductLAB_";
 constexpr std::string_view kCostAmount = "ProductAmountLAB_";
 constexpr std::string_view kPairRow = "Pair";
 
 constexpr std::array<std::pair<const char*, const char*>, 2> kRegionWords{{
-    {kModerate, "Alte Welt"},
-    {kArctic, "Arktis"},
+    {kModerate, TrNoop("List", "Alte Welt")},
+    {kArctic, TrNoop("List", "Arktis")},
 }};
 
 bool ShowsText(const Control& c) {
@@ -89,12 +89,13 @@ void AddCostLines(const PanelModel& panel, std::vector<ItemLine>& lines) {
 }
 
 std::string RegionValue(const std::vector<const char*>& regions) {
-    std::string value;
+    std::vector<std::string> words;
     for (const auto& [keyword, german] : kRegionWords) {
         if (std::find(regions.begin(), regions.end(), std::string_view(keyword)) == regions.end()) continue;
-        value += (value.empty() ? "" : " und ") + std::string(german);
+        words.push_back(Tr("List", german));
     }
-    return value;
+    if (words.size() == 2) return FillIn(Tr("List", "%1 und %2"), {words[0], words[1]});
+    return words.empty() ? std::string() : words.front();
 }
 
 }  // namespace
@@ -111,7 +112,7 @@ std::vector<ItemLine> LinesOfPanel(const PanelModel& panel) {
         if (c->name == kProductListBox) AddCostLines(panel, lines);
         if (!IsPanelLine(*c) || std::find(captions.begin(), captions.end(), c) != captions.end()) continue;
         const Control* label = ShownCaption(panel, *c);
-        const std::string caption = label ? label->caption : c->name == kNameLabel ? std::string(kNameCaption) : "";
+        const std::string caption = label ? label->caption : c->name == kNameLabel ? Tr("List", "Name") : "";
         lines.push_back({c->name, c->name, caption, c->ShownText()});
     }
     return lines;
@@ -126,7 +127,7 @@ void ItemLinesReader::Read(const ListedPanel& listed) {
 
 std::vector<ItemLines> ItemLinesReader::Take() {
     for (ItemLines& item : items_)
-        item.lines.push_back({kRegionLine, kRegionLine, kRegionLine, RegionValue(regions_[item.guid])});
+        item.lines.push_back({kRegionLine, kRegionLine, Tr("List", "Region"), RegionValue(regions_[item.guid])});
     regions_.clear();
     return std::move(items_);
 }

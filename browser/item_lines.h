@@ -7,15 +7,15 @@
 // - a headed text (icon, caption, text below, perhaps a value on the head row): the text and the
 //   value each make a line, both captioned by the head's `…Label`;
 // - a further line's list row (`XPair0`, …): its text, captioned by the line's `XLabel`;
-// - the header's name: `ItemName`, captioned "Name";
+// - the header's name: `ItemName`, captioned "Name" (the captions in the program's language);
 // - a text line, the header's rarity, a description, the expedition list (its rows
 //   joined by line feeds), a sentence on its own: the control's text, without a caption;
 // - the place of use: `Allocation`, captioned "Hier ausgerüstet :"; the sale price: `Sellprice`,
 //   captioned "Verkaufspreis";
 // - one line per crafting cost: control `ProductAmountLAB_<i>`, caption the good's name as the
 //   cost box shows it, value the amount; matched by the good's name, not by its row;
-// - the regions the crafter lists the item in: control "Region" (no control of the panel),
-//   caption "Region", value "Alte Welt", "Arktis" or "Alte Welt und Arktis".
+// - the regions the crafter lists the item in: control "Region" (no control of the panel, and
+//   the line's key), caption "Region", value "Alte Welt", "Arktis" or "Alte Welt und Arktis".
 // Pictures, separators, the GUID under the icon and the cost box's heading are no lines. A
 // label that captions another line is no line of its own; a caption label whose line is not
 // shown (or any other lone label) is a line without caption.

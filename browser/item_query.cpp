@@ -26,24 +26,38 @@ struct NameKey {
 };
 NameKey KeyOf(const std::string& name) { return {SortKey(name), SortTieKey(name), &name}; }
 
-// The distinct non-empty words, in German order (rarities first in rarity order).
-std::vector<std::string> Distinct(std::vector<std::string> words, bool rarity) {
+using ShownWords = std::unordered_map<std::string, std::string>;  // key → the word as shown
+
+const std::string& ShownOf(const ShownWords& shown, const std::string& word) {
+    const auto it = shown.find(word);
+    return it == shown.end() ? word : it->second;
+}
+
+// The distinct non-empty words, in German order of their shown words (rarities first in rarity
+// order).
+std::vector<std::string> Distinct(std::vector<std::string> words, bool rarity, const ShownWords& shown) {
     words.erase(std::remove(words.begin(), words.end(), std::string()), words.end());
     std::sort(words.begin(), words.end());
     words.erase(std::unique(words.begin(), words.end()), words.end());
-    std::stable_sort(words.begin(), words.end(), [rarity](const std::string& a, const std::string& b) {
+    std::stable_sort(words.begin(), words.end(), [&](const std::string& a, const std::string& b) {
         const std::size_t ra = rarity ? RarityRank(a) : 0, rb = rarity ? RarityRank(b) : 0;
         if (ra != rb) return ra < rb;
-        return KeyOf(a) < KeyOf(b);
+        const NameKey ka = KeyOf(ShownOf(shown, a)), kb = KeyOf(ShownOf(shown, b));
+        if (ka < kb || kb < ka) return ka < kb;
+        return a < b;
     });
     return words;
 }
 
 // Every word offered, none counted yet.
-std::vector<FilterChoice> Offered(const std::vector<std::string>& words) {
+std::vector<FilterChoice> Offered(const std::vector<std::string>& words, const ShownWords& shown = {}) {
     std::vector<FilterChoice> choices;
-    for (const std::string& word : words) choices.push_back({word, 0});
+    for (const std::string& word : words) choices.push_back({word, 0, ShownOf(shown, word)});
     return choices;
+}
+
+void Remember(ShownWords& shown, const std::string& key, const std::string& word) {
+    if (!key.empty()) shown.emplace(key, word);
 }
 
 int IndexOf(const std::vector<std::string>& words, std::string_view word) {
@@ -72,10 +86,14 @@ void ItemQuery::Intern() {
         rarities.push_back(f.rarity);
         places.push_back(f.place);
         effects.insert(effects.end(), f.effects.begin(), f.effects.end());
+        Remember(shownRarities_, f.rarity, f.shownRarity);
+        Remember(shownPlaces_, f.place, f.shownPlace);
+        for (std::size_t i = 0; i < f.effects.size() && i < f.shownEffects.size(); ++i)
+            Remember(shownEffects_, f.effects[i], f.shownEffects[i]);
     }
-    rarities_ = Distinct(std::move(rarities), true);
-    places_ = Distinct(std::move(places), false);
-    effects_ = Distinct(std::move(effects), false);
+    rarities_ = Distinct(std::move(rarities), true, shownRarities_);
+    places_ = Distinct(std::move(places), false, shownPlaces_);
+    effects_ = Distinct(std::move(effects), false, shownEffects_);
     const std::vector<std::string> regions = QueryRegions();
     for (std::size_t i = 0; i < facts_.size(); ++i) {
         const ItemFacts& f = facts_[i];
@@ -135,9 +153,9 @@ QueryResult ItemQuery::Run(const QuerySettings& settings, const std::set<std::st
     QueryResult r;
     r.total = w.region == kNone ? uniqueSize_ : w.region >= 0 ? regionSizes_[static_cast<std::size_t>(w.region)] : 0;
     FilterChoices& c = r.choices;
-    c.rarity = Offered(rarities_);
-    c.place = Offered(places_);
-    c.effect = Offered(effects_);
+    c.rarity = Offered(rarities_, shownRarities_);
+    c.place = Offered(places_, shownPlaces_);
+    c.effect = Offered(effects_, shownEffects_);
     c.region = Offered(QueryRegions());
 
     for (const std::uint32_t i : orders_[static_cast<std::size_t>(settings.sort)]) {

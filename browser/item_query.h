@@ -24,9 +24,9 @@ enum class SortOrder {
 
 struct QuerySettings {
     std::string search{};  // words that must all occur in the shown text or the GUID
-    std::string rarity{};  // a `Rarity` caption; "" for every rarity
-    std::string place{};   // an `Allocation` caption; "" for every place
-    std::string effect{};  // an effect caption; "" for every effect
+    std::string rarity{};  // a `Rarity` caption's key (German); "" for every rarity
+    std::string place{};   // an `Allocation` caption's key (German); "" for every place
+    std::string effect{};  // an effect caption's key (German); "" for every effect
     std::string region{};  // "Moderate", "Arctic"; "" for both
     bool favouritesOnly = false;
     bool changesOnly = false;  // only the items a game update added or changed
@@ -34,13 +34,14 @@ struct QuerySettings {
 };
 
 struct FilterChoice {
-    std::string word;
+    std::string word;       // the key: what the settings hold and a query asks for (German)
     std::size_t count = 0;  // the items shown when this word is chosen, the other settings kept
+    std::string shown{};    // the word as the panel shows it, in the program's language
 };
 
 // The words each filter offers (only those that occur in the data), in the order a drop-down
-// lists them: rarities in rarity order, places and effects in German order, regions Old World
-// first ("Moderate", "Arctic").
+// lists them: rarities in rarity order, places and effects in German order of their shown
+// words, regions Old World first ("Moderate", "Arctic"; shown as the region keywords).
 struct FilterChoices {
     std::vector<FilterChoice> rarity, place, effect, region;
     std::size_t favourites = 0;  // the items "favourites only" would show, the other settings kept
@@ -98,6 +99,7 @@ private:
     std::array<std::size_t, 2> regionSizes_{};
     std::size_t uniqueSize_ = 0;
     std::vector<std::string> rarities_, places_, effects_;
+    std::unordered_map<std::string, std::string> shownRarities_, shownPlaces_, shownEffects_;  // key → shown
     std::array<std::vector<std::uint32_t>, 4> orders_;  // entry indices per SortOrder
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/program_text.h"
 #include "browser/detail/panel_layout.h"
 
 namespace orv::browser {
@@ -34,6 +35,13 @@ int FitToText(RenderContext& c, Control& label) {
     const int taller = std::max(0, neededHeight - label.height);
     label.height += taller;
     return taller;
+}
+
+OwnCaption PanelCaption(std::string_view german) { return {std::string(german), Tr("Panel", german)}; }
+
+void SetOwnCaption(Control& label, const OwnCaption& caption) {
+    label.captionKey = caption.key;
+    label.caption = caption.shown;
 }
 
 void SetCaption(RenderContext& c, std::string_view name, std::string_view text) {

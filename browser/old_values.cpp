@@ -6,6 +6,7 @@
 #include <tuple>
 #include <vector>
 
+#include "base/program_text.h"
 #include "browser/detail/panel_layout.h"
 
 namespace orv::browser {
@@ -24,11 +25,14 @@ constexpr int kBlockGap = 6;
 // The header's icon column stands beside the lines, not above them: it never moves.
 constexpr std::array<std::string_view, 3> kIconColumn{"ItemImage", "SelectedGUIDLabel", "AllocationImage"};
 
-std::string OldText(const std::string& old) { return old.empty() ? kNewLineWord : kOldValuePrefix + old; }
+std::string OldText(const std::string& old) {
+    return old.empty() ? Tr("Panel", "neu") : FillIn(Tr("Panel", "vorher: %1"), {old});
+}
 
 // A line without a place on the panel now, as the closing block names it.
 std::string ClosingLine(const LineChange& l) {
-    if (l.newValue.empty()) return kGoneLinePrefix + (l.caption.empty() ? l.oldValue : l.caption + " " + l.oldValue);
+    if (l.newValue.empty())
+        return FillIn(Tr("Panel", "Entfallen: %1"), {l.caption.empty() ? l.oldValue : l.caption + " " + l.oldValue});
     return (l.caption.empty() ? "" : l.caption + " ") + OldText(l.oldValue);
 }
 

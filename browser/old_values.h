@@ -15,9 +15,6 @@
 
 namespace orv::browser {
 
-inline constexpr const char* kOldValuePrefix = "vorher: ";
-inline constexpr const char* kNewLineWord = "neu";
-inline constexpr const char* kGoneLinePrefix = "Entfallen: ";
 // The closing block's label.
 inline constexpr const char* kOldLinesLabel = "OldLinesText";
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <tuple>
 
+#include "base/program_text.h"
 #include "base/text.h"
 
 namespace orv::browser {
@@ -69,14 +70,14 @@ void AppendRows(std::vector<std::string>& lines, const std::vector<Placed>& plac
 enum class Block { Effects, Expedition, Description, Costs, Price };
 struct BlockKind {
     Block block;
-    std::string_view heading;         // fixed, or
+    std::string_view heading;         // fixed (marked for the translation tools), or
     std::string_view headingControl;  // the label whose caption heads the block
     bool prose;
 };
 constexpr std::array<BlockKind, 5> kBlocks{{
-    {Block::Effects, "Wirkung", {}, false},
+    {Block::Effects, TrNoop("Panel", "Wirkung"), {}, false},
     {Block::Expedition, {}, "ExpeditionAttributesLabel", false},
-    {Block::Description, "Beschreibung", {}, true},
+    {Block::Description, TrNoop("Panel", "Beschreibung"), {}, true},
     {Block::Costs, {}, "ProductBoxLabel", false},
     {Block::Price, {}, "SellPriceLabel", true},
 }};
@@ -117,9 +118,7 @@ std::string PanelText(const PanelModel& panel) {
     return text;
 }
 
-std::vector<std::string> ExportLines(const PanelModel& panel) {
-    return PanelLines(panel, kNamedInHeading);
-}
+std::vector<std::string> ExportLines(const PanelModel& panel) { return PanelLines(panel, kNamedInHeading); }
 
 std::vector<PanelSection> ExportSections(const PanelModel& panel) {
     std::vector<PanelSection> sections;
@@ -128,7 +127,7 @@ std::vector<PanelSection> ExportSections(const PanelModel& panel) {
     if (!header.lines.empty()) sections.push_back(std::move(header));
     const std::vector<Placed> placed = TextControls(panel, false, {});
     for (const BlockKind& kind : kBlocks) {
-        PanelSection section{std::string(kind.heading), {}, kind.prose};
+        PanelSection section{kind.heading.empty() ? std::string() : Tr("Panel", kind.heading), {}, kind.prose};
         std::vector<Placed> rows;
         for (const Placed& p : placed) {
             if (BlockOf(*p.control) != kind.block) continue;
@@ -158,7 +157,7 @@ std::string ItemMarkdown(std::string_view name, std::string_view guid, const std
             }
         }
     }
-    if (!error.empty()) md += "\n**Fehler:** " + OneRow(error) + "\n";
+    if (!error.empty()) md += "\n" + FillIn(Tr("Panel", "**Fehler:** %1"), {OneRow(error)}) + "\n";
     return md;
 }
 

@@ -3,20 +3,26 @@
 #include <string>
 #include <vector>
 
+#include "base/program_text.h"
+
 namespace orv::browser {
 
 namespace {
 
 using Controls = std::vector<Control>;
 
-Control Label(std::string name, int width, int height, std::string caption = {}, FontRole font = FontRole::Plain,
+// `caption`: a text of the "Panel" context marked with TrNoop, or none.
+Control Label(std::string name, int width, int height, std::string_view caption = {}, FontRole font = FontRole::Plain,
               HAlign align = HAlign::Left) {
     Control c;
     c.name = std::move(name);
     c.kind = ControlKind::Label;
     c.width = width;
     c.height = height;
-    c.caption = std::move(caption);
+    if (!caption.empty()) {
+        c.captionKey = std::string(caption);
+        c.caption = Tr("Panel", caption);
+    }
     c.font = font;
     c.align = align;
     return c;
@@ -69,25 +75,26 @@ Control At(Control c, int left, int top) {
 }
 
 // Icon `<value>Image`, caption `<value>Label` and the right-aligned value label.
-void ValueLine(Controls& out, const std::string& value, std::string caption) {
+void ValueLine(Controls& out, const std::string& value, std::string_view caption) {
     out.push_back(Icon(value + "Image"));
-    out.push_back(Label(value + "Label", kCaptionWidth, 21, std::move(caption)));
+    out.push_back(Label(value + "Label", kCaptionWidth, 21, caption));
     out.push_back(Value(value));
 }
 
 // The same with a wide left-aligned value label (the scrap amount lines).
-void WideValueLine(Controls& out, const std::string& value, std::string caption, bool wrap) {
+void WideValueLine(Controls& out, const std::string& value, std::string_view caption, bool wrap) {
     out.push_back(Icon(value + "Image"));
-    out.push_back(Label(value + "Label", kCaptionWidth, 21, std::move(caption)));
+    out.push_back(Label(value + "Label", kCaptionWidth, 21, caption));
     Control v = Label(value, kCaptionWidth, 21);
     v.wordWrap = wrap;
     out.push_back(v);
 }
 
 // Icon, caption and a word-wrapped text below them.
-void HeadedText(Controls& out, const std::string& image, const std::string& label, std::string caption, Control text) {
+void HeadedText(Controls& out, const std::string& image, const std::string& label, std::string_view caption,
+                Control text) {
     out.push_back(Icon(image));
-    out.push_back(Label(label, kCaptionWidth, 21, std::move(caption)));
+    out.push_back(Label(label, kCaptionWidth, 21, caption));
     out.push_back(std::move(text));
 }
 
@@ -99,7 +106,7 @@ void Header(Controls& out) {
     out.push_back(At(FixedText("ItemName", 270, 46, FontRole::Window), 156, 24));
     out.push_back(At(Delimiter("Delimiter0"), 142, 66));
     out.push_back(At(Label("Rarity", 275, 20, {}, FontRole::Italic), 156, 71));
-    out.push_back(At(Label("AllocationLabel", 112, 20, "Hier ausgerüstet :"), 156, 90));
+    out.push_back(At(Label("AllocationLabel", 112, 20, TrNoop("Panel", "Hier ausgerüstet :")), 156, 90));
     out.push_back(At(Label("Allocation", 150, 20, {}, FontRole::Highlight), 268, 90));
     out.push_back(At(Delimiter("Delimiter1"), 142, 112));
     Control place = At(Picture("AllocationImage", 128, 128, PictureSource::None), 14, 162);
@@ -109,44 +116,48 @@ void Header(Controls& out) {
 
 void BuildingLines(Controls& out) {
     out.push_back(Text("EffectedTargets"));
-    HeadedText(out, "AdditionalProductsImage", "AdditionalProductsLabel", "Zusatzwaren", Text("AdditionalProducts"));
-    ValueLine(out, "WorkforceAmount", "Arbeitskräfte erforderlich");
-    ValueLine(out, "WorkforceModifier", "zusätzliche Arbeitskräfte");
-    ValueLine(out, "Productivity", "Produktivität");
-    ValueLine(out, "Maintenance", "Unterhaltskosten");
-    ValueLine(out, "IncidentExplosionIncrease", "Explosionswahrscheinlichkeit");
-    ValueLine(out, "IncidentFireIncrease", "Brandgefahr");
-    ValueLine(out, "ResidenceTaxUpgrade", "Einkommen pro Haus");
+    HeadedText(out, "AdditionalProductsImage", "AdditionalProductsLabel", TrNoop("Panel", "Zusatzwaren"),
+               Text("AdditionalProducts"));
+    ValueLine(out, "WorkforceAmount", TrNoop("Panel", "Arbeitskräfte erforderlich"));
+    ValueLine(out, "WorkforceModifier", TrNoop("Panel", "zusätzliche Arbeitskräfte"));
+    ValueLine(out, "Productivity", TrNoop("Panel", "Produktivität"));
+    ValueLine(out, "Maintenance", TrNoop("Panel", "Unterhaltskosten"));
+    ValueLine(out, "IncidentExplosionIncrease", TrNoop("Panel", "Explosionswahrscheinlichkeit"));
+    ValueLine(out, "IncidentFireIncrease", TrNoop("Panel", "Brandgefahr"));
+    ValueLine(out, "ResidenceTaxUpgrade", TrNoop("Panel", "Einkommen pro Haus"));
     out.push_back(Text("BenefitSupplyText"));
-    HeadedText(out, "BenefitMoneyImage", "BenefitMoneyLabel", "Zusatzeinkommen", Text("BenefitMoneyText"));
+    HeadedText(out, "BenefitMoneyImage", "BenefitMoneyLabel", TrNoop("Panel", "Zusatzeinkommen"),
+               Text("BenefitMoneyText"));
     out.push_back(Value("BenefitMoneyVal"));
-    HeadedText(out, "BenefitHappinessImage", "BenefitHappinessLabel", "zusätzliche Zufriedenheit",
+    HeadedText(out, "BenefitHappinessImage", "BenefitHappinessLabel", TrNoop("Panel", "zusätzliche Zufriedenheit"),
                Text("BenefitHappinessText"));
     out.push_back(Value("BenefitHappinessVal"));
-    HeadedText(out, "GoodConsumptionImage", "GoodConsumptionLabel", "Bedürfniss Malus", Text("GoodConsumptionText"));
+    HeadedText(out, "GoodConsumptionImage", "GoodConsumptionLabel", TrNoop("Panel", "Bedürfniss Malus"),
+               Text("GoodConsumptionText"));
     out.push_back(Value("GoodConsumption"));
-    ValueLine(out, "ResolverDecrease", "Vollzugsgeschwindigkeit");
-    ValueLine(out, "AddHappiness", "Zufriedenheit");
-    ValueLine(out, "ResolverUnitCount", "Zusätzliche Einheiten");
-    ValueLine(out, "PublicServiceDistance", "Reichweite");
-    ValueLine(out, "Attractiveness", "Attraktivität");
+    ValueLine(out, "ResolverDecrease", TrNoop("Panel", "Vollzugsgeschwindigkeit"));
+    ValueLine(out, "AddHappiness", TrNoop("Panel", "Zufriedenheit"));
+    ValueLine(out, "ResolverUnitCount", TrNoop("Panel", "Zusätzliche Einheiten"));
+    ValueLine(out, "PublicServiceDistance", TrNoop("Panel", "Reichweite"));
+    ValueLine(out, "Attractiveness", TrNoop("Panel", "Attraktivität"));
     out.push_back(Icon("ElectricImage"));
-    Control electric = Label("Electric", 120, 17, "liefert Elekrizität");
+    Control electric = Label("Electric", 120, 17, TrNoop("Panel", "liefert Elekrizität"));
     electric.autoSize = true;
     out.push_back(electric);
 }
 
 void ShipLines(Controls& out) {
-    HeadedText(out, "RarityWeightImage", "RarityWeightLabel", "Taucherglocke für Raritäten", Text("RarityWeight"));
+    HeadedText(out, "RarityWeightImage", "RarityWeightLabel", TrNoop("Panel", "Taucherglocke für Raritäten"),
+               Text("RarityWeight"));
     out.push_back(Icon("AllocationTypImage"));
     out.push_back(Label("AllocationTyp", 250, 21));
-    WideValueLine(out, "DivingBellScrapAmount", "Schrottbergungsmenge", false);
-    ValueLine(out, "ShipForwardSpeed", "Bewegungsgeschwindigkeit");
-    ValueLine(out, "TradeWeigthFactor", "Frachtverlangsamung");
-    ValueLine(out, "ShipMaintenance", "Unterhaltskosten");
-    ValueLine(out, "ShipIgnoreDamage", "Schadens-Verlangsamung");
-    ValueLine(out, "BaseDamage", "Schaden pro Schuss");
-    ValueLine(out, "AttackSpeed", "Angriffsgeschwindigkeit");
+    WideValueLine(out, "DivingBellScrapAmount", TrNoop("Panel", "Schrottbergungsmenge"), false);
+    ValueLine(out, "ShipForwardSpeed", TrNoop("Panel", "Bewegungsgeschwindigkeit"));
+    ValueLine(out, "TradeWeigthFactor", TrNoop("Panel", "Frachtverlangsamung"));
+    ValueLine(out, "ShipMaintenance", TrNoop("Panel", "Unterhaltskosten"));
+    ValueLine(out, "ShipIgnoreDamage", TrNoop("Panel", "Schadens-Verlangsamung"));
+    ValueLine(out, "BaseDamage", TrNoop("Panel", "Schaden pro Schuss"));
+    ValueLine(out, "AttackSpeed", TrNoop("Panel", "Angriffsgeschwindigkeit"));
 }
 
 void ActionLines(Controls& out) {
@@ -154,62 +165,64 @@ void ActionLines(Controls& out) {
     out.push_back(Icon("ActiondescriptionSingleStrHeadLineImageEcho"));
     out.push_back(Label("ActiondescriptionSingleStrHeadLineLabel", kCaptionWidth, 21, {}, FontRole::Semibold));
     out.push_back(Text("ActionDescriptionSingleLabel"));
-    ValueLine(out, "ActionDuration", "Dauer");
-    ValueLine(out, "ActionCoolDown", "Aufladung");
+    ValueLine(out, "ActionDuration", TrNoop("Panel", "Dauer"));
+    ValueLine(out, "ActionCoolDown", TrNoop("Panel", "Aufladung"));
     out.push_back(Icon("ActionDestroyedImage"));
-    out.push_back(Label("ActionDestroyed", kCaptionWidth, 21, "Wird nach Gebrauch zerstört"));
+    out.push_back(Label("ActionDestroyed", kCaptionWidth, 21, TrNoop("Panel", "Wird nach Gebrauch zerstört")));
     out.push_back(FixedText("ChargesText", kCaptionWidth, 21));
 }
 
 void BuffValueLines(Controls& out) {
-    WideValueLine(out, "BuffDivingBellScrapAmount", "Schrottbergungsmenge", true);
-    ValueLine(out, "BuffResolverSpeed", "Einheitenbewegungsrate");
-    ValueLine(out, "IncidentRiotIncrease", "Aufstandsgefahr");
-    ValueLine(out, "IncidentIllnessIncrease", "Krankheitsgefahr");
+    WideValueLine(out, "BuffDivingBellScrapAmount", TrNoop("Panel", "Schrottbergungsmenge"), true);
+    ValueLine(out, "BuffResolverSpeed", TrNoop("Panel", "Einheitenbewegungsrate"));
+    ValueLine(out, "IncidentRiotIncrease", TrNoop("Panel", "Aufstandsgefahr"));
+    ValueLine(out, "IncidentIllnessIncrease", TrNoop("Panel", "Krankheitsgefahr"));
     out.push_back(Icon("AttackMoralImage"));
-    out.push_back(Label("AttackMoralLabel", kCaptionWidth, 21, "Moral"));
+    out.push_back(Label("AttackMoralLabel", kCaptionWidth, 21, TrNoop("Panel", "Moral")));
     out.push_back(Label("AttackMoral", 50, 21));
-    ValueLine(out, "ReloadTime", "Nachladedauer");
-    ValueLine(out, "BuffAttractiveness", "Attraktivität");
-    ValueLine(out, "ResidentsUpgrade", "Zusätzliche Einwohner");
-    ValueLine(out, "SelfHeal", "Selbstreparatur");
-    ValueLine(out, "MaxHitpoints", "Trefferpunkte");
-    ValueLine(out, "BuffAttackRange", "Angriffsreichweite");
-    ValueLine(out, "LOS", "Sichtweite");
+    ValueLine(out, "ReloadTime", TrNoop("Panel", "Nachladedauer"));
+    ValueLine(out, "BuffAttractiveness", TrNoop("Panel", "Attraktivität"));
+    ValueLine(out, "ResidentsUpgrade", TrNoop("Panel", "Zusätzliche Einwohner"));
+    ValueLine(out, "SelfHeal", TrNoop("Panel", "Selbstreparatur"));
+    ValueLine(out, "MaxHitpoints", TrNoop("Panel", "Trefferpunkte"));
+    ValueLine(out, "BuffAttackRange", TrNoop("Panel", "Angriffsreichweite"));
+    ValueLine(out, "LOS", TrNoop("Panel", "Sichtweite"));
     // The steam-ship value label is spelt with a lower-case f on the window.
     out.push_back(Icon("SteamShipDamageFactorImage"));
-    out.push_back(Label("SteamShipDamageFactorLabel", kCaptionWidth, 21, "Schaden an Dampfschiffen"));
+    out.push_back(Label("SteamShipDamageFactorLabel", kCaptionWidth, 21, TrNoop("Panel", "Schaden an Dampfschiffen")));
     out.push_back(Value("SteamShipDamagefactor"));
-    ValueLine(out, "SailShipDamageFactor", "Schaden an Segelschiffen");
-    ValueLine(out, "BuildingDamageFactor", "Schaden an Gebäuden");
-    ValueLine(out, "BuffShipTradePrice", "Handelspreise");
+    ValueLine(out, "SailShipDamageFactor", TrNoop("Panel", "Schaden an Segelschiffen"));
+    ValueLine(out, "BuildingDamageFactor", TrNoop("Panel", "Schaden an Gebäuden"));
+    ValueLine(out, "BuffShipTradePrice", TrNoop("Panel", "Handelspreise"));
 }
 
 void BuffTextLines(Controls& out) {
     out.push_back(Icon("BuffRarityWeightImage"));
-    out.push_back(Label("BuffRarityWeightLabel", 222, 21, "Taucherglocke für Raritäten"));
+    out.push_back(Label("BuffRarityWeightLabel", 222, 21, TrNoop("Panel", "Taucherglocke für Raritäten")));
     out.push_back(Text("BuffRarityWeight", FontRole::Plain));
     out.push_back(Picture("BuffAllocationTypImage", 35, 33, PictureSource::Layout, false));
     out.push_back(Text("BuffAllocationTyp", FontRole::Plain, 250));
-    HeadedText(out, "WhiteFlagImage", "WhiteFlagLabel", "Friedensmodus", Text("WhiteFlag"));
-    HeadedText(out, "PirateFlagImage", "PirateFlagLabel", "Piratenmodus", Text("PirateFlag"));
-    HeadedText(out, "MoralDamageImage", "MoralDamageLabel", "Kühn", FixedText("MoralDamage", kCaptionWidth, 21));
-    HeadedText(out, "HappinessIgnoresMoraleImage", "HappinessIgnoresMoraleLabel", "Stählener Wille",
+    HeadedText(out, "WhiteFlagImage", "WhiteFlagLabel", TrNoop("Panel", "Friedensmodus"), Text("WhiteFlag"));
+    HeadedText(out, "PirateFlagImage", "PirateFlagLabel", TrNoop("Panel", "Piratenmodus"), Text("PirateFlag"));
+    HeadedText(out, "MoralDamageImage", "MoralDamageLabel", TrNoop("Panel", "Kühn"),
+               FixedText("MoralDamage", kCaptionWidth, 21));
+    HeadedText(out, "HappinessIgnoresMoraleImage", "HappinessIgnoresMoraleLabel", TrNoop("Panel", "Stählener Wille"),
                FixedText("HappinessIgnoresMorale", kCaptionWidth, 21));
     out.push_back(Text("TreasureLabel", FontRole::Plain));
     out.push_back(Text("TreasureTypeLabel", FontRole::Plain));
     out.push_back(Icon("TreasureRegionImage"));
     out.push_back(Label("TreasureRegionLabel", kCaptionWidth, 21));
-    HeadedText(out, "SelfHealPausedImage", "SelfHealPausedLabel", "Aktive Heilung", Text("SelfHealPaused"));
+    HeadedText(out, "SelfHealPausedImage", "SelfHealPausedLabel", TrNoop("Panel", "Aktive Heilung"),
+               Text("SelfHealPaused"));
     HeadedText(out, "SeedImage", "SeedLabel", {}, Text("Seed"));
-    HeadedText(out, "BuffGoodConsumptionImage", "BuffGoodConsumptionLabel", "Bedürfniss Malus",
+    HeadedText(out, "BuffGoodConsumptionImage", "BuffGoodConsumptionLabel", TrNoop("Panel", "Bedürfniss Malus"),
                Text("BuffGoodConsumptionText"));
     out.push_back(Value("BuffGoodConsumption"));
 }
 
 void ClosingBlocks(Controls& out) {
     out.push_back(Delimiter("Delimiter3"));
-    out.push_back(Label("ExpeditionAttributesLabel", 275, 20, "Expeditions Bonus", FontRole::Italic));
+    out.push_back(Label("ExpeditionAttributesLabel", 275, 20, TrNoop("Panel", "Expeditions Bonus"), FontRole::Italic));
     Control list = Label("ExpeditionAttributes", 275, 20, {}, FontRole::Italic);
     list.kind = ControlKind::ListBox;
     out.push_back(list);
@@ -222,7 +235,7 @@ void ClosingBlocks(Controls& out) {
     box.width = 337;
     box.height = 45;
     out.push_back(box);
-    out.push_back(Label("SellPriceLabel", 100, 20, "Verkaufspreis", FontRole::Italic));
+    out.push_back(Label("SellPriceLabel", 100, 20, TrNoop("Panel", "Verkaufspreis"), FontRole::Italic));
     out.push_back(Label("Sellprice", 77, 20, {}, FontRole::Italic, HAlign::Right));
 }
 
@@ -236,6 +249,16 @@ Control LineIcon(std::string name, std::string drawing) {
 Control LineCaption(std::string name) { return Label(std::move(name), kCaptionWidth, 21); }
 Control LineValue(std::string name) { return Value(std::move(name)); }
 Control LineText(std::string name, int width) { return Text(std::move(name), FontRole::Italic, width); }
+
+void TranslateLaidOutCaptions(PanelModel& panel) {
+    const PanelModel layout = CreateDetailPanelLayout();
+    for (const Control& laidOut : layout.Controls()) {
+        if (laidOut.captionKey.empty()) continue;
+        Control& own = panel.Get(laidOut.name);
+        own.captionKey = laidOut.captionKey;
+        own.caption = laidOut.caption;
+    }
+}
 
 PanelModel CreateDetailPanelLayout() {
     Controls controls;

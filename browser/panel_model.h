@@ -46,6 +46,11 @@ struct Control {
     bool visible = false;
     std::string caption;            // labels
     std::vector<std::string> rows;  // the list box `ExpeditionAttributes`
+    // The German words of a caption (or of each row) that the panel writes itself: the caption
+    // shows them in the program's language, the filters key by them in every language. Empty
+    // where the text comes from the data: the shown text is its own key then.
+    std::string captionKey;
+    std::vector<std::string> rowKeys;
     PictureSource pictureSource = PictureSource::None;
     std::string picture;  // entry name when pictureSource is Collection; the drawing's file for Layout, if set
     int pictureWidth = 0, pictureHeight = 0;       // size the picture is drawn at (scaled, or the source's)
@@ -63,6 +68,8 @@ struct Control {
 
     // The text the control shows: the caption, or the list rows one per line.
     std::string ShownText() const;
+    // What a filter keys the caption by: `captionKey`, else the caption itself.
+    const std::string& CaptionKey() const { return captionKey.empty() ? caption : captionKey; }
 };
 
 class PanelModel {

@@ -5,11 +5,11 @@
 
 namespace orv::browser {
 
-PreviousSet ReadPreviousSet(const std::filesystem::path& xmlFolder) {
+PreviousSet ReadPreviousSet(const std::filesystem::path& xmlFolder, std::string_view language) {
     PreviousSet set;
     if (!dataset::HoldsDataSet(xmlFolder)) return set;
     Documents docs;
-    set.problems = docs.LoadDocuments(xmlFolder);
+    set.problems = docs.LoadDocuments(xmlFolder, language);
     if (!set.problems.empty()) {
         set.state = PreviousSet::State::Broken;
         return set;

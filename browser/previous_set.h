@@ -3,9 +3,11 @@
 // compared with it: its stamp and the comparable lines of its items.
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "browser/item_lines.h"
+#include "dataset/languages.h"
 #include "dataset/origin.h"
 
 namespace orv::browser {
@@ -23,6 +25,7 @@ struct PreviousSet {
     std::vector<ItemLines> lines;  // Read: as BuildItemLines gives them
 };
 
-PreviousSet ReadPreviousSet(const std::filesystem::path& xmlFolder);
+// Its texts in `language`, so that it compares with a current set read in the same one.
+PreviousSet ReadPreviousSet(const std::filesystem::path& xmlFolder, std::string_view language = dataset::kGerman);
 
 }  // namespace orv::browser

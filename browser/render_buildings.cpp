@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "base/program_text.h"
 #include "base/utf.h"
 #include "browser/detail/item_value_lines.h"
 #include "browser/detail/line_shapes.h"
@@ -47,7 +48,7 @@ void ShowAttractiveness(RenderContext& c) {
     }
     const bool percental = item.Has("Values/CultureUpgrade/AttractivenessUpgrade/Percental");
     const auto text = AttractivenessText(item.Text(kValue), percental);
-    c["AttractivenessLabel"].caption = text.caption;
+    SetOwnCaption(c["AttractivenessLabel"], PanelCaption(text.caption));
     DrawValueLine(c, ValueLineControls::Of("Attractiveness"), text.value, 26);
 }
 
@@ -57,7 +58,7 @@ void ShowEffectTargets(RenderContext& c) {
         return;
     }
     const std::string targets = c.NamesAt(c.Item(), "Values/ItemEffect/EffectTargets/Item");
-    DrawTextLine(c, "EffectedTargets", "Beeinflußt " + targets, 0, 6);
+    DrawTextLine(c, "EffectedTargets", FillIn(Tr("Panel", "Beeinflußt %1"), {targets}), 0, 6);
 }
 
 void ShowAdditionalOutput(RenderContext& c) {
@@ -67,7 +68,7 @@ void ShowAdditionalOutput(RenderContext& c) {
     }
     const std::string list = c.NamesAt(c.Item(), "Values/FactoryUpgrade/AdditionalOutput/Item/Product");
     DrawHeadedText(c, {"AdditionalProductsImage", "AdditionalProductsLabel", "AdditionalProducts", {}},
-                   "Produziert gelegentlich extra " + list, {24, 4, true});
+                   FillIn(Tr("Panel", "Produziert gelegentlich extra %1"), {list}), {24, 4, true});
 }
 
 void ShowInputBenefits(RenderContext& c) {
@@ -82,25 +83,25 @@ void ShowInputBenefits(RenderContext& c) {
     // Every item is expected to name its product; the names stand for money and happiness alike.
     const std::string names = item.Has(items + "/Product") ? c.NameList(item.Texts(items + "/Product")) : "";
     const std::string supplyNames = item.Has(items + "/AdditionalSupply") ? names : "";
-    auto sentence = [&](const char* prefix) {
-        const std::string s = prefix + DropLastCodePoints(names, 2);
-        return n > 1 ? UndJoin(s, 80) : s;
-    };
+    // The sentences have no comma before the names: joining the names alone joins them alike.
+    std::string list = DropLastCodePoints(names, 2);
+    if (n > 1) list = UndJoin(list, 80);
     if (!IsAbsent(supplyNames)) {
-        DrawTextLine(c, "BenefitSupplyText", sentence("Wohnhäuser erhalten zusätzliche Einwohner durch "), 22, 6);
+        DrawTextLine(c, "BenefitSupplyText",
+                     FillIn(Tr("Panel", "Wohnhäuser erhalten zusätzliche Einwohner durch %1"), {list}), 22, 6);
     }
     if (!IsAbsent(money)) {
         c["BenefitMoneyVal"].caption = c.Shown("+" + money);
         c.panel.Show("BenefitMoneyVal");
         DrawHeadedText(c, {"BenefitMoneyImage", "BenefitMoneyLabel", "BenefitMoneyText", "BenefitMoneyVal"},
-                       sentence("Einwohner erbringen zusätzliches Einkommen aus "), {22, 6, true});
+                       FillIn(Tr("Panel", "Einwohner erbringen zusätzliches Einkommen aus %1"), {list}), {22, 6, true});
     }
     if (!IsAbsent(happiness)) {
         c["BenefitHappinessVal"].caption = c.Shown("+" + happiness);
         c.panel.Show("BenefitHappinessVal");
         DrawHeadedText(
             c, {"BenefitHappinessImage", "BenefitHappinessLabel", "BenefitHappinessText", "BenefitHappinessVal"},
-            sentence("Einwohner gewinnen zusätzliche Zufriedenheit durch "), {22, 6, true});
+            FillIn(Tr("Panel", "Einwohner gewinnen zusätzliche Zufriedenheit durch %1"), {list}), {22, 6, true});
     }
 }
 
@@ -119,9 +120,10 @@ void ShowGoodConsumption(RenderContext& c) {
     if (items.size() > 1) list = UndJoin(list, 40);
     const std::int64_t a = ParseWholeNumber(amount, kConsumptionAmount);
     const bool supplied = a > 99 || a < -99;
-    const std::string text =
-        supplied ? "Einwohner sind versorgt mit " + list : "Einwohner verbrauchen " + amount + "% weniger " + list;
-    c["GoodConsumptionLabel"].caption = supplied ? "Bedürfniss Bonus" : "Bedürfniss Malus";
+    const std::string text = supplied ? FillIn(Tr("Panel", "Einwohner sind versorgt mit %1"), {list})
+                                      : FillIn(Tr("Panel", "Einwohner verbrauchen %1% weniger %2"), {amount, list});
+    SetOwnCaption(c["GoodConsumptionLabel"],
+                  PanelCaption(supplied ? TrNoop("Panel", "Bedürfniss Bonus") : TrNoop("Panel", "Bedürfniss Malus")));
     c["GoodConsumption"].caption = c.Shown(amount + "%");
     c["GoodConsumption"].visible = !supplied;
     DrawHeadedText(c, {"GoodConsumptionImage", "GoodConsumptionLabel", "GoodConsumptionText", "GoodConsumption"}, text,
@@ -133,7 +135,7 @@ void ShowElectricity(RenderContext& c) {
         HideAll(c, {"Electric", "ElectricImage"});
         return;
     }
-    SetCaption(c, "Electric", "liefert Elekrizität");
+    SetCaption(c, "Electric", Tr("Panel", "liefert Elekrizität"));
     Control& image = c["ElectricImage"];
     Control& label = c["Electric"];
     image.visible = label.visible = true;

@@ -1,8 +1,10 @@
 // The closing blocks of the panel: expedition bonuses, description, crafting costs and price.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "base/program_text.h"
 #include "base/text.h"
 #include "base/utf.h"
 #include "browser/detail/line_shapes.h"
@@ -19,25 +21,28 @@ constexpr const char* kTradePrice = "Values/Item/TradePrice";
 constexpr int kCostRowTop = 45;
 constexpr int kCostRowStep = 52;
 
-// The list entry of one expedition attribute; "" for an attribute outside the table.
-std::string ExpeditionEntry(std::string_view attribute, std::string_view amount) {
+// The list entry of one expedition attribute, in German (its key) and as shown; nothing for an
+// attribute outside the table.
+std::optional<OwnCaption> ExpeditionEntry(std::string_view attribute, std::string_view amount) {
     for (const ExpeditionWord& word : ExpeditionWords()) {
         if (word.attribute != attribute) continue;
-        return std::string(word.entry) + (word.withAmount ? std::string(amount) : std::string());
+        const std::string tail = word.withAmount ? " " + std::string(amount) : std::string();
+        return OwnCaption{std::string(word.entry) + tail, Tr("Panel", word.entry) + tail};
     }
-    return {};
+    return std::nullopt;
 }
 
-std::vector<std::string> ExpeditionRows(const RenderContext& c, const xml::NodeList& items) {
-    std::vector<std::string> rows;
+// The list's rows and their keys.
+void FillExpeditionRows(const RenderContext& c, const xml::NodeList& items, Control& list) {
     for (const xml::Node& item : items) {
         const xml::Node amount = item.SelectSingle("Amount");
         const xml::Node attribute = item.SelectSingle("Attribute");
         if (!amount || !attribute) continue;
-        const std::string entry = ExpeditionEntry(attribute.Text(), amount.Text());
-        if (!entry.empty()) rows.push_back(c.Shown(entry));
+        if (const std::optional<OwnCaption> entry = ExpeditionEntry(attribute.Text(), amount.Text())) {
+            list.rowKeys.push_back(c.Shown(entry->key));
+            list.rows.push_back(c.Shown(entry->shown));
+        }
     }
-    return rows;
 }
 
 struct DescriptionParts {
@@ -110,6 +115,7 @@ int AddCostRow(RenderContext& c, std::size_t i, const dataset::CostProduct& prod
 void ShowExpeditionAttributes(RenderContext& c) {
     Control& list = c["ExpeditionAttributes"];
     list.rows.clear();
+    list.rowKeys.clear();
     const xml::NodeList items = c.Item().All(kExpeditionItems);
     if (items.empty()) {
         c.panel.Hide("ExpeditionAttributesLabel");
@@ -117,7 +123,7 @@ void ShowExpeditionAttributes(RenderContext& c) {
         c.panel.Hide("Delimiter3");
         return;
     }
-    list.rows = ExpeditionRows(c, items);
+    FillExpeditionRows(c, items, list);
     const int k = static_cast<int>(list.rows.size());
     Control& delimiter = c["Delimiter3"];
     delimiter.visible = true;
@@ -175,7 +181,7 @@ void ShowCraftingCosts(RenderContext& c) {
         box.left = c.lineLeft;
     }
     Control title = CostControl("ProductBoxLabel", ControlKind::Label, 10, 10, 175, 36);
-    title.caption = "Umwandlungskosten";
+    title.caption = Tr("Panel", "Umwandlungskosten");
     title.verticalCenter = true;
     FitToText(c, c.panel.Create(std::move(title)));
     // The box is as high as its rows, so that it never needs to scroll.
@@ -192,7 +198,7 @@ void ShowSellPrice(RenderContext& c) {
     const std::int64_t price = ParseWholeNumber(c.Item().Text(kTradePrice), kTradePrice) / 4;
     Control& label = c["SellPriceLabel"];
     Control& value = c["Sellprice"];
-    value.caption = FormatThousands(price);
+    value.caption = orv::FormatThousands(price);
     label.visible = value.visible = true;
     label.left = c.lineLeft;
     label.top = c.lineTop;

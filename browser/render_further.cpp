@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/program_text.h"
 #include "base/text.h"
 #include "browser/detail/effect_rows.h"
 #include "browser/detail/line_shapes.h"
@@ -37,9 +38,20 @@ Control& Ensure(RenderContext& c, Control made) {
 }
 
 // The head of a line: its icon and its caption.
-void EnsureHead(RenderContext& c, const std::string& stem, std::string_view caption, std::string_view drawing) {
+void EnsureHead(RenderContext& c, const std::string& stem, const OwnCaption& caption, std::string_view drawing) {
     Ensure(c, LineIcon(stem + "Image", std::string(drawing)));
-    Ensure(c, LineCaption(stem + "Label")).caption = std::string(caption);
+    SetOwnCaption(Ensure(c, LineCaption(stem + "Label")), caption);
+}
+
+// A row's caption; for a row that stands for every child of its block, followed by the child's.
+OwnCaption RowCaption(const EffectRow& row, std::string_view child = {}) {
+    if (child.empty()) return PanelCaption(row.caption);
+    return {std::string(row.caption) + ": " + GenericCaption(child),
+            Tr("Panel", row.caption) + ": " + ShownGenericCaption(child)};
+}
+
+OwnCaption GenericLineCaption(std::string_view element) {
+    return {GenericCaption(element), ShownGenericCaption(element)};
 }
 
 std::string NameOf(const RenderContext& c, const std::string& guid) {
@@ -49,12 +61,11 @@ std::string NameOf(const RenderContext& c, const std::string& guid) {
 
 // "A", "A und B", "A, B und C".
 std::string JoinNames(const std::vector<std::string>& names) {
-    std::string joined;
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (i > 0) joined += i + 1 == names.size() ? " und " : ", ";
-        joined += names[i];
-    }
-    return joined;
+    if (names.empty()) return {};
+    std::string head;
+    for (std::size_t i = 0; i + 1 < names.size(); ++i) head += (i > 0 ? ", " : "") + names[i];
+    if (names.size() == 1) return names.back();
+    return FillIn(Tr("Panel", "%1 und %2"), {head, names.back()});
 }
 
 bool IsDigits(std::string_view s) {
@@ -70,9 +81,6 @@ bool IsNumber(std::string_view s) {
 }
 
 bool IsZero(std::string_view s) { return IsNumber(s) && s.find_first_of("123456789") == std::string_view::npos; }
-
-// The game writes decimals with a point; the panel with a comma.
-std::string GermanNumber(std::string_view s) { return ReplaceAll(s, ".", ","); }
 
 std::string ChildText(const xml::Node& element, std::string_view child) {
     const xml::Node n = element.SelectSingle(child);
@@ -103,20 +111,21 @@ std::optional<std::string> RowValue(RowForm form, const xml::Node& element) {
     const std::optional<Number> n = NumberOf(element);
     if (!n || n->text.empty() || IsZero(n->text)) return std::nullopt;
     if (!IsNumber(n->text)) return n->text;
-    const std::string german = GermanNumber(n->text);
+    // The game writes decimals with a point; the panel the program's language's way.
+    const std::string local = LocalDecimal(n->text);
     try {
         switch (form) {
-        case RowForm::Number: return SignRule(german + (n->percent ? "%" : ""));
-        case RowForm::Percent: return SignRule(german + "%");
+        case RowForm::Number: return SignRule(local + (n->percent ? "%" : ""));
+        case RowForm::Percent: return SignRule(local + "%");
         case RowForm::Incident: return IncidentRule(n->text);
-        case RowForm::Plain: return german;
-        case RowForm::MinusPercent: return MinusPercentText(german);
+        case RowForm::Plain: return local;
+        case RowForm::MinusPercent: return MinusPercentText(local);
         case RowForm::TradePrice: return TradePriceText(n->text);
         }
     } catch (const std::exception&) {
-        return german;
+        return local;
     }
-    return german;
+    return local;
 }
 
 // The element's own GUID, or every GUID below it in document order: a number below it counts
@@ -130,7 +139,7 @@ std::vector<std::string> GuidsBelow(const RenderContext& c, const xml::Node& ele
     return guids;
 }
 
-void DrawValueRow(RenderContext& c, const std::string& stem, std::string_view caption, std::string_view drawing,
+void DrawValueRow(RenderContext& c, const std::string& stem, const OwnCaption& caption, std::string_view drawing,
                   const std::string& value) {
     EnsureHead(c, stem, caption, drawing);
     Ensure(c, LineValue(stem));
@@ -138,7 +147,8 @@ void DrawValueRow(RenderContext& c, const std::string& stem, std::string_view ca
 }
 
 // Icon and caption alone on a row; LineTop moves down by `step` (and by the caption's growth).
-void DrawHead(RenderContext& c, const std::string& stem, std::string_view caption, std::string_view drawing, int step) {
+void DrawHead(RenderContext& c, const std::string& stem, const OwnCaption& caption, std::string_view drawing,
+              int step) {
     EnsureHead(c, stem, caption, drawing);
     Control& image = c[stem + "Image"];
     Control& label = c[stem + "Label"];
@@ -149,7 +159,7 @@ void DrawHead(RenderContext& c, const std::string& stem, std::string_view captio
     c.lineTop += step + FitToText(c, label);
 }
 
-void DrawTextRow(RenderContext& c, const std::string& stem, std::string_view caption, std::string_view drawing,
+void DrawTextRow(RenderContext& c, const std::string& stem, const OwnCaption& caption, std::string_view drawing,
                  const std::string& text, const std::optional<std::string>& value = std::nullopt) {
     EnsureHead(c, stem, caption, drawing);
     Ensure(c, LineText(stem + "Text"));
@@ -178,7 +188,7 @@ int PlaceRowIcon(RenderContext& c, const std::string& name, const std::string& g
 
 // One row per list entry under the head: the goods' icons, then "first → second".
 void DrawPairRows(RenderContext& c, const EffectRow& row, const std::string& stem, const xml::Node& element) {
-    DrawHead(c, stem, row.caption, row.drawing, 24);
+    DrawHead(c, stem, RowCaption(row), row.drawing, 24);
     int i = 0;
     for (const xml::Node& entry : element.Children()) {
         const std::string from = ChildText(entry, row.first), to = ChildText(entry, row.second);
@@ -224,15 +234,15 @@ void DrawTradeGoods(RenderContext& c, const EffectRow& row, const std::string& s
     std::vector<std::string> goods;
     if (!pool.empty()) PoolGoods(c, pool, 0, goods);
     const std::optional<std::string> value =
-        chance.empty() ? std::nullopt : std::optional<std::string>(GermanNumber(chance) + "%");
-    DrawTextRow(c, stem, row.caption, row.drawing, goods.empty() ? std::string() : "Chance auf " + JoinNames(goods),
-                value);
+        chance.empty() ? std::nullopt : std::optional<std::string>(LocalDecimal(chance) + "%");
+    DrawTextRow(c, stem, RowCaption(row), row.drawing,
+                goods.empty() ? std::string() : FillIn(Tr("Panel", "Chance auf %1"), {JoinNames(goods)}), value);
 }
 
 // A text for a GUID, a number or a keyword as the generic line shows it.
 std::string GenericValue(const RenderContext& c, const std::string& t) {
     if (IsDigits(t) && c.docs.FindText(t)) return NameOf(c, t);
-    return IsNumber(t) ? GermanNumber(t) : t;
+    return IsNumber(t) ? LocalDecimal(t) : t;
 }
 
 // Every text below `node`, each named by the elements that lead to it from the effect's element
@@ -245,8 +255,8 @@ void LeafTexts(const RenderContext& c, const xml::Node& node, const std::string&
         const std::string name = child.Name();
         const bool silent = name == "Item" || name == "Value";
         const std::string w = silent          ? words
-                              : words.empty() ? GenericCaption(name)
-                                              : words + " " + GenericCaption(name);
+                              : words.empty() ? ShownGenericCaption(name)
+                                              : words + " " + ShownGenericCaption(name);
         if (!IsLeaf(child)) {
             LeafTexts(c, child, w, depth + 1, parts);
         } else if (const std::string t = child.Text(); !t.empty()) {
@@ -256,7 +266,7 @@ void LeafTexts(const RenderContext& c, const xml::Node& node, const std::string&
 }
 
 // The generic line: a number on a value line, a name or anything else below the caption.
-void DrawGeneric(RenderContext& c, const std::string& stem, const std::string& caption, const xml::Node& element) {
+void DrawGeneric(RenderContext& c, const std::string& stem, const OwnCaption& caption, const xml::Node& element) {
     if (IsLeaf(element)) {
         const std::string t = element.Text();
         if (t.empty()) return;
@@ -295,32 +305,32 @@ void DrawRow(RenderContext& c, const EffectRow& row, const std::string& stem, co
     switch (row.shape) {
     case RowShape::Value:
         if (row.element == "*") {
-            const std::string caption = std::string(row.caption) + ": " + GenericCaption(name);
+            const OwnCaption caption = RowCaption(row, name);
             if (NumberOf(element)) {
                 if (const auto value = RowValue(row.form, element)) DrawValueRow(c, stem, caption, row.drawing, *value);
             } else {
                 DrawGeneric(c, stem, caption, element);
             }
         } else if (const auto value = RowValue(row.form, element)) {
-            DrawValueRow(c, stem, row.caption, row.drawing, *value);
+            DrawValueRow(c, stem, RowCaption(row), row.drawing, *value);
         }
         return;
     case RowShape::Flag: {
         const std::optional<Number> n = NumberOf(element);
-        if (n && !n->text.empty() && !IsZero(n->text)) DrawHead(c, stem, row.caption, row.drawing, kValueStep);
+        if (n && !n->text.empty() && !IsZero(n->text)) DrawHead(c, stem, RowCaption(row), row.drawing, kValueStep);
         return;
     }
     case RowShape::Names: {
         std::vector<std::string> names;
         for (const xml::Node& same : NamedSiblings(block, name))
             for (const std::string& guid : GuidsBelow(c, same)) names.push_back(NameOf(c, guid));
-        if (!names.empty()) DrawTextRow(c, stem, row.caption, row.drawing, JoinNames(names));
+        if (!names.empty()) DrawTextRow(c, stem, RowCaption(row), row.drawing, JoinNames(names));
         return;
     }
     case RowShape::Word: {
         const std::string keyword = element.Text();
         if (keyword.empty()) return;
-        DrawTextRow(c, stem, row.caption, row.drawing, row.word ? row.word(keyword) : keyword);
+        DrawTextRow(c, stem, RowCaption(row), row.drawing, row.word ? row.word(keyword) : keyword);
         return;
     }
     case RowShape::Pairs:
@@ -351,7 +361,7 @@ void DrawEffect(RenderContext& c, const Source& s, const xml::Node& block, const
     case Coverage::FurtherLine: DrawRow(c, *row, stem, block, element); return;
     case Coverage::Generic:
         c.generic.push_back(GuidOf(s.asset) + ": Values/" + key);
-        DrawGeneric(c, stem, GenericCaption(name), element);
+        DrawGeneric(c, stem, GenericLineCaption(name), element);
         return;
     }
 }

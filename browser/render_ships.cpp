@@ -1,6 +1,7 @@
 // Effect lines of diving bells, vehicles and attack.
 #include <string>
 
+#include "base/program_text.h"
 #include "browser/detail/item_value_lines.h"
 #include "browser/detail/line_shapes.h"
 #include "browser/detail/renderers.h"
@@ -51,7 +52,7 @@ void ShowAllocationWeight(RenderContext& c) {
     image.visible = label.visible = true;
     image.top = label.top = c.lineTop;
     image.left = c.lineLeft;
-    label.caption = "Erhöhte Chancen, " + std::string(kind.word) + " zu finden";
+    label.caption = FillIn(Tr("Panel", "Erhöhte Chancen, %1 zu finden"), {Tr("Panel", kind.word)});
     label.width = 250;
     label.left = c.lineLeft + image.width + 10;
     FitToText(c, label);

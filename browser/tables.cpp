@@ -3,61 +3,76 @@
 #include <algorithm>
 #include <array>
 
+#include "base/program_text.h"
+
 namespace orv::browser {
 
 namespace {
 
 constexpr std::array<RarityWord, 5> kRarityWords{{
-    {"common", "Gewöhnlich"},
-    {"uncommon", "Ungewöhnlich"},
-    {"rare", "Selten"},
-    {"epic", "Episch"},
-    {"legendary", "Legendär"},
+    {"common", TrNoop("Panel", "Gewöhnlich")},
+    {"uncommon", TrNoop("Panel", "Ungewöhnlich")},
+    {"rare", TrNoop("Panel", "Selten")},
+    {"epic", TrNoop("Panel", "Episch")},
+    {"legendary", TrNoop("Panel", "Legendär")},
 }};
 
 constexpr std::array<ExpeditionWord, 15> kExpeditionWords{{
-    {"Hunting", "Jagdglück ", true},
-    {"Crafting", "Geschick ", true},
-    {"Navigation", "Navigation ", true},
-    {"Melee", "Kampfkraft ", true},
-    {"Medicine", "Heilkunst ", true},
-    {"Diplomacy", "Redegabe ", true},
-    {"Faith", "Glaube ", true},
-    {"Might", "Gefechtskunde ", true},
-    {"PerkAnthropologist", "Merkmal : Anthropologe", false},
-    {"PerkPolyglot", "Merkmal : vielsprachig", false},
-    {"PerkFormerPirate", "Merkmal : ehemaliger Pirat", false},
-    {"PerkHypnotist", "Merkmal : Hypnotiseur", false},
-    {"PerkDiver", "Merkmal : Taucher", false},
-    {"PerkZoologist", "Merkmal : Zoologe", false},
-    {"PerkArcheologist", "Merkmal : Archäologe", false},
+    {"Hunting", TrNoop("Panel", "Jagdglück"), true},
+    {"Crafting", TrNoop("Panel", "Geschick"), true},
+    {"Navigation", TrNoop("Panel", "Navigation"), true},
+    {"Melee", TrNoop("Panel", "Kampfkraft"), true},
+    {"Medicine", TrNoop("Panel", "Heilkunst"), true},
+    {"Diplomacy", TrNoop("Panel", "Redegabe"), true},
+    {"Faith", TrNoop("Panel", "Glaube"), true},
+    {"Might", TrNoop("Panel", "Gefechtskunde"), true},
+    {"PerkAnthropologist", TrNoop("Panel", "Merkmal : Anthropologe"), false},
+    {"PerkPolyglot", TrNoop("Panel", "Merkmal : vielsprachig"), false},
+    {"PerkFormerPirate", TrNoop("Panel", "Merkmal : ehemaliger Pirat"), false},
+    {"PerkHypnotist", TrNoop("Panel", "Merkmal : Hypnotiseur"), false},
+    {"PerkDiver", TrNoop("Panel", "Merkmal : Taucher"), false},
+    {"PerkZoologist", TrNoop("Panel", "Merkmal : Zoologe"), false},
+    {"PerkArcheologist", TrNoop("Panel", "Merkmal : Archäologe"), false},
 }};
 
 // Every combination has its words, Rare with Legendary but without Epic included.
 constexpr std::array<RarityTier, 7> kRarityTiers{{
-    {true, false, false, "Selten"},
-    {false, true, false, "Episch"},
-    {false, false, true, "Legendär"},
-    {true, true, false, "Selten und Episch"},
-    {false, true, true, "Episch und Legendär"},
-    {true, false, true, "Selten und Legendär"},
-    {true, true, true, "Selten, Episch und Legendär"},
+    {true, false, false, TrNoop("Panel", "Selten")},
+    {false, true, false, TrNoop("Panel", "Episch")},
+    {false, false, true, TrNoop("Panel", "Legendär")},
+    {true, true, false, TrNoop("Panel", "Selten und Episch")},
+    {false, true, true, TrNoop("Panel", "Episch und Legendär")},
+    {true, false, true, TrNoop("Panel", "Selten und Legendär")},
+    {true, true, true, TrNoop("Panel", "Selten, Episch und Legendär")},
 }};
 
 constexpr std::array<FindKind, 3> kFindKinds{{
-    {"Zoo", "Tiere", "icon_zoo_2d"},
-    {"Museum", "Artefakte", "icon_museum_2d"},
-    {"", "Maschinen", "icon_options"},
+    {"Zoo", TrNoop("Panel", "Tiere"), "icon_zoo_2d"},
+    {"Museum", TrNoop("Panel", "Artefakte"), "icon_museum_2d"},
+    {"", TrNoop("Panel", "Maschinen"), "icon_options"},
 }};
 
 constexpr std::array<EchoSounder, 3> kEchoSounders{{
     {"112551",
-     "Wenn aktiviert : Echolot mit geringer Reichweite, das nahegelegene versunkene Schätze und Minen anzeigt."},
+     TrNoop(
+         "Panel",
+         "Wenn aktiviert : Echolot mit geringer Reichweite, das nahegelegene versunkene Schätze und Minen anzeigt.")},
     {"112552",
-     "Wenn aktiviert : Echolot mit mittlerer Reichweite, das entferntere versunkene Schätze und Minen anzeigt."},
+     TrNoop(
+         "Panel",
+         "Wenn aktiviert : Echolot mit mittlerer Reichweite, das entferntere versunkene Schätze und Minen anzeigt.")},
     {"112553",
-     "Wenn aktiviert : Echolot mit hoher Reichweite, das auch weit entfernte versunkene Schätze und Minen anzeigt."},
+     TrNoop(
+         "Panel",
+         "Wenn aktiviert : Echolot mit hoher Reichweite, das auch weit entfernte versunkene Schätze und Minen anzeigt.")},
 }};
+
+// The words of the place-of-use table that the short list stores (dataset/place_of_use.cpp).
+constexpr std::array<std::string_view, 7> kPlaceOfUseWords{
+    TrNoop("Panel", "Handelskammer"),  TrNoop("Panel", "Rathaus"), TrNoop("Panel", "Hafenmeisterei"),
+    TrNoop("Panel", "Bergungsschiff"), TrNoop("Panel", "Schiffe"), TrNoop("Panel", "Kriegsschiff"),
+    TrNoop("Panel", "Luftschiff"),
+};
 
 constexpr std::array<std::string_view, 8> kActionKinds{"HEAL_INCIDENT", "SHIELD", "KAMIKAZE", "NOACTION",
                                                        "SONARPING",     "REPAIR", "DRAG",     "BUFF_OTHER"};
@@ -70,6 +85,12 @@ std::span<const RarityTier> RarityTiers() { return kRarityTiers; }
 std::span<const FindKind> FindKinds() { return kFindKinds; }
 std::span<const EchoSounder> EchoSounders() { return kEchoSounders; }
 std::span<const std::string_view> ActionKinds() { return kActionKinds; }
+
+std::string ShownPlaceOfUse(std::string_view word) {
+    if (std::find(kPlaceOfUseWords.begin(), kPlaceOfUseWords.end(), word) == kPlaceOfUseWords.end())
+        return std::string(word);
+    return Tr("Panel", word);
+}
 
 const FindKind& FindKindFor(std::string_view child) {
     auto it =

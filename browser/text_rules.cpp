@@ -6,6 +6,7 @@
 #include <limits>
 
 #include "base/error.h"
+#include "base/program_text.h"
 #include "base/text.h"
 #include "base/utf.h"
 #include "browser/detail/tables.h"
@@ -49,9 +50,15 @@ std::string TwoDecimals(double x) {
 }  // namespace
 
 void ThrowConversionError(std::string_view text, std::string_view what, bool decimal) {
-    std::string message = "\"" + std::string(text) + "\" ist keine gültige " + (decimal ? "Dezimalzahl" : "ganze Zahl");
-    if (!what.empty()) message += " (" + std::string(what) + ")";
-    Fail(kConvertError, message + ".");
+    std::string message;
+    if (what.empty()) {
+        message = decimal ? FillIn(Tr("Messages", "\"%1\" ist keine gültige Dezimalzahl."), {text})
+                          : FillIn(Tr("Messages", "\"%1\" ist keine gültige ganze Zahl."), {text});
+    } else {
+        message = decimal ? FillIn(Tr("Messages", "\"%1\" ist keine gültige Dezimalzahl (%2)."), {text, what})
+                          : FillIn(Tr("Messages", "\"%1\" ist keine gültige ganze Zahl (%2)."), {text, what});
+    }
+    Fail(kConvertError, message);
 }
 
 std::int64_t ParseWholeNumber(std::string_view text, std::string_view what) {
@@ -88,7 +95,7 @@ std::string UndJoin(std::string_view text, std::size_t limit) {
     const std::string head = DropLastCodePoints(text, 2);
     const std::size_t p = head.rfind(',');
     if (p == std::string::npos) return std::string(text);
-    return std::string(text.substr(0, p)) + " und " + Trim(CodePointSub(text.substr(p + 1), 0, limit));
+    return FillIn(Tr("Panel", "%1 und %2"), {text.substr(0, p), Trim(CodePointSub(text.substr(p + 1), 0, limit))});
 }
 
 std::string SignRule(std::string_view text) {
@@ -99,18 +106,6 @@ std::string SignRule(std::string_view text) {
 std::string IncidentRule(std::string_view text, std::string_view what) {
     const std::int64_t n = ParseWholeNumber(text, what);
     return SignRule(std::string(text) + (n < 10 ? "0%" : "%"));
-}
-
-std::string FormatThousands(std::int64_t value) {
-    const bool negative = value < 0;
-    unsigned long long magnitude = negative ? 0ULL - static_cast<unsigned long long>(value) : value;
-    std::string digits = std::to_string(magnitude);
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += '.';
-        out += digits[i];
-    }
-    return negative ? "-" + out : out;
 }
 
 std::string SecondsToTime(std::int64_t seconds) {
@@ -163,17 +158,19 @@ std::string RarityText(std::string_view keyword) {
 
 std::string RarityTierText(bool rare, bool epic, bool legendary) {
     for (const RarityTier& row : RarityTiers())
-        if (row.rare == rare && row.epic == epic && row.legendary == legendary) return std::string(row.text);
+        if (row.rare == rare && row.epic == epic && row.legendary == legendary) return Tr("Panel", row.text);
     return {};
 }
 
 std::string RarityChanceSentence(bool rare, bool epic, bool legendary) {
-    // Several tiers read "Stufen": their words together are longer than the longest single one.
+    // Several tiers read "Stufen": their German words together are longer than the longest
+    // single one. The count decides in every language.
     const std::string words =
         std::string(rare ? "Selten" : "") + (epic ? "Episch" : "") + (legendary ? "Legendär" : "");
-    const char* stage =
-        CodePointCount(words) > 8 ? "Erhöhte Chance, Items der Stufen " : "Erhöhte Chance, Items der Stufe ";
-    return stage + RarityTierText(rare, epic, legendary) + " zu finden.";
+    const std::string tiers = RarityTierText(rare, epic, legendary);
+    if (CodePointCount(words) > 8)
+        return FillIn(Tr("Panel", "Erhöhte Chance, Items der Stufen %1 zu finden."), {tiers});
+    return FillIn(Tr("Panel", "Erhöhte Chance, Items der Stufe %1 zu finden."), {tiers});
 }
 
 }  // namespace orv::browser

@@ -1,5 +1,6 @@
 #include "browser/detail/value_formats.h"
 
+#include "base/program_text.h"
 #include "browser/detail/text_rules.h"
 
 namespace orv::browser {
@@ -22,8 +23,8 @@ std::string FormatValue(ValueFormat format, std::string_view text, std::string_v
 
 AttractivenessCaption AttractivenessText(std::string_view value, bool percental) {
     const std::string t = std::string(value) + (percental ? "" : "%");
-    if (t.find('-') != std::string::npos) return {t, "Negative Attraktivität"};
-    return {"+" + t, "Attraktivität"};
+    if (t.find('-') != std::string::npos) return {t, TrNoop("Panel", "Negative Attraktivität")};
+    return {"+" + t, TrNoop("Panel", "Attraktivität")};
 }
 
 }  // namespace orv::browser

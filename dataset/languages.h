@@ -18,24 +18,28 @@ struct Language {
     std::string_view gameWord;  // texts_<gameWord>.xml in the game's archives
     std::string_view poolFile;  // the data set's pool of this language's texts
     std::string_view ownName;   // the language named in itself, for the picker
+    const char* thousands;      // how the language groups a number's digits: "20.000", "20,000"
+    const char* decimal;        // and separates its decimals: "0,5", "0.5"
 };
 
 // German first; the others in the order the picker offers them. Portuguese and Chinese come
 // twice (Brazil, Taiwan); their codes carry the region, as a language tag does.
+// Where a language groups digits with a blank, the table writes a no-break space, so that a
+// number never breaks across lines.
 inline constexpr Language kLanguages[] = {
-    {"de", "german", "GermanPool.xml", "Deutsch"},
-    {"en", "english", "EnglishPool.xml", "English"},
-    {"fr", "french", "FrenchPool.xml", "Français"},
-    {"it", "italian", "ItalianPool.xml", "Italiano"},
-    {"es", "spanish", "SpanishPool.xml", "Español"},
-    {"pl", "polish", "PolishPool.xml", "Polski"},
-    {"ru", "russian", "RussianPool.xml", "Русский"},
-    {"pt", "portuguese", "PortuguesePool.xml", "Português"},
-    {"pt-BR", "brazilian", "BrazilianPool.xml", "Português (Brasil)"},
-    {"ja", "japanese", "JapanesePool.xml", "日本語"},
-    {"ko", "korean", "KoreanPool.xml", "한국어"},
-    {"zh", "chinese", "ChinesePool.xml", "简体中文"},
-    {"zh-TW", "taiwanese", "TaiwanesePool.xml", "繁體中文"},
+    {"de", "german", "GermanPool.xml", "Deutsch", ".", ","},
+    {"en", "english", "EnglishPool.xml", "English", ",", "."},
+    {"fr", "french", "FrenchPool.xml", "Français", "\u00a0", ","},
+    {"it", "italian", "ItalianPool.xml", "Italiano", ".", ","},
+    {"es", "spanish", "SpanishPool.xml", "Español", ".", ","},
+    {"pl", "polish", "PolishPool.xml", "Polski", "\u00a0", ","},
+    {"ru", "russian", "RussianPool.xml", "Русский", "\u00a0", ","},
+    {"pt", "portuguese", "PortuguesePool.xml", "Português", "\u00a0", ","},
+    {"pt-BR", "brazilian", "BrazilianPool.xml", "Português (Brasil)", ".", ","},
+    {"ja", "japanese", "JapanesePool.xml", "日本語", ",", "."},
+    {"ko", "korean", "KoreanPool.xml", "한국어", ",", "."},
+    {"zh", "chinese", "ChinesePool.xml", "简体中文", ",", "."},
+    {"zh-TW", "taiwanese", "TaiwanesePool.xml", "繁體中文", ",", "."},
 };
 inline constexpr std::string_view kGerman = "de";
 

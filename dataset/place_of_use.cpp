@@ -2,21 +2,26 @@
 
 #include <array>
 
+#include "base/program_text.h"
+
 namespace orv::dataset {
 
 namespace {
 
+// The words are stored in the short item list and compared, so they stay German here; they are
+// marked for the translation tools, and the panel translates one where it shows it. "Ship" only
+// passes on to the row of that keyword and is never shown.
 constexpr std::array<PlaceOfUseRow, 10> kRows{{
     {"VehicleItem", "Ship", ""},
-    {"GuildhouseItem", "Handelskammer", "icon_guildhouse"},
-    {"GuildHouse", "Handelskammer", "icon_guildhouse"},
-    {"TownhallItem", "Rathaus", "icon_townhall"},
-    {"HarbourOfficeItem", "Hafenmeisterei", "icon_harbour_kontor"},
-    {"HarbourOffice", "Hafenmeisterei", "icon_harbour_kontor"},
-    {"DivingVessel", "Bergungsschiff", "icon_ship_diving_vessel"},
-    {"Ship", "Schiffe", "icon_shipgroup"},
-    {"Warship", "Kriegsschiff", "icon_ship_battle_cruiser"},
-    {"AirShip", "Luftschiff", "icon_airship"},
+    {"GuildhouseItem", TrNoop("Panel", "Handelskammer"), "icon_guildhouse"},
+    {"GuildHouse", TrNoop("Panel", "Handelskammer"), "icon_guildhouse"},
+    {"TownhallItem", TrNoop("Panel", "Rathaus"), "icon_townhall"},
+    {"HarbourOfficeItem", TrNoop("Panel", "Hafenmeisterei"), "icon_harbour_kontor"},
+    {"HarbourOffice", TrNoop("Panel", "Hafenmeisterei"), "icon_harbour_kontor"},
+    {"DivingVessel", TrNoop("Panel", "Bergungsschiff"), "icon_ship_diving_vessel"},
+    {"Ship", TrNoop("Panel", "Schiffe"), "icon_shipgroup"},
+    {"Warship", TrNoop("Panel", "Kriegsschiff"), "icon_ship_battle_cruiser"},
+    {"AirShip", TrNoop("Panel", "Luftschiff"), "icon_airship"},
 }};
 
 }  // namespace

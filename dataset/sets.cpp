@@ -8,6 +8,7 @@
 #include "base/files.h"
 #include "base/path_text.h"
 #include "base/pause_point.h"
+#include "base/program_text.h"
 #include "base/save_file.h"
 #include "base/text.h"
 #include "dataset/names.h"
@@ -33,26 +34,27 @@ bool Exists(const fs::path& path) {
     return fs::exists(path, ec);
 }
 
-[[noreturn]] void FailOn(const std::string& what, const fs::path& path, const std::error_code& ec) {
-    Fail(kFileError, what + " \"" + PathToUtf8(path) + "\": " + ec.message());
+// `sentence` (marked with TrNoop) takes the path as %1 and the system's reason as %2.
+[[noreturn]] void FailOn(const char* sentence, const fs::path& path, const std::error_code& ec) {
+    Fail(kFileError, FillIn(Tr("Messages", sentence), {PathToUtf8(path), ec.message()}));
 }
 
 void Rename(const fs::path& from, const fs::path& to) {
     std::error_code ec;
     fs::rename(from, to, ec);
-    if (ec) FailOn("Der Ordner kann nicht umbenannt werden:", from, ec);
+    if (ec) FailOn(TrNoop("Messages", "Der Ordner kann nicht umbenannt werden: \"%1\": %2"), from, ec);
 }
 
 void RemoveAll(const fs::path& path) {
     std::error_code ec;
     fs::remove_all(path, ec);
-    if (ec) FailOn("Der Ordner kann nicht entfernt werden:", path, ec);
+    if (ec) FailOn(TrNoop("Messages", "Der Ordner kann nicht entfernt werden: \"%1\": %2"), path, ec);
 }
 
 void CreateFolder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) FailOn("Der Ordner kann nicht angelegt werden:", folder, ec);
+    if (ec) FailOn(TrNoop("Messages", "Der Ordner kann nicht angelegt werden: \"%1\": %2"), folder, ec);
 }
 
 fs::path Journal(const fs::path& dataRoot) { return dataRoot / kJournalFile; }
@@ -109,14 +111,15 @@ void FinishSwap(const fs::path& dataRoot) {
     SyncFileSystem(dataRoot);
     std::error_code ec;
     fs::remove(Journal(dataRoot), ec);
-    if (ec) FailOn("Die Datei kann nicht entfernt werden:", Journal(dataRoot), ec);
+    if (ec) FailOn(TrNoop("Messages", "Die Datei kann nicht entfernt werden: \"%1\": %2"), Journal(dataRoot), ec);
     SyncFolder(dataRoot);
 }
 
 void RequireFolder(const fs::path& folder) {
     std::error_code ec;
     if (!fs::is_directory(folder, ec))
-        Fail(kFileError, "Der neue Datensatz ist unvollständig: der Ordner \"" + PathToUtf8(folder) + "\" fehlt.");
+        Fail(kFileError, FillIn(Tr("Messages", "Der neue Datensatz ist unvollständig: der Ordner \"%1\" fehlt."),
+                                {PathToUtf8(folder)}));
 }
 
 }  // namespace
@@ -137,7 +140,8 @@ SetFolders BeginStaging(const fs::path& dataRoot) {
     DiscardStaging(dataRoot);
     if (Exists(Journal(dataRoot)))
         Fail(kFileError,
-             "Ein unterbrochener Austausch der Daten in \"" + PathToUtf8(dataRoot) + "\" ist nicht abgeschlossen.");
+             FillIn(Tr("Messages", "Ein unterbrochener Austausch der Daten in \"%1\" ist nicht abgeschlossen."),
+                    {PathToUtf8(dataRoot)}));
     const SetFolders staged = StagingSet(dataRoot);
     for (const fs::path& folder : {staged.xml, staged.icon}) CreateFolder(folder);
     return staged;

@@ -11,6 +11,7 @@
 #include "base/path_text.h"
 #include "base/pause_point.h"
 #include "base/player_text.h"
+#include "base/program_text.h"
 #include "base/save_file.h"
 #include "base/text.h"
 #include "dataset/names.h"
@@ -25,7 +26,8 @@ namespace {
 
 // The default data is the program's own: what is wrong with it, a new copy of the program mends.
 constexpr const char* kReinstallAdvice =
-    "Die mitgelieferten Daten sind beschädigt; installieren Sie Orvelin neu. Das Programm startet trotzdem.";
+    TrNoop("Messages",
+           "Die mitgelieferten Daten sind beschädigt; installieren Sie Orvelin neu. Das Programm startet trotzdem.");
 
 // Shows every failure with the caption "Programmabbruch" and remembers that there was one.
 struct Reporter {
@@ -34,9 +36,10 @@ struct Reporter {
     void operator()(const Error& e) {
         LogLine(TechnicalText(e.Kind(), e.what()));
         // A file the disk refuses is the disk's matter; anything else is the archive's.
-        const std::string text =
-            e.Kind() == kFileError ? PlayerText(e.Kind(), e.what()) : PlayerTextWithAdvice(e.what(), kReinstallAdvice);
-        ui.ShowError(kAbortCaption, text);
+        const std::string text = e.Kind() == kFileError
+                                     ? PlayerText(e.Kind(), e.what())
+                                     : PlayerTextWithAdvice(e.what(), Tr("Messages", kReinstallAdvice));
+        ui.ShowError(Tr("Messages", kAbortCaption), text);
         reported = true;
     }
 };
@@ -44,7 +47,7 @@ struct Reporter {
 std::string RefusedMessage(const std::vector<std::string>& refused) {
     std::string names;
     for (const auto& name : refused) names += (names.empty() ? "" : ", ") + ("\"" + name + "\"");
-    return "Einträge außerhalb von XMLN werden nicht entpackt: " + names;
+    return FillIn(Tr("Messages", "Einträge außerhalb von XMLN werden nicht entpackt: %1"), {names});
 }
 
 // True when every entry that may be unpacked was; entries that would leave the folder are
@@ -104,7 +107,9 @@ bool UnpackDefaults(std::string_view archive, const fs::path& dataRoot, const St
     ui.ProcessEvents();
     std::error_code ec;
     fs::remove(zip, ec);
-    if (ec) report(Error(kFileError, "Die Datei \"" + PathToUtf8(zip) + "\" kann nicht gelöscht werden: " + ec.message()));
+    if (ec)
+        report(Error(kFileError, FillIn(Tr("Messages", "Die Datei \"%1\" kann nicht gelöscht werden: %2"),
+                                        {PathToUtf8(zip), ec.message()})));
     try {
         if (ok) {
             dataset::WriteDefaultsOrigin(dataset::StagingSet(dataRoot).xml, ArchiveHash(archive));

@@ -6,6 +6,7 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/path_text.h"
+#include "base/program_text.h"
 #include "platform/detail/game_places.h"
 #include "platform/detail/install_keys.h"
 #include "platform/detail/instance_lock.h"
@@ -18,8 +19,9 @@ namespace orv::platform {
 
 namespace {
 
+// `text` is one of the start-up messages (marked there for the translation tools).
 std::optional<fs::path> EndWith(const StartupUi& ui, const char* text) {
-    ui.ShowError(kStartErrorCaption, text);
+    ui.ShowError(Tr("Messages", kStartErrorCaption), Tr("Messages", text));
     ui.EndProgram();
     return std::nullopt;
 }
@@ -112,11 +114,11 @@ std::optional<fs::path> LocateGame(const Roots& roots, const std::optional<fs::p
     if (!found) found = FromSteamLibraries(roots, game);
     if (!found) {
         // Without a game the window shows the data it carries; no start ends for want of one.
-        const std::optional<fs::path> answer = ui.ChooseFolder(kChooseGameFolderText, game);
+        const std::optional<fs::path> answer = ui.ChooseFolder(Tr("Window", kChooseGameFolderText), game);
         if (!answer) return fs::path();
         game = NormalFolder(*answer);
         if (!IsGameFolder(game)) {
-            ui.ShowError(kNoGameCaption, kChosenNotGameText);
+            ui.ShowError(kNoGameCaption, Tr("Messages", kChosenNotGameText));
             return fs::path();
         }
     }

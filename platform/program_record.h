@@ -19,6 +19,8 @@ inline constexpr const char* kTimeStamp = "TimeStamp";
 // The date on which the player declined reading the game's data when it was offered at a
 // start; later starts no longer offer it by themselves.
 inline constexpr const char* kDataOfferDeclined = "DataOfferDeclined";
+// The language the player chose in the window (a code such as "de", "en"); empty until then.
+inline constexpr const char* kLanguage = "Language";
 
 struct RecordValues {
     std::string gameLocation;

@@ -6,6 +6,7 @@
 #include "base/log.h"
 #include "base/path_text.h"
 #include "base/player_text.h"
+#include "base/program_text.h"
 #include "base/save_file.h"
 #include "platform/data_set_lock.h"
 #include "platform/detail/default_data.h"
@@ -33,7 +34,7 @@ void PrepareDataSet(const Folders& folders, const StartOptions& options, const S
         RepairLocked(folders);
     } catch (const Error& e) {
         LogLine(TechnicalText(e.Kind(), e.what()));
-        ui.ShowError(kAbortCaption, PlayerText(e.Kind(), e.what()));
+        ui.ShowError(Tr("Messages", kAbortCaption), PlayerText(e.Kind(), e.what()));
     }
     if (DefaultsNeeded(folders.XmlFolder, ArchiveHash(options.defaultsArchive)))
         UnpackDefaults(options.defaultsArchive, folders.DataRoot, ui);
@@ -58,12 +59,17 @@ std::optional<Folders> StartUp(const Roots& roots, const StartOptions& options, 
         Folders instead = MakeFolders(fallback, *game);
         CreateFolder(instead.DataRoot);
         const bool usable = UsableFolder(instead.DataRoot);
-        ui.ShowError(kAbortCaption, "Orvelin kann seinen Datenordner \"" + PathToUtf8(folders.DataRoot) +
-                                        "\" nicht benutzen (dort liegt eine Datei dieses Namens, oder er ist nicht "
-                                        "beschreibbar). " +
-                                        (usable ? "Es nimmt stattdessen \"" + PathToUtf8(instead.DataRoot) + "\"."
-                                                : "Auch \"" + PathToUtf8(instead.DataRoot) +
-                                                      "\" ist nicht benutzbar; Orvelin zeigt keine Daten."));
+        // One whole text for each outcome, so that a language words both sentences together.
+        const char* text = usable ? TrNoop("Messages",
+                                           "Orvelin kann seinen Datenordner \"%1\" nicht benutzen (dort liegt eine "
+                                           "Datei dieses Namens, oder er ist nicht beschreibbar). Es nimmt "
+                                           "stattdessen \"%2\".")
+                                  : TrNoop("Messages",
+                                           "Orvelin kann seinen Datenordner \"%1\" nicht benutzen (dort liegt eine "
+                                           "Datei dieses Namens, oder er ist nicht beschreibbar). Auch \"%2\" ist "
+                                           "nicht benutzbar; Orvelin zeigt keine Daten.");
+        ui.ShowError(Tr("Messages", kAbortCaption),
+                     FillIn(Tr("Messages", text), {PathToUtf8(folders.DataRoot), PathToUtf8(instead.DataRoot)}));
         if (usable) folders = instead;
     }
     // The record is this copy's alone (the game lookup holds the single-instance lock): no save

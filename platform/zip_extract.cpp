@@ -8,6 +8,7 @@
 
 #include "base/error.h"
 #include "base/path_text.h"
+#include "base/program_text.h"
 #include "base/save_file.h"
 #include "base/text.h"
 
@@ -29,11 +30,14 @@ using ZipFilePtr = std::unique_ptr<zip_file_t, ZipFileCloser>;
 constexpr size_t kPieceSize = 64 * 1024;
 
 [[noreturn]] void FailArchive(const fs::path& archive, const std::string& why) {
-    Fail(kArchiveError, "Das Archiv \"" + PathToUtf8(archive) + "\" kann nicht gelesen werden: " + why);
+    Fail(kArchiveError,
+         FillIn(Tr("Messages", "Das Archiv \"%1\" kann nicht gelesen werden: %2"), {PathToUtf8(archive), why}));
 }
 
 std::string Damaged(const std::string& entryName) {
-    return "Der Eintrag \"" + entryName + "\" ist beschädigt: seine Daten passen nicht zu seiner angegebenen Größe.";
+    return FillIn(
+        Tr("Messages", "Der Eintrag \"%1\" ist beschädigt: seine Daten passen nicht zu seiner angegebenen Größe."),
+        {entryName});
 }
 
 ZipPtr OpenArchive(const fs::path& archive) {
@@ -78,7 +82,8 @@ void ExtractEntry(zip_t* z, zip_uint64_t index, const std::string& name, const f
 void CreateFolder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) Fail(kFileError, "Der Ordner \"" + PathToUtf8(folder) + "\" kann nicht angelegt werden.");
+    if (ec)
+        Fail(kFileError, FillIn(Tr("Messages", "Der Ordner \"%1\" kann nicht angelegt werden."), {PathToUtf8(folder)}));
 }
 
 }  // namespace

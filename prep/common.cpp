@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/path_text.h"
+#include "base/program_text.h"
 #include "base/save_file.h"
 #include "base/text.h"
 
@@ -17,14 +18,16 @@ fs::path In(const fs::path& dir, std::string_view name) { return FindIgnoringCas
 xml::Node RequireRoot(const xml::Document& doc) {
     if (!doc.HasRoot()) {
         const std::string why = doc.LoadError();  // names the file already
-        Fail(kXmlError, why.empty() ? "Die XML-Datei \"" + PathToUtf8(doc.Source()) + "\" hat keinen Inhalt." : why);
+        Fail(kXmlError,
+             why.empty() ? FillIn(Tr("Messages", "Die XML-Datei \"%1\" hat keinen Inhalt."), {PathToUtf8(doc.Source())})
+                         : why);
     }
     return doc.Root();
 }
 
 std::string RequiredText(const xml::Node& node, std::string_view query) {
     const xml::Node found = node.SelectSingle(query);
-    if (!found) Fail(kXmlError, "Das Element \"" + std::string(query) + "\" fehlt.");
+    if (!found) Fail(kXmlError, FillIn(Tr("Messages", "Das Element \"%1\" fehlt."), {query}));
     return found.Text();
 }
 
@@ -36,8 +39,9 @@ std::string RequiredAssetText(const xml::Node& asset, std::string_view query) {
 
 void FailMissingInAsset(const xml::Node& asset, std::string_view path) {
     const std::string guid = TextOr(asset, "Values/Standard/GUID", "");
-    if (guid.empty()) Fail(kXmlError, "Das Element \"" + std::string(path) + "\" fehlt in einem Asset ohne GUID.");
-    Fail(kXmlError, "Das Element \"" + std::string(path) + "\" fehlt im Asset mit der GUID \"" + guid + "\".");
+    if (guid.empty())
+        Fail(kXmlError, FillIn(Tr("Messages", "Das Element \"%1\" fehlt in einem Asset ohne GUID."), {path}));
+    Fail(kXmlError, FillIn(Tr("Messages", "Das Element \"%1\" fehlt im Asset mit der GUID \"%2\"."), {path, guid}));
 }
 
 std::string TextOr(const xml::Node& node, std::string_view query, std::string_view fallback) {

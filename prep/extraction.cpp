@@ -6,6 +6,7 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/path_text.h"
+#include "base/program_text.h"
 #include "base/save_file.h"
 #include "base/text.h"
 #include "dataset/languages.h"
@@ -32,26 +33,30 @@ std::string WithoutFinalSeparator(const fs::path& folder) {
 void RequireBinFolder(const Folders& f) {
     std::error_code ec;
     if (!fs::is_directory(f.bin, ec))
-        Fail(kFileError, "Das Verzeichnis \"" + PathToUtf8(f.bin) + "\" existiert nicht.");
+        Fail(kFileError, FillIn(Tr("Messages", "Das Verzeichnis \"%1\" existiert nicht."), {PathToUtf8(f.bin)}));
 }
 
 // Why an extractor run gave nothing: its own message without its name in front, or how it ended.
 std::string ExtractorTrouble(const platform::RunResult& run, const fs::path& program) {
-    if (!run.started) return "Das Programm \"" + PathToUtf8(program) + "\" kann nicht gestartet werden: " + run.error;
-    if (run.signal != 0) return "Das Programm wurde mit dem Signal " + std::to_string(run.signal) + " beendet.";
+    if (!run.started)
+        return FillIn(Tr("Messages", "Das Programm \"%1\" kann nicht gestartet werden: %2"),
+                      {PathToUtf8(program), run.error});
+    if (run.signal != 0)
+        return FillIn(Tr("Messages", "Das Programm wurde mit dem Signal %1 beendet."), {std::to_string(run.signal)});
     // The extractor names itself without the ".exe" that its file has on Windows.
     const std::string prefix = PathToUtf8(program.stem()) + ": ";
     if (run.message.rfind(prefix, 0) == 0) return run.message.substr(prefix.size());
     if (!run.message.empty()) return run.message;
-    return "Das Programm endete mit dem Code " + std::to_string(run.exitCode) + ".";
+    return FillIn(Tr("Messages", "Das Programm endete mit dem Code %1."), {std::to_string(run.exitCode)});
 }
 
 // One extractor run per archive that exists; the gauge and the step text name the archive
 // once its run has ended. A run that fails is the step's failure, reported once per archive;
-// the pass goes on with the next archive. False when a run failed.
+// the pass goes on with the next archive. False when a run failed. `text` is a step text marked
+// with TrNoop whose %1 is the archive.
 template <class Names>
 bool ExtractionPass(PrepContext& ctx, std::string_view step, const Names& archives, const std::string& filter,
-                    std::string_view text, int gaugeStep) {
+                    const char* text, int gaugeStep) {
     const Folders& f = ctx.folders();
     bool allRead = true;
     for (const auto& name : archives) {
@@ -63,13 +68,15 @@ bool ExtractionPass(PrepContext& ctx, std::string_view step, const Names& archiv
         const platform::RunResult run = RunAndWait(ctx, program, ExtractorArguments(f, filter, file), f.bin);
         if (!run.Succeeded()) {
             allRead = false;
-            // An extractor that does not start says nothing about the archive.
-            ctx.ReportArchiveFailure(
-                step, file, "Das Archiv " + file + " konnte nicht gelesen werden: " + ExtractorTrouble(run, program),
-                run.started ? kArchiveError : kToolError);
+            // An extractor that does not start says nothing about the archive. PlayerText finds the
+            // archive's name in this sentence.
+            ctx.ReportArchiveFailure(step, file,
+                                     FillIn(Tr("Messages", "Das Archiv %1 konnte nicht gelesen werden: %2"),
+                                            {file, ExtractorTrouble(run, program)}),
+                                     run.started ? kArchiveError : kToolError);
         }
         ctx.AddGauge(gaugeStep);
-        ctx.Progress(std::string(text) + std::string(name));
+        ctx.Progress(FillIn(Tr("Preparation", text), {std::string_view(name)}));
     }
     return allRead;
 }
@@ -135,9 +142,11 @@ bool GetMainDataFromGame(PrepContext& ctx) {
     bool allRead = true;
     const bool ok = Guarded(ctx, kStep, [&] {
         RequireBinFolder(f);
-        allRead = ExtractionPass(ctx, kStep, kMainArchives, kAssetsFilter, "Extrahiere assets.xml in ", 3);
-        allRead =
-            ExtractionPass(ctx, kStep, kMainArchives, kTextsFilter, "Extrahiere texts_german.xml in ", 3) && allRead;
+        allRead = ExtractionPass(ctx, kStep, kMainArchives, kAssetsFilter,
+                                 TrNoop("Preparation", "Extrahiere assets.xml in %1"), 3);
+        allRead = ExtractionPass(ctx, kStep, kMainArchives, kTextsFilter,
+                                 TrNoop("Preparation", "Extrahiere texts_german.xml in %1"), 3) &&
+                  allRead;
     });
     // Files that an earlier run left in the temp folder are taken even when this one failed.
     CopyIfThere(ResolveIgnoringCase(f.temp, "data/config/export/main/asset/assets.xml"), In(f.org, "assets.xml"));
@@ -153,8 +162,10 @@ bool CreateIconFiles(PrepContext& ctx) {
                    [&] {
                        const auto archives = ListByMask(f.mainData, "data*.rda", Entries::Both);
                        RequireBinFolder(f);
-                       allRead = ExtractionPass(ctx, kStep, archives, kIcons3dFilter, "Extrahiere 3D Icons in ", 1);
-                       allRead = ExtractionPass(ctx, kStep, archives, kIcons2dFilter, "Extrahiere 2D Icons in ", 1) &&
+                       allRead = ExtractionPass(ctx, kStep, archives, kIcons3dFilter,
+                                                TrNoop("Preparation", "Extrahiere 3D Icons in %1"), 1);
+                       allRead = ExtractionPass(ctx, kStep, archives, kIcons2dFilter,
+                                                TrNoop("Preparation", "Extrahiere 2D Icons in %1"), 1) &&
                                  allRead;
                        fs::create_directories(f.iconStaging);
                        CollectTextures(ResolveIgnoringCase(f.temp, "data/ui/2kimages/main/3dicons"), f.iconStaging);

@@ -2,6 +2,7 @@
 #include <system_error>
 
 #include "base/error.h"
+#include "base/program_text.h"
 #include "prep/detail/asset_list.h"
 #include "prep/detail/common.h"
 #include "prep/steps.h"
@@ -29,7 +30,7 @@ void RemoveAssetListTemplate(const Folders& folders) {
 
 xml::Node FindAsset(PrepContext& ctx, std::string_view guid) {
     xml::Node asset = ctx.FindAsset(guid);
-    if (!asset) Fail(kXmlError, "Das Asset mit der GUID \"" + std::string(guid) + "\" fehlt in assets.xml.");
+    if (!asset) Fail(kXmlError, FillIn(Tr("Messages", "Das Asset mit der GUID \"%1\" fehlt in assets.xml."), {guid}));
     return asset;
 }
 
@@ -45,7 +46,7 @@ bool ExtractMainDataFromAssetsXML(PrepContext& ctx) {
             for (const xml::Node& asset : assets.Select("//Asset[Template=$t]", {{"t", pool.templateName}}))
                 root.AppendChild(asset);
             ctx.AddGauge(3);
-            ctx.Progress(std::string("Extrahiere ") + pool.templateName + ".xml");
+            ctx.Progress(FillIn(Tr("Preparation", "Extrahiere %1.xml"), {pool.templateName}));
             target.Save(In(f.xml, pool.file));
         }
         RemoveAssetListTemplate(f);

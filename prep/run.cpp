@@ -7,6 +7,7 @@
 #include "base/error.h"
 #include "base/path_text.h"
 #include "base/pause_point.h"
+#include "base/program_text.h"
 #include "base/save_file.h"
 #include "dataset/origin.h"
 #include "dataset/sets.h"
@@ -20,7 +21,8 @@ namespace orv::prep {
 
 namespace {
 
-// One step of the run: when `text` is set, the gauge advances by one and shows it first.
+// One step of the run: when `text` is set, the gauge advances by one and shows it first (in the
+// program's language; the table holds the German text, marked for the translation tools).
 struct RunStep {
     const char* name;
     const char* text;
@@ -52,18 +54,20 @@ constexpr RunStep kSteps[] = {
          CreateIconFiles(c);
          AfterExtraction(c);
      }},
-    {"LoadAssets", "Extrahiere 3rd_Party.xml", [](PrepContext& c) { c.Assets(); }},
+    {"LoadAssets", TrNoop("Preparation", "Extrahiere 3rd_Party.xml"), [](PrepContext& c) { c.Assets(); }},
     {"CreateCrafterProfile", nullptr, [](PrepContext& c) { CreateCrafterProfile(c); }},
-    {"CreateCraftableItemAssets", "Erzeuge CraftableItems.xml", [](PrepContext& c) { CreateCraftableItemAssets(c); }},
+    {"CreateCraftableItemAssets", TrNoop("Preparation", "Erzeuge CraftableItems.xml"),
+     [](PrepContext& c) { CreateCraftableItemAssets(c); }},
     {"CreateShortItemList", nullptr, [](PrepContext& c) { CreateShortItemList(c); }},
     // Unchanged since the last load, assets.xml is not parsed again.
-    {"LoadAssets", "Extrahiere Buffelements to NPCFullItemAssets.xml", [](PrepContext& c) { c.Assets(); }},
+    {"LoadAssets", TrNoop("Preparation", "Extrahiere Buffelements to NPCFullItemAssets.xml"),
+     [](PrepContext& c) { c.Assets(); }},
     {"CreateBuffList", nullptr, CreateBuffList},
-    {"CopyTheIcons", "Kopiere Icondateien", CopyTheIcons},
-    {"ConvertTheImages", "Konvertiere Icondateien", ConvertTheImages},
-    {"CollectTextGuids", "Erzeuge reduzierte Lokalisierungsdatei.xml", CollectTextGuids},
+    {"CopyTheIcons", TrNoop("Preparation", "Kopiere Icondateien"), CopyTheIcons},
+    {"ConvertTheImages", TrNoop("Preparation", "Konvertiere Icondateien"), ConvertTheImages},
+    {"CollectTextGuids", TrNoop("Preparation", "Erzeuge reduzierte Lokalisierungsdatei.xml"), CollectTextGuids},
     // The German texts are not read after this; their memory goes back at once.
-    {"CreateGermanPool", "Erzeuge Pfadstrukturen",
+    {"CreateGermanPool", TrNoop("Preparation", "Erzeuge Pfadstrukturen"),
      [](PrepContext& c) {
          CreateGermanPool(c);
          c.ReleaseTexts();
@@ -72,9 +76,9 @@ constexpr RunStep kSteps[] = {
 };
 
 // The data set of this working root is changed by one program at a time.
-constexpr const char* kHeldElsewhere =
-    "Die Daten dieses Programmordners werden gerade von einem anderen Programm vorbereitet; "
-    "die Datenvorbereitung wurde nicht begonnen.";
+constexpr const char* kHeldElsewhere = TrNoop("Messages",
+                                              "Die Daten dieses Programmordners werden gerade von einem anderen "
+                                              "Programm vorbereitet; die Datenvorbereitung wurde nicht begonnen.");
 
 // What a killed run or start left is put right before this run builds on it: an interrupted
 // swap is finished, an unfinished staging set and temporary files are removed.
@@ -107,7 +111,7 @@ void RunSteps(PrepContext& ctx, const char*& step) {
         PausePoint(std::string("step:") + step);
         if (s.text) {
             ctx.AddGauge(1);
-            ctx.Progress(s.text);
+            ctx.Progress(Tr("Preparation", s.text));
         }
         s.run(ctx);
     }
@@ -133,7 +137,7 @@ RunResult PreparationRun(PrepContext& ctx, const RunOptions& options) {
     fs::create_directories(live.data, ec);
     const platform::DataSetLock lock(live.data);
     try {
-        if (!lock.Held()) Fail(kFileError, kHeldElsewhere);
+        if (!lock.Held()) Fail(kFileError, Tr("Messages", kHeldElsewhere));
         Repair(live);
         ctx.UseSet(dataset::BeginStaging(live.data));
         ctx.HoldItemStore();
@@ -147,7 +151,7 @@ RunResult PreparationRun(PrepContext& ctx, const RunOptions& options) {
             ctx.observer().StepStarted("RemoveWork");
             PausePoint("step:RemoveWork");
             ctx.SetGauge(100);
-            ctx.Progress("Prozessabschluss");
+            ctx.Progress(Tr("Preparation", "Prozessabschluss"));
             if (!options.keepWork) RemoveWork(ctx.folders());
         }
         if (ctx.Failures().empty()) {
@@ -173,11 +177,13 @@ RunResult PreparationRun(PrepContext& ctx, const RunOptions& options) {
 std::vector<std::string> RunSummary(const RunResult& result) {
     std::vector<std::string> lines;
     if (!result.Succeeded()) {
-        lines.push_back("Die Datenvorbereitung ist fehlgeschlagen; die bisherigen Daten bleiben unverändert.");
+        lines.push_back(
+            Tr("Messages", "Die Datenvorbereitung ist fehlgeschlagen; die bisherigen Daten bleiben unverändert."));
         for (const Failure& failure : result.failures) lines.push_back(failure.PlayerText());
     }
     if (!result.unconverted.empty()) {
-        lines.push_back("Diese Icons konnten nicht umgewandelt werden; ihre Gegenstände zeigen kein Bild:");
+        lines.push_back(
+            Tr("Messages", "Diese Icons konnten nicht umgewandelt werden; ihre Gegenstände zeigen kein Bild:"));
         lines.insert(lines.end(), result.unconverted.begin(), result.unconverted.end());
     }
     return lines;

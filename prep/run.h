@@ -35,8 +35,8 @@ struct RunResult {
 RunResult PreparationRun(PrepContext& ctx, const RunOptions& options = {});
 
 // What a player is told after a run that did not go through, or whose textures could not all
-// be converted: German lines, the failures' reports (kind and message) one a line. Empty after
-// a run without either.
+// be converted: lines in the program's language, the failures' reports (kind and message) one a
+// line. Empty after a run without either.
 std::vector<std::string> RunSummary(const RunResult& result);
 
 }  // namespace orv::prep

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "base/error.h"
+#include "base/program_text.h"
 #include "base/text.h"
 #include "dataset/names.h"
 #include "dataset/place_of_use.h"
@@ -77,7 +78,7 @@ void AddItem(const xml::Node& asset, const Sources& src, PlaceOfUse& place, Shor
     dataset::ShortItem item;
     item.guid = RequiredText(asset, "Values/Standard/GUID");
     const xml::Node text = src.texts.Find(item.guid);
-    if (!text) Fail(kXmlError, "Zur GUID \"" + item.guid + "\" gibt es keinen deutschen Text.");
+    if (!text) Fail(kXmlError, FillIn(Tr("Messages", "Zur GUID \"%1\" gibt es keinen deutschen Text."), {item.guid}));
     item.name = dataset::ListName(text.Text());
     item.icon = dataset::IconName(RequiredAssetText(asset, "Values/Standard/IconFilename"));
     item.location = RequiredAssetText(asset, "Location");

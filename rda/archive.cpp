@@ -3,6 +3,7 @@
 
 #include <unordered_set>
 
+#include "base/program_text.h"
 #include "base/utf.h"
 #include "rda/bytes.h"
 #include "rda/detail/damage.h"
@@ -34,10 +35,11 @@ bool PlausibleSize(uint64_t stored, uint64_t decoded, uint32_t flags) {
 
 Archive::Archive(const std::filesystem::path& path) : file_(path), decoder_(file_) {
     if (file_.Size() < kHeaderSize)
-        Damaged(Path(), "kürzer als der Dateikopf (" + At(file_.Size()) + " von " + At(kHeaderSize) + " Bytes)");
+        Damaged(Path(), FillIn(Tr("Messages", "kürzer als der Dateikopf (%1 von %2 Bytes)"),
+                               {At(file_.Size()), At(kHeaderSize)}));
     const std::string header = file_.ReadAt(0, kHeaderSize);
     if (std::string_view(header).substr(0, kMagic.size()) != kMagic)
-        Damaged(Path(), "keine Kennung \"" + std::string(kMagic) + "\"");
+        Damaged(Path(), FillIn(Tr("Messages", "keine Kennung \"%1\""), {kMagic}));
     ReadChain(LoadLe<uint64_t>(header.data() + kFirstBlockField));
 }
 
@@ -47,10 +49,12 @@ void Archive::ReadChain(uint64_t first) {
     const uint64_t size = file_.Size();
     std::unordered_set<uint64_t> visited;
     for (uint64_t at = first; at != size;) {
-        if (at > size) Damaged(Path(), "Blockverweis " + At(at) + " zeigt hinter das Dateiende");
-        if (at < kHeaderSize) Damaged(Path(), "Blockkopf bei " + At(at) + " liegt im Dateikopf");
-        if (size - at < kBlockHeaderSize) Damaged(Path(), "Blockkopf bei " + At(at) + " reicht über das Dateiende");
-        if (!visited.insert(at).second) Damaged(Path(), "die Blockkette kehrt zum Blockkopf bei " + At(at) + " zurück");
+        if (at > size) Damaged(Path(), FillIn(Tr("Messages", "Blockverweis %1 zeigt hinter das Dateiende"), {At(at)}));
+        if (at < kHeaderSize) Damaged(Path(), FillIn(Tr("Messages", "Blockkopf bei %1 liegt im Dateikopf"), {At(at)}));
+        if (size - at < kBlockHeaderSize)
+            Damaged(Path(), FillIn(Tr("Messages", "Blockkopf bei %1 reicht über das Dateiende"), {At(at)}));
+        if (!visited.insert(at).second)
+            Damaged(Path(), FillIn(Tr("Messages", "die Blockkette kehrt zum Blockkopf bei %1 zurück"), {At(at)}));
         const std::string header = file_.ReadAt(at, kBlockHeaderSize);
         const uint32_t flags = LoadLe<uint32_t>(header.data() + kBlockFlags);
         blocks_.push_back(Block{at, flags, {}});
@@ -62,7 +66,7 @@ void Archive::ReadChain(uint64_t first) {
 void Archive::ReadBlock(uint64_t at, const std::string& header) {
     const uint32_t flags = blocks_.back().flags;
     if ((flags & kMemoryResident) && at < kHeaderSize + kTrailerSize)
-        Damaged(Path(), "Blockanhang vor Blockkopf " + At(at) + " liegt im Dateikopf");
+        Damaged(Path(), FillIn(Tr("Messages", "Blockanhang vor Blockkopf %1 liegt im Dateikopf"), {At(at)}));
     const uint64_t dirEnd = (flags & kMemoryResident) ? at - kTrailerSize : at;
     uint64_t dirStart = 0;
     const std::string directory = ReadDirectory(at, header, dirEnd, dirStart);
@@ -75,13 +79,16 @@ std::string Archive::ReadDirectory(uint64_t at, const std::string& header, uint6
     const uint64_t count = LoadLe<uint32_t>(header.data() + kBlockCount);
     const uint64_t stored = LoadLe<uint64_t>(header.data() + kBlockDirStored);
     const uint64_t decoded = LoadLe<uint64_t>(header.data() + kBlockDirDecoded);
-    const std::string where = "Verzeichnis des Blocks bei " + At(at);
+    const std::string where = FillIn(Tr("Messages", "Verzeichnis des Blocks bei %1"), {At(at)});
     if (decoded != count * kEntrySize)
-        Damaged(Path(), where + ": Größe " + At(decoded) + " ist nicht " + At(count) + " × " + At(kEntrySize));
+        Damaged(Path(), FillIn(Tr("Messages", "%1: Größe %2 ist nicht %3 × %4"),
+                               {where, At(decoded), At(count), At(kEntrySize)}));
     if (stored > dirEnd - kHeaderSize)
-        Damaged(Path(), where + ": " + At(stored) + " Bytes vor " + At(dirEnd) + " beginnen vor dem Datenbereich");
+        Damaged(Path(), FillIn(Tr("Messages", "%1: %2 Bytes vor %3 beginnen vor dem Datenbereich"),
+                               {where, At(stored), At(dirEnd)}));
     if (!PlausibleSize(stored, decoded, flags))
-        Damaged(Path(), where + ": " + At(stored) + " gespeicherte Bytes ergeben nie " + At(decoded) + " Bytes");
+        Damaged(Path(), FillIn(Tr("Messages", "%1: %2 gespeicherte Bytes ergeben nie %3 Bytes"),
+                               {where, At(stored), At(decoded)}));
     dirStart = dirEnd - stored;
     std::string directory;
     directory.reserve(static_cast<size_t>(decoded));
@@ -94,11 +101,11 @@ Region Archive::LocateBlob(uint64_t at, uint32_t flags, uint64_t dirStart) {
     const std::string trailer = file_.ReadAt(at - kTrailerSize, kTrailerSize);
     const uint64_t stored = LoadLe<uint64_t>(trailer.data());
     const uint64_t decoded = LoadLe<uint64_t>(trailer.data() + 8);
-    const std::string where = "Datenblock des Blocks bei " + At(at);
+    const std::string where = FillIn(Tr("Messages", "Datenblock des Blocks bei %1"), {At(at)});
     if (stored > dirStart - kHeaderSize)
-        Damaged(Path(), where + ": " + At(stored) + " Bytes passen nicht vor das Verzeichnis");
+        Damaged(Path(), FillIn(Tr("Messages", "%1: %2 Bytes passen nicht vor das Verzeichnis"), {where, At(stored)}));
     if (decoded > kMaxBlobSize || !PlausibleSize(stored, decoded, flags))
-        Damaged(Path(), where + ": entpackte Größe " + At(decoded) + " ist zu groß");
+        Damaged(Path(), FillIn(Tr("Messages", "%1: entpackte Größe %2 ist zu groß"), {where, At(decoded)}));
     return Region{dirStart - stored, stored, decoded, flags};
 }
 
@@ -119,19 +126,20 @@ void Archive::AddEntries(const std::string& directory, size_t block) {
 }
 
 void Archive::CheckEntry(const Entry& entry, const Block& block) {
-    const std::string what = "Datei \"" + entry.path + "\"";
-    const std::string range = At(entry.offset) + "+" + At(entry.stored);
+    // Checked once per entry of every archive opened: the message is only built for a damaged one.
+    const auto what = [&] { return FillIn(Tr("Messages", "Datei \"%1\""), {entry.path}); };
     if (block.flags & kMemoryResident) {
         if (!Within(entry.offset, entry.size, 0, block.blob.decoded))
-            Damaged(Path(), what + ": Bereich " + At(entry.offset) + "+" + At(entry.size) +
-                                " liegt außerhalb ihres Datenblocks (" + At(block.blob.decoded) + " Bytes)");
+            Damaged(Path(), FillIn(Tr("Messages", "%1: Bereich %2+%3 liegt außerhalb ihres Datenblocks (%4 Bytes)"),
+                                   {what(), At(entry.offset), At(entry.size), At(block.blob.decoded)}));
         return;
     }
     if (entry.stored > 0 && !Within(entry.offset, entry.stored, kHeaderSize, file_.Size()))
-        Damaged(Path(), what + ": Bereich " + range + " liegt außerhalb der Datei");
+        Damaged(Path(), FillIn(Tr("Messages", "%1: Bereich %2+%3 liegt außerhalb der Datei"),
+                               {what(), At(entry.offset), At(entry.stored)}));
     if (!PlausibleSize(entry.stored, entry.size, block.flags))
-        Damaged(Path(),
-                what + ": " + At(entry.stored) + " gespeicherte Bytes ergeben nie " + At(entry.size) + " Bytes");
+        Damaged(Path(), FillIn(Tr("Messages", "%1: %2 gespeicherte Bytes ergeben nie %3 Bytes"),
+                               {what(), At(entry.stored), At(entry.size)}));
 }
 
 void Archive::Remember(Entry entry) {

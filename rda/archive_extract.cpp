@@ -1,4 +1,5 @@
 // Getting files out of an opened archive.
+#include "base/program_text.h"
 #include "rda/archive.h"
 
 #include "base/error.h"
@@ -9,7 +10,7 @@ namespace orv::rda {
 
 namespace {
 
-std::string What(const Entry& entry) { return "Datei \"" + entry.path + "\""; }
+std::string What(const Entry& entry) { return FillIn(Tr("Messages", "Datei \"%1\""), {entry.path}); }
 
 }  // namespace
 
@@ -47,7 +48,7 @@ const std::string& Archive::Blob(size_t block) {
     bytes.reserve(static_cast<size_t>(blob.decoded));
     decoder_.Decode(
         blob, [&](std::string_view piece) { bytes.append(piece); },
-        "Datenblock des Blocks bei " + std::to_string(blocks_[block].at));
+        FillIn(Tr("Messages", "Datenblock des Blocks bei %1"), {std::to_string(blocks_[block].at)}));
     cachedBlob_ = std::move(bytes);
     cachedBlock_ = block;
     return cachedBlob_;

@@ -1,4 +1,5 @@
 #include "rda/detail/damage.h"
+#include "base/program_text.h"
 
 #include "base/error.h"
 #include "base/path_text.h"
@@ -6,7 +7,7 @@
 namespace orv::rda {
 
 void Damaged(const std::filesystem::path& archive, const std::string& what) {
-    Fail(kArchiveError, "Das Archiv \"" + PathToUtf8(archive) + "\" ist beschädigt: " + what + ".");
+    Fail(kArchiveError, FillIn(Tr("Messages", "Das Archiv \"%1\" ist beschädigt: %2."), {PathToUtf8(archive), what}));
 }
 
 }  // namespace orv::rda

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "base/program_text.h"
 #include "rda/detail/cipher.h"
 #include "rda/detail/damage.h"
 #include "rda/format.h"
@@ -48,8 +49,8 @@ void RegionDecoder::Decode(const Region& region, const ChunkSink& sink, const st
     if (region.flags & kCompressed)
         Inflate(region, sink, what);
     else if (region.stored != region.decoded)
-        Damaged(file_.Path(), what + ": gespeicherte Größe " + std::to_string(region.stored) +
-                                  " ungleich entpackter Größe " + std::to_string(region.decoded));
+        Damaged(file_.Path(), FillIn(Tr("Messages", "%1: gespeicherte Größe %2 ungleich entpackter Größe %3"),
+                                     {what, std::to_string(region.stored), std::to_string(region.decoded)}));
     else
         Copy(region, sink);
 }
@@ -67,8 +68,8 @@ void RegionDecoder::Copy(const Region& region, const ChunkSink& sink) {
 }
 
 void RegionDecoder::Inflate(const Region& region, const ChunkSink& sink, const std::string& what) {
-    auto fail = [&](const std::string& why) { Damaged(file_.Path(), what + ": " + why); };
-    if (!zlib_->Restart()) fail("zlib lässt sich nicht starten");
+    auto fail = [&](const std::string& why) { Damaged(file_.Path(), why); };
+    if (!zlib_->Restart()) fail(FillIn(Tr("Messages", "%1: zlib lässt sich nicht starten"), {what}));
     z_stream& z = zlib_->z;
     XorCipher cipher;
     in_.resize(kReadPiece);
@@ -87,17 +88,20 @@ void RegionDecoder::Inflate(const Region& region, const ChunkSink& sink, const s
             z.avail_out = static_cast<uInt>(out_.size());
             const int rc = inflate(&z, Z_NO_FLUSH);
             if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR)
-                fail(std::string("zlib-Strom fehlerhaft (") + (z.msg ? z.msg : "?") + ")");
+                fail(FillIn(Tr("Messages", "%1: zlib-Strom fehlerhaft (%2)"), {what, z.msg ? z.msg : "?"}));
             const size_t got = out_.size() - z.avail_out;
             produced += got;
-            if (produced > region.decoded) fail("entpackt zu mehr als " + std::to_string(region.decoded) + " Bytes");
+            if (produced > region.decoded)
+                fail(FillIn(Tr("Messages", "%1: entpackt zu mehr als %2 Bytes"),
+                            {what, std::to_string(region.decoded)}));
             if (got > 0) sink(std::string_view(out_.data(), got));
             ended = rc == Z_STREAM_END;
         } while (!ended && (z.avail_in > 0 || z.avail_out == 0));
     }
-    if (!ended) fail("zlib-Strom endet vorzeitig");
+    if (!ended) fail(FillIn(Tr("Messages", "%1: zlib-Strom endet vorzeitig"), {what}));
     if (produced != region.decoded)
-        fail("entpackt zu " + std::to_string(produced) + " statt " + std::to_string(region.decoded) + " Bytes");
+        fail(FillIn(Tr("Messages", "%1: entpackt zu %2 statt %3 Bytes"),
+                    {what, std::to_string(produced), std::to_string(region.decoded)}));
 }
 
 }  // namespace orv::rda

@@ -1,4 +1,5 @@
 #include "rda/detail/encoder.h"
+#include "base/program_text.h"
 
 #include <zlib.h>
 
@@ -51,7 +52,7 @@ uint64_t RegionEncoder::Finish() {
 void RegionEncoder::Deflate(std::string_view raw, bool finish) {
     z_stream& z = zlib_->z;
     if (!zlib_->ready) {
-        if (deflateInit(&z, level_) != Z_OK) Fail(kArchiveError, "zlib lässt sich nicht starten.");
+        if (deflateInit(&z, level_) != Z_OK) Fail(kArchiveError, Tr("Messages", "zlib lässt sich nicht starten."));
         zlib_->ready = true;
     }
     deflated_.resize(kPiece);
@@ -62,7 +63,7 @@ void RegionEncoder::Deflate(std::string_view raw, bool finish) {
         z.next_out = reinterpret_cast<Bytef*>(deflated_.data());
         z.avail_out = static_cast<uInt>(deflated_.size());
         rc = deflate(&z, finish ? Z_FINISH : Z_NO_FLUSH);
-        if (rc == Z_STREAM_ERROR) Fail(kArchiveError, "zlib-Kompression fehlgeschlagen.");
+        if (rc == Z_STREAM_ERROR) Fail(kArchiveError, Tr("Messages", "zlib-Kompression fehlgeschlagen."));
         Emit(std::string_view(deflated_.data(), deflated_.size() - z.avail_out));
     } while (z.avail_out == 0 || (finish && rc != Z_STREAM_END));
 }

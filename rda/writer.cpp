@@ -4,6 +4,7 @@
 
 #include "base/error.h"
 #include "base/path_text.h"
+#include "base/program_text.h"
 #include "base/save_file.h"
 #include "base/utf.h"
 #include "rda/bytes.h"
@@ -19,17 +20,19 @@ constexpr uint32_t kRegionFlags = kCompressed | kEncrypted;
 
 void ProduceFromFile(const std::filesystem::path& path, const FileContent::Emit& emit) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) Fail(kFileError, "Die Datei \"" + PathToUtf8(path) + "\" kann nicht gelesen werden.");
+    if (!in)
+        Fail(kFileError, FillIn(Tr("Messages", "Die Datei \"%1\" kann nicht gelesen werden."), {PathToUtf8(path)}));
     std::string buffer(kCopyPiece, '\0');
     while (in.read(buffer.data(), static_cast<std::streamsize>(buffer.size())) || in.gcount() > 0)
         emit(std::string_view(buffer.data(), static_cast<size_t>(in.gcount())));
-    if (in.bad()) Fail(kFileError, "Die Datei \"" + PathToUtf8(path) + "\" kann nicht gelesen werden.");
+    if (in.bad())
+        Fail(kFileError, FillIn(Tr("Messages", "Die Datei \"%1\" kann nicht gelesen werden."), {PathToUtf8(path)}));
 }
 
 std::string EncodePath(const std::string& path) {
     std::string utf16 = Utf8ToUtf16Le(path);
     if (utf16.size() > kPathBytes - 2)
-        Fail(kArchiveError, "Der Pfad \"" + path + "\" ist für ein RDA-Verzeichnis zu lang.");
+        Fail(kArchiveError, FillIn(Tr("Messages", "Der Pfad \"%1\" ist für ein RDA-Verzeichnis zu lang."), {path}));
     utf16.resize(kPathBytes, '\0');
     return utf16;
 }

@@ -19,7 +19,7 @@ esac
 $SUDO apt-get update -qq
 $SUDO apt-get install -y -qq --no-install-recommends \
     build-essential cmake ninja-build pkg-config \
-    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n \
+    qt6-base-dev qt6-svg-dev libqt6svg6 qt6-qpa-plugins qt6-translations-l10n qt6-l10n-tools \
     libpugixml-dev zlib1g-dev libzip-dev libpng-dev libcli11-dev nlohmann-json3-dev \
     libgtest-dev libgmock-dev \
     fonts-crosextra-carlito fonts-open-sans fonts-dejavu-core $FUZZ $WINDOWS >/dev/null

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/error.h"
+#include "base/program_text.h"
 #include "texture/detail/block_encode.h"
 #include "texture/detail/dds_header.h"
 #include "texture/texture.h"
@@ -103,8 +104,8 @@ void AppendBgra(const Image& image, std::string& out) {
 void CheckEncodable(const Image& image) {
     if (image.width <= 0 || image.height <= 0 || image.width > dds::kMaxEdge || image.height > dds::kMaxEdge ||
         image.rgba.size() != std::size_t(image.width) * image.height * 4) {
-        Fail(kTextureError, "Ein Bild der Größe " + std::to_string(image.width) + " × " + std::to_string(image.height) +
-                                " kann keine Textur werden.");
+        Fail(kTextureError, FillIn(Tr("Messages", "Ein Bild der Größe %1 × %2 kann keine Textur werden."),
+                                   {std::to_string(image.width), std::to_string(image.height)}));
     }
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "base/error.h"
+#include "base/program_text.h"
 
 namespace orv::texture::dds {
 
@@ -59,11 +60,11 @@ std::uint32_t U32(std::string_view bytes, std::size_t offset) {
 void PutU32(std::string& out, std::size_t offset, std::uint32_t v) { std::memcpy(out.data() + offset, &v, 4); }
 
 [[noreturn]] void Damaged(std::string_view name, const std::string& what) {
-    Fail(kTextureError, "Die Textur \"" + std::string(name) + "\" ist beschädigt: " + what + ".");
+    Fail(kTextureError, FillIn(Tr("Messages", "Die Textur \"%1\" ist beschädigt: %2."), {name, what}));
 }
 
 [[noreturn]] void Unknown(std::string_view name, const std::string& format) {
-    Fail(kTextureError, "Die Textur \"" + std::string(name) + "\" hat ein unbekanntes Format: " + format + ".");
+    Fail(kTextureError, FillIn(Tr("Messages", "Die Textur \"%1\" hat ein unbekanntes Format: %2."), {name, format}));
 }
 
 std::string Hex(std::uint32_t v) {
@@ -91,9 +92,9 @@ std::optional<int> MaskByte(std::uint32_t mask) {
 }
 
 std::string DescribeMasks(std::string_view bytes) {
-    std::string text = std::to_string(U32(bytes, kPfBitCount)) + "-Bit-Texel mit den Masken";
-    for (int i = 0; i < 4; ++i) text += " " + Hex(U32(bytes, kPfMasks + 4 * i));
-    return text;
+    return FillIn(Tr("Messages", "%1-Bit-Texel mit den Masken %2 %3 %4 %5"),
+                  {std::to_string(U32(bytes, kPfBitCount)), Hex(U32(bytes, kPfMasks)), Hex(U32(bytes, kPfMasks + 4)),
+                   Hex(U32(bytes, kPfMasks + 8)), Hex(U32(bytes, kPfMasks + 12))});
 }
 
 // Uncompressed 32-bit texels whose R, G and B (and optionally A) are whole bytes.
@@ -114,7 +115,8 @@ Layout MaskLayout(std::string_view bytes, std::string_view name) {
 
 Layout Dx10Layout(std::string_view bytes, std::string_view name) {
     if (bytes.size() < kDx10HeaderBytes) {
-        Damaged(name, "der DX10-Kopf ist unvollständig (" + std::to_string(bytes.size()) + " Bytes)");
+        Damaged(name,
+                FillIn(Tr("Messages", "der DX10-Kopf ist unvollständig (%1 Bytes)"), {std::to_string(bytes.size())}));
     }
     const std::uint32_t format = U32(bytes, kDxgiFormat);
     for (const auto& entry : kDxgiFormats) {
@@ -126,7 +128,7 @@ Layout Dx10Layout(std::string_view bytes, std::string_view name) {
             return layout;
         }
     }
-    Unknown(name, "DXGI-Format " + std::to_string(format));
+    Unknown(name, FillIn(Tr("Messages", "DXGI-Format %1"), {std::to_string(format)}));
 }
 
 Layout PixelFormatLayout(std::string_view bytes, std::string_view name) {
@@ -145,7 +147,7 @@ Layout PixelFormatLayout(std::string_view bytes, std::string_view name) {
         }
         Unknown(name, DescribeFourCC(fourCC));
     }
-    if (!(flags & kPfRgb)) Unknown(name, "Pixelformat-Flags " + Hex(flags));
+    if (!(flags & kPfRgb)) Unknown(name, FillIn(Tr("Messages", "Pixelformat-Flags %1"), {Hex(flags)}));
     Layout layout = MaskLayout(bytes, name);
     layout.dataOffset = kLegacyHeaderBytes;
     return layout;
@@ -173,15 +175,16 @@ std::size_t LevelSize(Codec codec, int width, int height) {
 
 Layout ParseHeader(std::string_view bytes, std::string_view name) {
     if (bytes.size() < 4 || bytes.substr(0, 4) != "DDS ") {
-        Fail(kTextureError, "Die Datei \"" + std::string(name) + "\" ist keine DDS-Textur.");
+        Fail(kTextureError, FillIn(Tr("Messages", "Die Datei \"%1\" ist keine DDS-Textur."), {name}));
     }
     if (bytes.size() < kLegacyHeaderBytes) {
-        Damaged(name, "der Kopf ist unvollständig (" + std::to_string(bytes.size()) + " Bytes)");
+        Damaged(name, FillIn(Tr("Messages", "der Kopf ist unvollständig (%1 Bytes)"), {std::to_string(bytes.size())}));
     }
     const std::uint32_t width = U32(bytes, kWidth);
     const std::uint32_t height = U32(bytes, kHeight);
     if (width == 0 || height == 0 || width > kMaxEdge || height > kMaxEdge) {
-        Damaged(name, "unzulässige Größe " + std::to_string(width) + " × " + std::to_string(height));
+        Damaged(name,
+                FillIn(Tr("Messages", "unzulässige Größe %1 × %2"), {std::to_string(width), std::to_string(height)}));
     }
     Layout layout = PixelFormatLayout(bytes, name);
     layout.width = int(width);
@@ -189,8 +192,8 @@ Layout ParseHeader(std::string_view bytes, std::string_view name) {
     layout.levelSize = LevelSize(layout.codec, layout.width, layout.height);
     const std::size_t available = bytes.size() - layout.dataOffset;
     if (available < layout.levelSize) {
-        Damaged(name, "die Ebene 0 braucht " + std::to_string(layout.levelSize) + " Bytes, nach dem Kopf folgen nur " +
-                          std::to_string(available));
+        Damaged(name, FillIn(Tr("Messages", "die Ebene 0 braucht %1 Bytes, nach dem Kopf folgen nur %2"),
+                             {std::to_string(layout.levelSize), std::to_string(available)}));
     }
     return layout;
 }

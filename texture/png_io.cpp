@@ -13,6 +13,7 @@
 #include "base/error.h"
 #include "base/files.h"
 #include "base/path_text.h"
+#include "base/program_text.h"
 #include "base/save_file.h"
 #include "texture/texture.h"
 
@@ -111,8 +112,16 @@ std::vector<png_bytep> RowPointers(const Image& image) {
     return rows;
 }
 
-[[noreturn]] void PngFailed(const std::string& what, const std::filesystem::path& path, const PngStatus& status) {
-    Fail(kTextureError, "Das Bild \"" + PathToUtf8(path) + "\" kann nicht " + what + " werden: " + status.message + ".");
+// One sentence for each way, so that a language words reading and writing as it likes.
+constexpr const char* kCannotWrite = TrNoop("Messages", "Das Bild \"%1\" kann nicht geschrieben werden: %2.");
+constexpr const char* kCannotRead = TrNoop("Messages", "Das Bild \"%1\" kann nicht gelesen werden: %2.");
+
+[[noreturn]] void PngFailed(const char* sentence, const std::filesystem::path& path, const PngStatus& status) {
+    Fail(kTextureError, FillIn(Tr("Messages", sentence), {PathToUtf8(path), status.message}));
+}
+
+void NoteInvalidSize(PngStatus& status) {
+    std::snprintf(status.message, sizeof status.message, "%s", Tr("Messages", "ungültige Bildgröße").c_str());
 }
 
 }  // namespace
@@ -120,13 +129,13 @@ std::vector<png_bytep> RowPointers(const Image& image) {
 void WritePng(const Image& image, const std::filesystem::path& path) {
     PngStatus status;
     if (image.width <= 0 || image.height <= 0 || image.rgba.size() != std::size_t(image.width) * image.height * 4) {
-        std::snprintf(status.message, sizeof status.message, "ungültige Bildgröße");
-        PngFailed("geschrieben", path, status);
+        NoteInvalidSize(status);
+        PngFailed(kCannotWrite, path, status);
     }
     std::vector<png_bytep> rows = RowPointers(image);
     std::string encoded;
     encoded.reserve(image.rgba.size() / 2);
-    if (!EncodePng(image, rows.data(), &encoded, &status)) PngFailed("geschrieben", path, status);
+    if (!EncodePng(image, rows.data(), &encoded, &status)) PngFailed(kCannotWrite, path, status);
     WriteFileAtomic(path, encoded);
 }
 
@@ -141,7 +150,7 @@ Image ReadPng(const std::filesystem::path& path) {
     // The same limit as for textures; the rows must have come out as 8-bit RGBA.
     if (ok && (job.width == 0 || job.height == 0 || job.width > kMaxEdge || job.height > kMaxEdge ||
                job.rowBytes != png_size_t(job.width) * 4)) {
-        std::snprintf(status.message, sizeof status.message, "ungültige Bildgröße");
+        NoteInvalidSize(status);
         ok = false;
     }
     if (ok) {
@@ -152,7 +161,7 @@ Image ReadPng(const std::filesystem::path& path) {
         ok = ReadPngRows(png, info, rows.data());
     }
     png_destroy_read_struct(&png, &info, nullptr);
-    if (!ok) PngFailed("gelesen", path, status);
+    if (!ok) PngFailed(kCannotRead, path, status);
     return image;
 }
 

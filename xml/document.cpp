@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/error.h"
+#include "base/program_text.h"
 #include "base/save_file.h"
 #include "xml/detail/document_data.h"
 #include "xml/detail/load_error.h"
@@ -23,7 +24,7 @@ std::string ReadForMessage(const std::filesystem::path& path) {
 
 std::string NoRootReason(const DocumentData& data) {
     if (!data.loadError.empty()) return data.loadError;
-    return "Das XML-Dokument \"" + PathText(data.source) + "\" hat kein Wurzelelement.";
+    return FillIn(Tr("Messages", "Das XML-Dokument \"%1\" hat kein Wurzelelement."), {PathText(data.source)});
 }
 
 }  // namespace
@@ -38,8 +39,8 @@ Document Document::Load(const std::filesystem::path& path) {
         // A file that broke off half way must not leave half a tree behind.
         d.data_->doc.reset();
         const bool parsed = result.status != pugi::status_file_not_found && result.status != pugi::status_io_error;
-        d.data_->loadError = LoadErrorMessage("Die XML-Datei \"" + PathText(path) + "\"", result,
-                                              parsed ? ReadForMessage(path) : std::string());
+        d.data_->loadError =
+            LoadErrorMessage(LoadSource::File, PathText(path), result, parsed ? ReadForMessage(path) : std::string());
     }
     return d;
 }
@@ -50,7 +51,7 @@ Document Document::Parse(std::string_view text, std::string sourceName) {
     pugi::xml_parse_result result = d.data_->doc.load_buffer(text.data(), text.size(), kParseOptions);
     if (!result) {
         d.data_->doc.reset();
-        d.data_->loadError = LoadErrorMessage("Der XML-Text \"" + sourceName + "\"", result, text);
+        d.data_->loadError = LoadErrorMessage(LoadSource::Text, sourceName, result, text);
     }
     return d;
 }
@@ -74,7 +75,8 @@ Node Document::CreateElement(std::string_view name) {
 
 Node Document::AppendRoot(std::string_view name) {
     if (HasRoot()) {
-        Fail(kXmlError, "Das XML-Dokument \"" + PathText(data_->source) + "\" hat schon ein Wurzelelement.");
+        Fail(kXmlError,
+             FillIn(Tr("Messages", "Das XML-Dokument \"%1\" hat schon ein Wurzelelement."), {PathText(data_->source)}));
     }
     return Node(data_, data_->doc.append_child(std::string(name).c_str()));
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <unordered_map>
 
+#include "base/program_text.h"
 #include "xml/detail/document_data.h"
 #include "xml/detail/tree_walk.h"
 #include "xml/document.h"
@@ -68,7 +69,8 @@ Node GuidIndex::Find(std::string_view guid) const {
     if (auto it = impl_->nodes.find(guid); it != impl_->nodes.end()) {
         return Node(impl_->owner, pugi::xml_node(it->second));
     }
-    return Node::Null("Kein " + std::string(impl_->what) + " mit der GUID \"" + std::string(guid) + "\" gefunden.");
+    // The element's name ("Asset", "Text") stays as the files write it.
+    return Node::Null(FillIn(Tr("Messages", "Kein %1 mit der GUID \"%2\" gefunden."), {impl_->what, guid}));
 }
 
 std::size_t GuidIndex::Size() const { return impl_->nodes.size(); }

@@ -4,6 +4,8 @@
 #include <array>
 #include <utility>
 
+#include "base/program_text.h"
+
 namespace orv::xml {
 namespace {
 
@@ -11,24 +13,24 @@ using Status = pugi::xml_parse_status;
 
 // What went wrong, in the players' language.
 constexpr std::array<std::pair<Status, const char*>, 13> kReasons{{
-    {pugi::status_out_of_memory, "zu wenig Arbeitsspeicher"},
-    {pugi::status_internal_error, "interner Fehler des XML-Lesers"},
-    {pugi::status_unrecognized_tag, "unbekanntes Tag"},
-    {pugi::status_bad_pi, "fehlerhafte Verarbeitungsanweisung"},
-    {pugi::status_bad_comment, "fehlerhafter Kommentar"},
-    {pugi::status_bad_cdata, "fehlerhafter CDATA-Abschnitt"},
-    {pugi::status_bad_doctype, "fehlerhafte Dokumenttyp-Angabe"},
-    {pugi::status_bad_pcdata, "fehlerhafter Text"},
-    {pugi::status_bad_start_element, "fehlerhaftes Start-Tag"},
-    {pugi::status_bad_attribute, "fehlerhaftes Attribut"},
-    {pugi::status_bad_end_element, "fehlerhaftes End-Tag"},
-    {pugi::status_end_element_mismatch, "End-Tag passt nicht zum Start-Tag"},
-    {pugi::status_append_invalid_root, "ungültiges Wurzelelement"},
+    {pugi::status_out_of_memory, TrNoop("Messages", "zu wenig Arbeitsspeicher")},
+    {pugi::status_internal_error, TrNoop("Messages", "interner Fehler des XML-Lesers")},
+    {pugi::status_unrecognized_tag, TrNoop("Messages", "unbekanntes Tag")},
+    {pugi::status_bad_pi, TrNoop("Messages", "fehlerhafte Verarbeitungsanweisung")},
+    {pugi::status_bad_comment, TrNoop("Messages", "fehlerhafter Kommentar")},
+    {pugi::status_bad_cdata, TrNoop("Messages", "fehlerhafter CDATA-Abschnitt")},
+    {pugi::status_bad_doctype, TrNoop("Messages", "fehlerhafte Dokumenttyp-Angabe")},
+    {pugi::status_bad_pcdata, TrNoop("Messages", "fehlerhafter Text")},
+    {pugi::status_bad_start_element, TrNoop("Messages", "fehlerhaftes Start-Tag")},
+    {pugi::status_bad_attribute, TrNoop("Messages", "fehlerhaftes Attribut")},
+    {pugi::status_bad_end_element, TrNoop("Messages", "fehlerhaftes End-Tag")},
+    {pugi::status_end_element_mismatch, TrNoop("Messages", "End-Tag passt nicht zum Start-Tag")},
+    {pugi::status_append_invalid_root, TrNoop("Messages", "ungültiges Wurzelelement")},
 }};
 
-const char* Reason(Status status) {
+std::string Reason(Status status) {
     const auto* it = std::find_if(kReasons.begin(), kReasons.end(), [&](const auto& r) { return r.first == status; });
-    return it != kReasons.end() ? it->second : "unbekannter Fehler";
+    return it != kReasons.end() ? Tr("Messages", it->second) : Tr("Messages", "unbekannter Fehler");
 }
 
 std::size_t LineAt(std::string_view text, std::ptrdiff_t offset) {
@@ -37,16 +39,39 @@ std::size_t LineAt(std::string_view text, std::ptrdiff_t offset) {
            static_cast<std::size_t>(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(end), '\n'));
 }
 
+// The sentences of each kind of source; a language words a file and a text differently.
+struct Sentences {
+    const char* missing;
+    const char* unreadable;
+    const char* noRoot;
+    const char* broken;  // %2 the line, %3 the reason
+};
+
+constexpr Sentences kFileSentences{
+    TrNoop("Messages", "Die XML-Datei \"%1\" fehlt."),
+    TrNoop("Messages", "Die XML-Datei \"%1\" kann nicht gelesen werden."),
+    TrNoop("Messages", "Die XML-Datei \"%1\" ist kein gültiges XML (kein Wurzelelement)."),
+    TrNoop("Messages", "Die XML-Datei \"%1\" ist kein gültiges XML (Zeile %2: %3)."),
+};
+constexpr Sentences kTextSentences{
+    TrNoop("Messages", "Der XML-Text \"%1\" fehlt."),
+    TrNoop("Messages", "Der XML-Text \"%1\" kann nicht gelesen werden."),
+    TrNoop("Messages", "Der XML-Text \"%1\" ist kein gültiges XML (kein Wurzelelement)."),
+    TrNoop("Messages", "Der XML-Text \"%1\" ist kein gültiges XML (Zeile %2: %3)."),
+};
+
 }  // namespace
 
-std::string LoadErrorMessage(const std::string& what, const pugi::xml_parse_result& result, std::string_view text) {
+std::string LoadErrorMessage(LoadSource source, const std::string& name, const pugi::xml_parse_result& result,
+                             std::string_view text) {
+    const Sentences& s = source == LoadSource::File ? kFileSentences : kTextSentences;
     switch (result.status) {
-    case pugi::status_file_not_found: return what + " fehlt.";
-    case pugi::status_io_error: return what + " kann nicht gelesen werden.";
-    case pugi::status_no_document_element: return what + " ist kein gültiges XML (kein Wurzelelement).";
+    case pugi::status_file_not_found: return FillIn(Tr("Messages", s.missing), {name});
+    case pugi::status_io_error: return FillIn(Tr("Messages", s.unreadable), {name});
+    case pugi::status_no_document_element: return FillIn(Tr("Messages", s.noRoot), {name});
     default:
-        return what + " ist kein gültiges XML (Zeile " + std::to_string(LineAt(text, result.offset)) + ": " +
-               Reason(result.status) + ").";
+        return FillIn(Tr("Messages", s.broken),
+                      {name, std::to_string(LineAt(text, result.offset)), Reason(result.status)});
     }
 }
 

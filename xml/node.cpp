@@ -1,6 +1,7 @@
 #include <cstring>
 
 #include "base/error.h"
+#include "base/program_text.h"
 #include "base/text.h"
 #include "xml/detail/document_data.h"
 #include "xml/detail/query.h"
@@ -10,19 +11,21 @@
 namespace orv::xml {
 namespace {
 
-// "… mit guid="77"", so that a failed look-up says what was looked for.
+// "guid="77", t="Item"", so that a failed look-up says what was looked for.
 std::string DescribeVars(Vars vars) {
     std::string text;
     for (const auto& [name, value] : vars) {
-        text += text.empty() ? " mit " : ", ";
+        if (!text.empty()) text += ", ";
         text += std::string(name) + "=\"" + std::string(value) + "\"";
     }
     return text;
 }
 
 std::string NothingFound(const std::shared_ptr<DocumentData>& owner, std::string_view query, Vars vars) {
-    return "Die Abfrage \"" + std::string(query) + "\"" + DescribeVars(vars) + " findet nichts in \"" +
-           PathText(owner->source) + "\".";
+    const std::string source = PathText(owner->source);
+    if (vars.size() == 0) return FillIn(Tr("Messages", "Die Abfrage \"%1\" findet nichts in \"%2\"."), {query, source});
+    return FillIn(Tr("Messages", "Die Abfrage \"%1\" mit %2 findet nichts in \"%3\"."),
+                  {query, DescribeVars(vars), source});
 }
 
 pugi::xml_node SameDocument(pugi::xml_node a, pugi::xml_node b) {
@@ -79,7 +82,7 @@ pugi::xml_node Node::Raw() const {
 }
 
 void Node::FailNull(const char* what) const {
-    Fail(kXmlError, nullReason_.empty() ? std::string("Kein XML-Knoten für ") + what + "." : nullReason_);
+    Fail(kXmlError, nullReason_.empty() ? FillIn(Tr("Messages", "Kein XML-Knoten für %1."), {what}) : nullReason_);
 }
 
 pugi::xml_node Node::Use(const char* what) const {
@@ -100,7 +103,8 @@ void Node::SetText(std::string_view text) {
 Node Node::SelectSingle(std::string_view query, Vars vars) const {
     pugi::xpath_node found = EvaluateFirst(Use("SelectSingle"), query, vars);
     if (found.attribute())
-        Fail(kXmlError, "Die Abfrage \"" + std::string(query) + "\" liefert ein Attribut statt eines Elements.");
+        Fail(kXmlError,
+             FillIn(Tr("Messages", "Die Abfrage \"%1\" liefert ein Attribut statt eines Elements."), {query}));
     if (!found.node()) return Null(NothingFound(owner_, query, vars));
     return Node(owner_, found.node());
 }
@@ -111,7 +115,7 @@ NodeList Node::Select(std::string_view query, Vars vars) const {
     nodes.reserve(found.size());
     for (const pugi::xpath_node& n : found) {
         if (n.attribute())
-            Fail(kXmlError, "Die Abfrage \"" + std::string(query) + "\" liefert Attribute statt Elemente.");
+            Fail(kXmlError, FillIn(Tr("Messages", "Die Abfrage \"%1\" liefert Attribute statt Elemente."), {query}));
         nodes.emplace_back(owner_, n.node());
     }
     return nodes;
@@ -119,7 +123,8 @@ NodeList Node::Select(std::string_view query, Vars vars) const {
 
 Node Node::Parent() const {
     pugi::xml_node parent = Use("Parent").parent();
-    if (parent.type() != pugi::node_element) return Null("Das Element \"" + Name() + "\" hat kein Elternelement.");
+    if (parent.type() != pugi::node_element)
+        return Null(FillIn(Tr("Messages", "Das Element \"%1\" hat kein Elternelement."), {Name()}));
     return Node(owner_, parent);
 }
 
@@ -156,7 +161,8 @@ Node Node::AppendChild(const Node& child) {
     const bool waiting = child.unplaced_ && child.owner_ == owner_;
     pugi::xml_node appended = SameDocument(parent, source) ? parent.append_move(source) : parent.append_copy(source);
     if (!appended) {
-        Fail(kXmlError, "Das Element \"" + child.Name() + "\" kann nicht unter \"" + Name() + "\" angehängt werden.");
+        Fail(kXmlError, FillIn(Tr("Messages", "Das Element \"%1\" kann nicht unter \"%2\" angehängt werden."),
+                               {child.Name(), Name()}));
     }
     // An element made by CreateElement of this document lands in the tree as a copy;
     // from now on its Node means the placed element.

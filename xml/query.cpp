@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "base/error.h"
+#include "base/program_text.h"
 
 namespace orv::xml {
 namespace {
@@ -36,8 +37,8 @@ std::string CacheKey(std::string_view query, Vars vars) {
     return key;
 }
 
-[[noreturn]] void FailQuery(std::string_view query, const char* why) {
-    Fail(kXmlError, "Die XPath-Abfrage \"" + std::string(query) + "\" ist ungültig: " + why);
+[[noreturn]] void FailQuery(std::string_view query, std::string_view why) {
+    Fail(kXmlError, FillIn(Tr("Messages", "Die XPath-Abfrage \"%1\" ist ungültig: %2"), {query, why}));
 }
 
 CompiledQuery& Compile(std::string_view query, Vars vars) {
@@ -49,7 +50,8 @@ CompiledQuery& Compile(std::string_view query, Vars vars) {
     try {
         auto compiled = std::make_unique<CompiledQuery>(std::string(query), vars);
         if (!compiled->query) FailQuery(query, compiled->query.result().description());
-        if (compiled->query.return_type() != pugi::xpath_type_node_set) FailQuery(query, "sie liefert keine Knoten");
+        if (compiled->query.return_type() != pugi::xpath_type_node_set)
+            FailQuery(query, Tr("Messages", "sie liefert keine Knoten"));
         return *cache.emplace(std::move(key), std::move(compiled)).first->second;
     } catch (const pugi::xpath_exception& e) {
         FailQuery(query, e.what());

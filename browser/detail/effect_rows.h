@@ -12,9 +12,9 @@ namespace orv::browser {
 enum class RowShape {
     Value,       // icon, caption, value on one row
     Flag,        // icon and caption; drawn when the element is not "0"
-    Names,       // icon and caption, the German names of the GUIDs below (one or several)
+    Names,       // icon and caption, the names of the GUIDs below (one or several)
     Pairs,       // icon and caption, then one row per list entry: "old → new" with both goods' icons
-    Word,        // icon and caption, a keyword in German words below (the row's `word`)
+    Word,        // icon and caption, a keyword in words below (the row's `word`)
     TradeGoods,  // the passive trade's chance on the head row, the goods of its pool below
 };
 
@@ -32,12 +32,12 @@ struct EffectRow {
     // The child the row shows; "*" for every child of the block (the caption then names the
     // block, then the child), "" for the block as a whole (one line for all its children).
     std::string_view element;
-    std::string_view caption;
+    std::string_view caption;  // German, marked for the translation tools; shown through Tr("Panel", caption)
     RowShape shape;
     RowForm form = RowForm::Number;
     std::string_view drawing = {};                            // the line's icon, a drawing of the window ("heat.svg")
     std::string_view first = {}, second = {};                 // Pairs: the two children of each list entry
-    std::string (*word)(std::string_view keyword) = nullptr;  // Word: the keyword's German words
+    std::string (*word)(std::string_view keyword) = nullptr;  // Word: the keyword's words as shown
 };
 
 // The row that shows `block/element` of that owner, or nullptr (a fixed line shows it, it is
@@ -48,8 +48,8 @@ const EffectRow* FurtherRowOf(EffectOwner owner, std::string_view block, std::st
 // needs, the expedition's base morale. Drawn in this order.
 std::span<const EffectRow> ItemFactRows();
 
-// The German word of a keyword of the action scope or the exclusive group; the keyword split
-// into words when the table has none.
+// The word of a keyword of the action scope or the exclusive group in the program's language;
+// the keyword split into words when the table has none.
 std::string ActionScopeWord(std::string_view keyword);
 std::string ExclusiveGroupWord(std::string_view keyword);
 

@@ -34,6 +34,16 @@ struct HeadedTextPlacement {
 void DrawHeadedText(RenderContext& c, const HeadedTextControls& line, std::string_view text,
                     HeadedTextPlacement placement);
 
+// A caption the panel writes itself: its German words, which filters key it by in every
+// language, and the words shown in the program's language.
+struct OwnCaption {
+    std::string key, shown;
+};
+// `german` is a text of the "Panel" context marked with TrNoop.
+OwnCaption PanelCaption(std::string_view german);
+// The label shows the caption and keeps its key.
+void SetOwnCaption(Control& label, const OwnCaption& caption);
+
 // Sets a label's caption to the text as the panel shows it (`ShownText`) and, for a label
 // that fits itself, its size.
 void SetCaption(RenderContext& c, std::string_view name, std::string_view text);

@@ -1,7 +1,11 @@
 #pragma once
-// The fixed word and icon tables of the detail panel, kept as data in one place.
+// The fixed word and icon tables of the detail panel, kept as data in one place. The words are
+// German, marked for the translation tools; the panel shows them through Tr("Panel", word).
 #include <span>
+#include <string>
 #include <string_view>
+
+#include "base/program_text.h"
 
 namespace orv::browser {
 
@@ -11,7 +15,7 @@ struct RarityWord {
 };
 std::span<const RarityWord> RarityWords();
 
-// Expedition attribute → list entry; `withAmount` entries are followed by the amount.
+// Expedition attribute → list entry; `withAmount` entries are followed by a blank and the amount.
 struct ExpeditionWord {
     std::string_view attribute;
     std::string_view entry;
@@ -42,7 +46,13 @@ struct EchoSounder {
     std::string_view text;
 };
 std::span<const EchoSounder> EchoSounders();
-inline constexpr std::string_view kEchoHeadline = "Echolot";
+// The headline is the echo sounders' mark as well (the action text tells them by it); the panel
+// shows it translated.
+inline constexpr std::string_view kEchoHeadline = TrNoop("Panel", "Echolot");
+
+// The place of use as the header shows it: a word of the short list's table (German, what the
+// filters key by) in the program's language; any other word as it is.
+std::string ShownPlaceOfUse(std::string_view word);
 
 // The action kinds that give an item an action (compared with letter case).
 std::span<const std::string_view> ActionKinds();

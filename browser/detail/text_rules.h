@@ -1,9 +1,10 @@
 #pragma once
 // The small text rules every effect line uses: name lists, "und" joining, signs, percents,
-// the incident rule, whole numbers and the German number and time formats.
+// the incident rule, whole numbers and the time format. Whole numbers and decimals are written
+// the program's language's way by base/program_text.h (FormatThousands, LocalDecimal).
 //
 // A value that a rule must read as a number and cannot throws orv::Error(kConvertError) with
-// a German message; the panel refresh stops there and shows that message.
+// a message in the program's language; the panel refresh stops there and shows that message.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -16,8 +17,8 @@ class Documents;
 // The German names of `guids`, each followed by ", "; no GUIDs give "".
 std::string NameList(const Documents& docs, const std::vector<std::string>& guids);
 // The comma list `text` (an optional prefix, then names separated by ", ") with its last
-// separator turned into " und "; the part after that comma is cut to `limit` characters and
-// trimmed. A text without a comma comes back unchanged.
+// separator turned into " und " (the program's language's word); the part after that comma is
+// cut to `limit` characters and trimmed. A text without a comma comes back unchanged.
 std::string UndJoin(std::string_view text, std::size_t limit);
 // "+" in front unless the text contains "-" anywhere; no number is parsed.
 std::string SignRule(std::string_view text);
@@ -31,8 +32,6 @@ std::int64_t ParseWholeNumber(std::string_view text, std::string_view what = {})
 double ParseDecimalComma(std::string_view text, std::string_view what = {});
 [[noreturn]] void ThrowConversionError(std::string_view text, std::string_view what, bool decimal);
 
-// 80000 → "80.000": German thousands separators, no decimals.
-std::string FormatThousands(std::int64_t value);
 // German long time "HH:MM:SS"; hours grow past 24 (and past 99) instead of wrapping.
 std::string SecondsToTime(std::int64_t seconds);
 // Milliseconds as stored in the item data → the shown time (seconds truncated toward zero).
@@ -47,9 +46,12 @@ std::string TradePriceText(std::string_view text, std::string_view what = {});  
 std::string DamageFactorText(std::string_view text, std::string_view what = {});  // 0.5 → "+50%", 1 → "+100%"
 
 // The German rarity word of a keyword ("legendary" in any letter case → "Legendär"); "" for others.
+// The word is the rarity's key (the filters and the rarity order know it); the panel shows it
+// through Tr("Panel", word).
 std::string RarityText(std::string_view keyword);
 
-// The diving-bell tier text of the present tiers ("Selten und Episch"), "" when none is present.
+// The diving-bell tier text of the present tiers ("Selten und Episch") in the program's
+// language, "" when none is present.
 std::string RarityTierText(bool rare, bool epic, bool legendary);
 // "Erhöhte Chance, Items der Stufe(n) <tiers> zu finden."
 std::string RarityChanceSentence(bool rare, bool epic, bool legendary);

@@ -24,7 +24,7 @@ std::string FormatValue(ValueFormat format, std::string_view text, std::string_v
 // negative attractiveness.
 struct AttractivenessCaption {
     std::string value;
-    std::string caption;
+    std::string caption;  // German, marked for the translation tools: shown through PanelCaption
 };
 AttractivenessCaption AttractivenessText(std::string_view value, bool percental);
 

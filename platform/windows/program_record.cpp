@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include "base/error.h"
+#include "base/program_text.h"
 #include "platform/windows/registry.h"
 
 namespace orv::platform {
@@ -15,8 +16,10 @@ namespace {
 using windows::RegistryKey;
 
 [[noreturn]] void CannotWrite() {
-    Fail(kFileError, std::string("Der Registrierungsschlüssel \"HKEY_CURRENT_USER\\") + kProgramKey +
-                         "\" kann nicht geschrieben werden.");
+    Fail(kFileError, FillIn(Tr("Messages",
+                               "Der Registrierungsschlüssel \"HKEY_CURRENT_USER\\%1\" kann nicht "
+                               "geschrieben werden."),
+                            {kProgramKey}));
 }
 
 RegistryKey OpenForWriting() {
@@ -39,8 +42,10 @@ std::string ProgramRecord::Read(std::string_view value) const {
 
 void ProgramRecord::Delete() const {
     if (!windows::DeleteRegistryTree(HKEY_CURRENT_USER, kProgramKey))
-        Fail(kFileError, std::string("Der Registrierungsschlüssel \"HKEY_CURRENT_USER\\") + kProgramKey +
-                             "\" kann nicht gelöscht werden.");
+        Fail(kFileError, FillIn(Tr("Messages",
+                                   "Der Registrierungsschlüssel \"HKEY_CURRENT_USER\\%1\" kann "
+                                   "nicht gelöscht werden."),
+                                {kProgramKey}));
 }
 
 void ProgramRecord::Write(const RecordValues& values) const {

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "base/program_text.h"
+
 namespace orv::platform::windows {
 
 std::wstring WideFromUtf8(std::string_view utf8) {
@@ -31,7 +33,7 @@ std::string SystemErrorText(unsigned long code) {
     LocalFree(text);
     while (!message.empty() && (message.back() == L'\n' || message.back() == L'\r' || message.back() == L' '))
         message.pop_back();
-    if (message.empty()) return "Fehler " + std::to_string(code);
+    if (message.empty()) return FillIn(Tr("Messages", "Fehler %1"), {std::to_string(code)});
     return Utf8FromWide(message);
 }
 

@@ -14,8 +14,10 @@
 #include <limits>
 #include <sstream>
 
+#include "app/game_folder_dialog.h"
 #include "app/panel_view.h"
 #include "browser/documents.h"
+#include "translation/program_language.h"
 #include "window_fixture.h"
 
 namespace orv::app {
@@ -95,9 +97,23 @@ protected:
     std::unique_ptr<TMainForm> form_;
 };
 
+// The same panels in each language the default data holds.
+class PanelFitInEachLanguage : public PanelFitTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        PanelFitTest::SetUp();
+        form_->ChooseLanguage(GetParam());
+        ASSERT_EQ(form_->Language(), GetParam());
+    }
+    void TearDown() override {
+        // The program's language belongs to the process: the next test starts German.
+        LoadQtTranslations(translation::UseProgramLanguage("de"));
+    }
+};
+
 // With the labels laid out for the stand-in fonts, a text that is wider or has more lines
 // than its label would lose its end.
-TEST_F(PanelFitTest, NoShownLabelCutsItsText) {
+TEST_P(PanelFitInEachLanguage, NoShownLabelCutsItsText) {
     std::vector<std::string> cut;
     const int items = ForEveryItem([&](const std::string& guid) {
         for (const QLabel* label : Content()->findChildren<QLabel*>()) {
@@ -113,6 +129,8 @@ TEST_F(PanelFitTest, NoShownLabelCutsItsText) {
     for (const std::string& c : cut) list << c << "\n";
     EXPECT_TRUE(cut.empty()) << cut.size() << " labels cut:\n" << list.str();
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, PanelFitInEachLanguage, ::testing::Values("de", "en"));
 
 TEST_F(PanelFitTest, TheScrollRangeReachesTheLowestControl) {
     std::vector<std::string> scrolling, wrong;

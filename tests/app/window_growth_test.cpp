@@ -106,7 +106,7 @@ TEST_F(WindowGrowthTest, TabWalksTheControlsInOrderWithAVisibleRing) {
     ASSERT_NE(ring, nullptr);
     const QStringList expected{"ItemPanelScrollBox", "ResetBtn",          "CloseBtn",     "LocationOldWorldBtn",
                                "SearchEdit",         "RarityFilter",      "PlaceFilter",  "EffectFilter",
-                               "SortOrder",          "FavouritesOnlyBtn", "ItemScrollBox"};
+                               "SortOrder",          "FavouritesOnlyBtn", "LanguageChoice", "ItemScrollBox"};
     QStringList walked;
     for (int i = 0; i < expected.size(); ++i) {
         ASSERT_NE(QApplication::focusWidget(), nullptr);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/program_text.h"
 #include "browser/detail/text_rules.h"
 #include "browser/detail/value_formats.h"
 #include "browser/documents.h"

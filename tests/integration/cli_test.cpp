@@ -49,11 +49,17 @@ TEST(CliLanguage, TheGamesTextsInTheChosenLanguage) {
     EXPECT_EQ(SplitLines(list.out).front(), "112548\tBallasted Diving Bell");
     EXPECT_EQ(RunCli({"list", "--root", kRoot, "--search", "diving bell"}).out, "");  // German by default
 
-    for (const char* code : {"xx", "fr"}) {
-        const ProgramOutput run = RunCli({"list", "--root", kRoot, "--language", code});
-        EXPECT_EQ(run.exitCode, 2) << code;
+    // An unknown code leaves the program German; French, which the data lacks, has the program's
+    // English texts.
+    const struct {
+        const char* code;
+        const char* told;
+    } refused[] = {{"xx", "sie bieten: de, en."}, {"fr", "it offers: de, en."}};
+    for (const auto& r : refused) {
+        const ProgramOutput run = RunCli({"list", "--root", kRoot, "--language", r.code});
+        EXPECT_EQ(run.exitCode, 2) << r.code;
         EXPECT_EQ(run.out, "");
-        EXPECT_NE(run.err.find("sie bieten: de, en."), std::string::npos) << run.err;
+        EXPECT_NE(run.err.find(r.told), std::string::npos) << run.err;
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "base/path_text.h"
+#include "base/program_text.h"
 #include "base/text.h"
 #include "browser/data_set_changes.h"
 #include "browser/documents.h"
@@ -29,9 +30,7 @@ namespace {
 namespace fs = std::filesystem;
 using browser::DataSetChanges;
 
-constexpr const char* kUnknown = "unbekannt";
 constexpr const char* kNothing = "—";
-constexpr const char* kNoPreviousSet = "Keine vorherigen Daten vorhanden: es gibt nichts zu vergleichen.\n";
 
 struct ChangesOptions {
     std::optional<fs::path> root, old;
@@ -54,25 +53,32 @@ bool Load(DataSet& set, const std::string& language) {
     const std::vector<std::string> messages = set.docs.LoadDocuments(set.xmlFolder, language);
     set.stamp = dataset::ReadDataSetStamp(set.xmlFolder);
     if (messages.empty()) return true;
-    std::fprintf(stderr, "Die Daten in \"%s\" sind unvollständig:\n", PathToUtf8(set.xmlFolder).c_str());
+    const std::string head =
+        FillIn(Tr("CommandLine", "Die Daten in \"%1\" sind unvollständig:"), {PathToUtf8(set.xmlFolder)});
+    std::fprintf(stderr, "%s\n", head.c_str());
     for (const std::string& message : messages) std::fprintf(stderr, "%s\n", message.c_str());
     return false;
 }
 
 int NoDataAt(const fs::path& root) {
-    std::fprintf(stderr, "Unter \"%s\" liegen keine Daten des Programms (XMLN/XML).\n", PathToUtf8(root).c_str());
+    const std::string message =
+        FillIn(Tr("CommandLine", "Unter \"%1\" liegen keine Daten des Programms (XMLN/XML)."), {PathToUtf8(root)});
+    std::fprintf(stderr, "%s\n", message.c_str());
     return 1;
 }
 
-// "2024-03-05T14:07:09Z" → "05.03.2024 14:07 UTC"; any other text as it is.
-std::string GermanTime(const std::string& made) {
+// "2024-03-05T14:07:09Z" → "05.03.2024 14:07 UTC" in German (each language orders day, month,
+// year and time its own way); any other text as it is.
+std::string LocalTime(const std::string& made) {
     if (made.size() != 20 || made[10] != 'T' || made.back() != 'Z') return made;
-    return made.substr(8, 2) + "." + made.substr(5, 2) + "." + made.substr(0, 4) + " " + made.substr(11, 5) + " UTC";
+    return FillIn(Tr("CommandLine", "%1.%2.%3 %4 UTC"),
+                  {made.substr(8, 2), made.substr(5, 2), made.substr(0, 4), made.substr(11, 5)});
 }
 
-std::string StampLine(const char* which, const dataset::DataSetStamp& stamp) {
-    return std::string(which) + ": erstellt " + (stamp.made ? GermanTime(*stamp.made) : kUnknown) + ", Spielversion " +
-           stamp.version.value_or(kUnknown) + "\n";
+// `pattern` takes the date (%1) and the game version (%2) of the set.
+std::string StampLine(const std::string& pattern, const dataset::DataSetStamp& stamp) {
+    const std::string unknown = Tr("CommandLine", "unbekannt");
+    return FillIn(pattern, {stamp.made ? LocalTime(*stamp.made) : unknown, stamp.version.value_or(unknown)}) + "\n";
 }
 
 // One line of text for a value: line breaks become " / ", nothing becomes a dash.
@@ -83,17 +89,17 @@ std::string OneLine(const std::string& value) {
     return line;
 }
 
-std::string ItemHead(const browser::ItemRef& item, const char* status) {
+std::string ItemHead(const browser::ItemRef& item, const std::string& status) {
     return "\n" + item.guid + " " + OneLine(item.name) + ": " + status + "\n";
 }
 
 std::string Block(const browser::ItemRef& item, const DataSetChanges& changes) {
     switch (changes.StatusOf(item.guid)) {
-    case browser::ItemStatus::Added: return ItemHead(item, "neu");
-    case browser::ItemStatus::Removed: return ItemHead(item, "entfernt");
+    case browser::ItemStatus::Added: return ItemHead(item, Tr("CommandLine", "neu"));
+    case browser::ItemStatus::Removed: return ItemHead(item, Tr("CommandLine", "entfernt"));
     default: break;
     }
-    std::string block = ItemHead(item, "geändert");
+    std::string block = ItemHead(item, Tr("CommandLine", "geändert"));
     for (const browser::LineChange& line : changes.Changed(item.guid)->lines)
         block += "  " + (line.caption.empty() ? "" : OneLine(line.caption) + ": ") + OneLine(line.oldValue) + " → " +
                  OneLine(line.newValue) + "\n";
@@ -101,10 +107,13 @@ std::string Block(const browser::ItemRef& item, const DataSetChanges& changes) {
 }
 
 std::string Text(const DataSetChanges& changes, const DataSet& before, const DataSet& now) {
-    std::string text = StampLine("Vorher", before.stamp) + StampLine("Jetzt", now.stamp);
-    if (changes.Empty()) return text + "Keine Änderungen.\n";
-    text += std::to_string(changes.added.size()) + " neu, " + std::to_string(changes.changed.size()) + " geändert, " +
-            std::to_string(changes.removed.size()) + " entfernt\n";
+    std::string text = StampLine(Tr("CommandLine", "Vorher: erstellt %1, Spielversion %2"), before.stamp) +
+                       StampLine(Tr("CommandLine", "Jetzt: erstellt %1, Spielversion %2"), now.stamp);
+    if (changes.Empty()) return text + Tr("CommandLine", "Keine Änderungen.") + "\n";
+    text += FillIn(Tr("CommandLine", "%1 neu, %2 geändert, %3 entfernt"),
+                   {std::to_string(changes.added.size()), std::to_string(changes.changed.size()),
+                    std::to_string(changes.removed.size())}) +
+            "\n";
     std::vector<browser::ItemRef> items = changes.added;
     items.insert(items.end(), changes.removed.begin(), changes.removed.end());
     for (const browser::ChangedItem& c : changes.changed) items.push_back(c.item);
@@ -162,7 +171,9 @@ int Changes(const ChangesOptions& o) {
     if (!dataset::HoldsDataSet(now.xmlFolder)) return NoDataAt(root);
     if (!dataset::HoldsDataSet(before.xmlFolder)) {
         // A script that reads the JSON gets no output rather than a sentence.
-        std::fputs(kNoPreviousSet, o.json ? stderr : stdout);
+        const std::string text =
+            Tr("CommandLine", "Keine vorherigen Daten vorhanden: es gibt nichts zu vergleichen.") + "\n";
+        std::fputs(text.c_str(), o.json ? stderr : stdout);
         return 0;
     }
     // Both sets in the chosen language: a text in two languages would count as changed.
@@ -180,15 +191,19 @@ CommandRun ChangesCommand(CLI::App& command) {
     AddLanguage(command, o->language);
     AddPath(
         command, "--old", [o](fs::path dir) { o->old = std::move(dir); },
-        "Ein anderer Arbeitsordner zum Vergleich, etwa eine Sicherung (sonst die Daten, die der letzte Lauf ersetzt hat)")
-        ->type_name("ORDNER");
-    command.add_flag("--json", o->json,
-                     "Als JSON: Datum und Version beider Datensätze, neue, entfallene und geänderte Items");
+        Tr("CommandLine", "Ein anderer Arbeitsordner zum Vergleich, etwa eine Sicherung (sonst die Daten, die der "
+                          "letzte Lauf ersetzt hat)"))
+        ->type_name(Tr("CommandLine", "ORDNER"));
+    command.add_flag(
+        "--json", o->json,
+        Tr("CommandLine", "Als JSON: Datum und Version beider Datensätze, neue, entfallene und geänderte Items"));
     return [o] { return Changes(*o); };
 }
 
 }  // namespace
 
-const Registrar kChanges("changes", "Was sich für die Items seit den vorherigen Daten geändert hat", ChangesCommand);
+const Registrar kChanges("changes",
+                         TrNoop("CommandLine", "Was sich für die Items seit den vorherigen Daten geändert hat"),
+                         ChangesCommand);
 
 }  // namespace orv::cli

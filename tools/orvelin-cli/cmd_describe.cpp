@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/path_text.h"
+#include "base/program_text.h"
 #include "browser/browser.h"
 #include "browser/item_facts.h"
 #include "browser/panel_export.h"
@@ -50,8 +51,9 @@ struct Session {
         const std::vector<std::string> messages = browser.LoadDocuments(folders.XmlFolder, language);
         // A root without any data is one fault, not five missing files.
         if (messages.size() == browser::Documents::kFileCount)
-            throw std::runtime_error("Unter " + PathToUtf8(root) + " liegen keine Daten von Orvelin (" +
-                                     PathToUtf8(folders.XmlFolder) + " fehlt oder ist leer).");
+            throw std::runtime_error(
+                FillIn(Tr("CommandLine", "Unter %1 liegen keine Daten von Orvelin (%2 fehlt oder ist leer)."),
+                       {PathToUtf8(root), PathToUtf8(folders.XmlFolder)}));
         for (const std::string& message : messages) std::fprintf(stderr, "%s\n", message.c_str());
     }
 };
@@ -70,7 +72,9 @@ int Describe(const DescribeOptions& o) {
     // Only the crafter's items have a panel; a buff of the item store would show as an item
     // without name, place of use or costs.
     if (!s.browser.Docs().FindShortItem(o.guid)) {
-        std::fprintf(stderr, "Der Gegenstand %s ist in den Daten nicht vorhanden.\n", o.guid.c_str());
+        const std::string message =
+            FillIn(Tr("CommandLine", "Der Gegenstand %1 ist in den Daten nicht vorhanden."), {o.guid});
+        std::fprintf(stderr, "%s\n", message.c_str());
         return 1;
     }
     s.browser.SetSelectedGuid(o.guid);
@@ -90,20 +94,21 @@ int Describe(const DescribeOptions& o) {
 
 CommandRun DescribeCommand(CLI::App& command) {
     auto o = std::make_shared<DescribeOptions>();
-    command.add_option("GUID", o->guid, "Die GUID des Items")->required();
+    command.add_option("GUID", o->guid, Tr("CommandLine", "Die GUID des Items"))->required();
     AddRoot(command, o->root);
     AddLanguage(command, o->language);
     command.add_flag("--json", o->json,
-                     "Das Detailfeld als JSON: jedes sichtbare Element mit Text und Platz, und die Wirkungen, "
-                     "die nur die allgemeine Zeile zeigt");
+                     Tr("CommandLine", "Das Detailfeld als JSON: jedes sichtbare Element mit Text und Platz, und die "
+                                       "Wirkungen, die nur die allgemeine Zeile zeigt"));
     return [o] { return Describe(*o); };
 }
 
 struct Region {
     const char* keyword;
-    const char* german;
+    const char* caption;  // the heading of the region's items in the export, German (TrNoop)
 };
-constexpr Region kRegions[] = {{browser::kModerate, "Alte Welt"}, {browser::kArctic, "Arktis"}};
+constexpr Region kRegions[] = {{browser::kModerate, TrNoop("CommandLine", "Alte Welt")},
+                               {browser::kArctic, TrNoop("CommandLine", "Arktis")}};
 
 struct ListOptions {
     std::optional<fs::path> root;
@@ -123,8 +128,8 @@ int List(ListOptions& o) {
 }
 
 // An option that sets `target` when it is given.
-CLI::Option* AddText(CLI::App& command, const char* name, std::optional<std::string>& target, const char* value,
-                     const char* description) {
+CLI::Option* AddText(CLI::App& command, const char* name, std::optional<std::string>& target, const std::string& value,
+                     const std::string& description) {
     return command
         .add_option_function<std::string>(
             name, [&target](const std::string& v) { target = v; }, description)
@@ -136,16 +141,22 @@ CommandRun ListCommand(CLI::App& command) {
     ListRequest& r = o->request;
     AddRoot(command, o->root);
     AddLanguage(command, o->language);
-    OneOf(command.add_option("--region", r.region, "Die Items einer Region (sonst alle)"),
+    OneOf(command.add_option("--region", r.region, Tr("CommandLine", "Die Items einer Region (sonst alle)")),
           {browser::kModerate, browser::kArctic, "all"});
-    AddText(command, "--search", r.search, "TEXT",
-            "Wörter, die das Detailfeld oder die GUID jedes Items enthalten muss");
-    AddText(command, "--rarity", r.rarity, "WORT", "Items dieser Seltenheit (siehe filters)");
-    AddText(command, "--place", r.place, "WORT", "Items dieses Einsatzorts (siehe filters)");
-    AddText(command, "--effect", r.effect, "WIRKUNG", "Items mit dieser Wirkung (siehe filters)");
-    command.add_flag("--favourites", r.favouritesOnly, "Nur die Items, die das Fenster als Favoriten markiert hat");
-    OneOf(command.add_option("--sort", o->sort, "Die Reihenfolge (sonst die der Liste)"), SortWords());
-    command.add_flag("--json", r.json, "Jedes Item mit Name, Region, Seltenheit, Einsatzort, Wirkungen und Preis");
+    AddText(command, "--search", r.search, Tr("CommandLine", "TEXT"),
+            Tr("CommandLine", "Wörter, die das Detailfeld oder die GUID jedes Items enthalten muss"));
+    AddText(command, "--rarity", r.rarity, Tr("CommandLine", "WORT"),
+            Tr("CommandLine", "Items dieser Seltenheit (siehe filters)"));
+    AddText(command, "--place", r.place, Tr("CommandLine", "WORT"),
+            Tr("CommandLine", "Items dieses Einsatzorts (siehe filters)"));
+    AddText(command, "--effect", r.effect, Tr("CommandLine", "WIRKUNG"),
+            Tr("CommandLine", "Items mit dieser Wirkung (siehe filters)"));
+    command.add_flag("--favourites", r.favouritesOnly,
+                     Tr("CommandLine", "Nur die Items, die das Fenster als Favoriten markiert hat"));
+    OneOf(command.add_option("--sort", o->sort, Tr("CommandLine", "Die Reihenfolge (sonst die der Liste)")),
+          SortWords());
+    command.add_flag("--json", r.json,
+                     Tr("CommandLine", "Jedes Item mit Name, Region, Seltenheit, Einsatzort, Wirkungen und Preis"));
     return [o] { return List(*o); };
 }
 
@@ -159,7 +170,7 @@ CommandRun FiltersCommand(CLI::App& command) {
     auto o = std::make_shared<FiltersOptions>();
     AddRoot(command, o->root);
     AddLanguage(command, o->language);
-    command.add_flag("--json", o->json, "Als JSON, mit den Sprachen, die die Daten anbieten");
+    command.add_flag("--json", o->json, Tr("CommandLine", "Als JSON, mit den Sprachen, die die Daten anbieten"));
     return [o] {
         Session s(ProgramRoot(o->root), o->language);
         PrintFilters(browser::ItemQuery(browser::BuildItemFacts(s.browser.Docs(), s.images)), s.languages, o->json);
@@ -195,7 +206,7 @@ std::string Markdown(const std::vector<ExportedItem>& items) {
     for (const ExportedItem& item : items) {
         if (item.region != region) {
             region = item.region;
-            md += std::string(md.empty() ? "" : "\n") + "# " + region->german + "\n";
+            md += std::string(md.empty() ? "" : "\n") + "# " + Tr("CommandLine", region->caption) + "\n";
         }
         md += "\n" + browser::ItemMarkdown(item.tile.tooltip, item.tile.guid, item.sections, item.error);
     }
@@ -224,7 +235,8 @@ CommandRun ExportCommand(CLI::App& command) {
     auto o = std::make_shared<ExportOptions>();
     AddRoot(command, o->root);
     AddLanguage(command, o->language);
-    OneOf(command.add_option("--format", o->format, "Markdown für Wikis, JSON für Tabellen und Skripte"),
+    OneOf(command.add_option("--format", o->format,
+                             Tr("CommandLine", "Markdown für Wikis, JSON für Tabellen und Skripte")),
           {"markdown", "json"})
         ->required();
     return [o] {
@@ -237,10 +249,12 @@ CommandRun ExportCommand(CLI::App& command) {
 
 }  // namespace
 
-const Registrar kDescribe("describe", "Was das Detailfeld für ein Item zeigt", DescribeCommand);
-const Registrar kList("list", "Die passenden Items mit GUID und deutschem Namen", ListCommand);
-const Registrar kFilters("filters", "Die Wörter für --rarity, --place und --effect von list, jeweils mit ihrer Anzahl",
-                         FiltersCommand);
-const Registrar kExport("export", "Jedes Item mit allen seinen Zeilen", ExportCommand);
+const Registrar kDescribe("describe", TrNoop("CommandLine", "Was das Detailfeld für ein Item zeigt"), DescribeCommand);
+const Registrar kList("list", TrNoop("CommandLine", "Die passenden Items mit GUID und deutschem Namen"), ListCommand);
+const Registrar kFilters(
+    "filters",
+    TrNoop("CommandLine", "Die Wörter für --rarity, --place und --effect von list, jeweils mit ihrer Anzahl"),
+    FiltersCommand);
+const Registrar kExport("export", TrNoop("CommandLine", "Jedes Item mit allen seinen Zeilen"), ExportCommand);
 
 }  // namespace orv::cli

@@ -10,6 +10,7 @@
 
 #include "base/log.h"
 #include "base/path_text.h"
+#include "base/program_text.h"
 #include "command.h"
 #include "dataset/names.h"
 #include "platform/folders.h"
@@ -25,9 +26,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A folder given as "" would put the data into the current folder.
-const CLI::Validator kNotEmpty([](const std::string& value) { return value.empty() ? "darf nicht leer sein" : ""; },
-                               "");
+// A folder given as "" would put the data into the current folder. (The message is built when
+// a value is checked, in the language chosen by then.)
+const CLI::Validator kNotEmpty(
+    [](const std::string& value) { return value.empty() ? Tr("CommandLine", "darf nicht leer sein") : std::string(); },
+    "");
 
 struct PrepareOptions {
     fs::path game;
@@ -92,13 +95,18 @@ int Prepare(const PrepareOptions& options) {
     const prep::Folders folders = prep::Folders::Of(places);
     // The window's check: a run over any other folder would only fail step after step.
     if (!platform::IsGameFolder(folders.game)) {
-        std::fprintf(stderr, "%s ist nicht der Ordner von Anno 1800: darin fehlt Bin/Win64/Anno1800.exe.\n",
-                     PathToUtf8(options.game).c_str());
+        const std::string message =
+            FillIn(Tr("CommandLine", "%1 ist nicht der Ordner von Anno 1800: darin fehlt Bin/Win64/Anno1800.exe."),
+                   {PathToUtf8(options.game)});
+        std::fprintf(stderr, "%s\n", message.c_str());
         return 1;
     }
-    if (!platform::InstallTools(folders.bin, platform::RootsOfThisProgram().toolDirs))
-        std::fprintf(stderr, "Im Ordner %s fehlt das Programm, das die Archive liest; der Lauf wird scheitern.\n",
-                     PathToUtf8(folders.bin).c_str());
+    if (!platform::InstallTools(folders.bin, platform::RootsOfThisProgram().toolDirs)) {
+        const std::string message = FillIn(
+            Tr("CommandLine", "Im Ordner %1 fehlt das Programm, das die Archive liest; der Lauf wird scheitern."),
+            {PathToUtf8(folders.bin)});
+        std::fprintf(stderr, "%s\n", message.c_str());
+    }
 
     SetLogFile(places.ProgramFolder / dataset::kLogFile);
     TerminalObserver observer(options.quiet);
@@ -114,22 +122,25 @@ CommandRun PrepareCommand(CLI::App& command) {
     auto o = std::make_shared<PrepareOptions>();
     AddPath(
         command, "--game", [o](fs::path dir) { o->game = std::move(dir); },
-        "Der Ordner des Spiels (der mit Bin und maindata)")
-        ->type_name("ORDNER")
+        Tr("CommandLine", "Der Ordner des Spiels (der mit Bin und maindata)"))
+        ->type_name(Tr("CommandLine", "ORDNER"))
         ->required()
         ->check(kNotEmpty);
     AddPath(
         command, "--root", [o](fs::path dir) { o->root = std::move(dir); },
-        "Der Arbeitsordner; die Daten kommen in seinen Ordner XMLN")
-        ->type_name("ORDNER")
+        Tr("CommandLine", "Der Arbeitsordner; die Daten kommen in seinen Ordner XMLN"))
+        ->type_name(Tr("CommandLine", "ORDNER"))
         ->required()
         ->check(kNotEmpty);
-    command.add_flag("--keep-work", o->keepWork, "Die Arbeitsordner behalten (XMLN/ORG, XMLN/TMP, DATA/TMP/IMG)");
-    command.add_flag("--quiet", o->quiet, "Kein Fortschrittsbalken und keine Liste nicht umgewandelter Texturen");
+    command.add_flag("--keep-work", o->keepWork,
+                     Tr("CommandLine", "Die Arbeitsordner behalten (XMLN/ORG, XMLN/TMP, DATA/TMP/IMG)"));
+    command.add_flag("--quiet", o->quiet,
+                     Tr("CommandLine", "Kein Fortschrittsbalken und keine Liste nicht umgewandelter Texturen"));
     return [o] { return Prepare(*o); };
 }
 
-const Registrar kPrepare("prepare", "Liest die Archive des Spiels und schreibt die Daten des Programms",
+const Registrar kPrepare("prepare",
+                         TrNoop("CommandLine", "Liest die Archive des Spiels und schreibt die Daten des Programms"),
                          PrepareCommand);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "base/path_text.h"
+#include "base/program_text.h"
 #include "command.h"
 #include "texture/texture.h"
 
@@ -55,18 +56,22 @@ int ConvertTexture(const Request& request) {
 
 CommandRun TextureCommand(CLI::App& command) {
     auto r = std::make_shared<Request>();
-    command.add_option("IN.dds", r->input, "Die Textur")->required();
-    command.add_option("OUT.png", r->output, "Das Bild, das geschrieben wird")->required();
+    command.add_option("IN.dds", r->input, Tr("CommandLine", "Die Textur"))->required();
+    command.add_option("OUT.png", r->output, Tr("CommandLine", "Das Bild, das geschrieben wird"))->required();
     command
         .add_option_function<std::string>(
             "--size", [r](const std::string& text) { r->size = ParseSize(text); },
-            "Auf diese Größe umrechnen, wie die Datenvorbereitung es für die Icons tut")
-        ->type_name("BREITExHÖHE")
-        ->check(CLI::Validator([](const std::string& text) { return ParseSize(text) ? "" : "not WIDTHxHEIGHT"; }, ""));
+            Tr("CommandLine", "Auf diese Größe umrechnen, wie die Datenvorbereitung es für die Icons tut"))
+        ->type_name(Tr("CommandLine", "BREITExHÖHE"))
+        ->check(CLI::Validator(
+            [](const std::string& text) {
+                return ParseSize(text) ? std::string() : Tr("CommandLine", "not WIDTHxHEIGHT");
+            },
+            ""));
     return [r] { return ConvertTexture(*r); };
 }
 
-const Registrar kRegistration("texture", "Eine Textur als PNG-Bild", TextureCommand);
+const Registrar kRegistration("texture", TrNoop("CommandLine", "Eine Textur als PNG-Bild"), TextureCommand);
 
 }  // namespace
 

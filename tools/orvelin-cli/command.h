@@ -18,6 +18,8 @@ namespace orv::cli {
 using CommandRun = std::function<int()>;
 using CommandSetup = std::function<CommandRun(CLI::App& command)>;
 
+// The description is the German text marked with TrNoop("CommandLine", …): commands register
+// before the program's language is chosen, so it is translated when the help is built.
 struct Registrar {
     Registrar(std::string name, std::string description, CommandSetup setup);
 };

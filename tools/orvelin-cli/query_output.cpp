@@ -6,6 +6,7 @@
 #include <system_error>
 #include <vector>
 
+#include "base/program_text.h"
 #include "browser/search_text.h"
 #include "json_output.h"
 #include "platform/guid_list.h"
@@ -23,15 +24,17 @@ using browser::QuerySettings;
 // The filters that take a word, with what the messages call them.
 struct WordFilter {
     const char* key;     // the option without "--", and the name in `filters`
-    const char* german;  // the filter's name on the window
+    const char* german;  // the filter's name on the window, German (TrNoop)
     std::vector<FilterChoice> FilterChoices::*choices;
     std::optional<std::string> ListRequest::*typed;
     std::string QuerySettings::*setting;
 };
 constexpr std::array<WordFilter, 3> kWordFilters{{
-    {"rarity", "Seltenheit", &FilterChoices::rarity, &ListRequest::rarity, &QuerySettings::rarity},
-    {"place", "Einsatzort", &FilterChoices::place, &ListRequest::place, &QuerySettings::place},
-    {"effect", "Wirkung", &FilterChoices::effect, &ListRequest::effect, &QuerySettings::effect},
+    {"rarity", TrNoop("CommandLine", "Seltenheit"), &FilterChoices::rarity, &ListRequest::rarity,
+     &QuerySettings::rarity},
+    {"place", TrNoop("CommandLine", "Einsatzort"), &FilterChoices::place, &ListRequest::place, &QuerySettings::place},
+    {"effect", TrNoop("CommandLine", "Wirkung"), &FilterChoices::effect, &ListRequest::effect,
+     &QuerySettings::effect},
 }};
 
 struct SortName {
@@ -50,17 +53,21 @@ void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), s
 // The offered word the player means: the word as offered, else the first one that reads the
 // same with letter case and umlauts aside ("legendaer" for "Legendär").
 std::optional<std::string> OfferedWord(const std::vector<FilterChoice>& offered, const std::string& typed) {
+    // The key itself, or the word as the chosen language shows it.
     for (const FilterChoice& choice : offered)
-        if (choice.word == typed) return choice.word;
+        if (choice.word == typed || choice.shown == typed) return choice.word;
     for (const FilterChoice& choice : offered)
-        if (browser::SameWord(typed, choice.word)) return choice.word;
+        if (browser::SameWord(typed, choice.word) || browser::SameWord(typed, choice.shown)) return choice.word;
     return std::nullopt;
 }
 
 void TellNotOffered(const WordFilter& filter, const std::string& typed, const std::vector<FilterChoice>& offered) {
-    std::string message = std::string(filter.german) + " „" + typed + "“ kommt in den Daten nicht vor. ";
-    message += offered.empty() ? "Die Daten bieten keine an.\n" : "Angeboten werden:\n";
-    for (const FilterChoice& choice : offered) message += "  " + choice.word + "\n";
+    std::string message = FillIn(Tr("CommandLine", "%1 „%2“ kommt in den Daten nicht vor."),
+                                 {Tr("CommandLine", filter.german), typed});
+    message += " " + (offered.empty() ? Tr("CommandLine", "Die Daten bieten keine an.")
+                                      : Tr("CommandLine", "Angeboten werden:")) +
+               "\n";
+    for (const FilterChoice& choice : offered) message += "  " + (choice.shown.empty() ? choice.word : choice.shown) + "\n";
     std::fputs(message.c_str(), stderr);
 }
 
