@@ -6,13 +6,12 @@
 #include <QListView>
 #include <QPushButton>
 #include <QSignalBlocker>
-#include <QStyleOptionComboBox>
-#include <QStylePainter>
 #include <QVBoxLayout>
 
 #include <array>
 #include <string>
 
+#include "app/drop_down.h"
 #include "app/look.h"
 #include "app/own_text.h"
 #include "app/qt_text.h"
@@ -45,24 +44,6 @@ constexpr std::array<SortChoice, 4> kSortChoices{{
     {browser::SortOrder::Rarity, "rarity", TrNoop("List", "Seltenheit")},
     {browser::SortOrder::Price, "price", TrNoop("List", "Verkaufspreis")},
 }};
-
-// A drop-down whose closed box shortens a long entry with "…" instead of cutting it off. Its
-// open list grows as wide as its widest entry, so that every word reads whole there.
-class DropDown : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        QStylePainter painter(this);
-        QStyleOptionComboBox option;
-        initStyleOption(&option);
-        painter.drawComplexControl(QStyle::CC_ComboBox, option);
-        const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, this);
-        option.currentText = fontMetrics().elidedText(option.currentText, Qt::ElideRight, field.width() - 2);
-        painter.drawControl(QStyle::CE_ComboBoxLabel, option);
-    }
-};
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -128,23 +109,6 @@ FilterColumn::FilterColumn(QWidget* parent) : QWidget(parent) {
     count_->setFont(LayoutFont("Segoe UI", 13, FontStyle::Italic));
     layout_->addWidget(count_);
     layout_->addStretch(1);
-    // The language at the column's foot: chosen once, seldom changed.
-    language_ = AddDropDown("LanguageChoice", TrNoop("List", "Sprache"));
-    language_->clear();
-    connect(language_, &QComboBox::currentIndexChanged, this, [this] {
-        const QString code = language_->currentData().toString();
-        if (!code.isEmpty()) emit LanguageChosen(code.toStdString());
-    });
-}
-
-void FilterColumn::OfferLanguages(const std::vector<const dataset::Language*>& languages, std::string_view chosen) {
-    const QSignalBlocker quiet(language_);
-    language_->clear();
-    for (const dataset::Language* l : languages) {
-        language_->addItem(QString::fromUtf8(l->ownName.data(), static_cast<qsizetype>(l->ownName.size())),
-                           QString::fromUtf8(l->code.data(), static_cast<qsizetype>(l->code.size())));
-        if (l->code == chosen) language_->setCurrentIndex(language_->count() - 1);
-    }
 }
 
 void FilterColumn::Retranslate() {

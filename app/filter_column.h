@@ -9,11 +9,9 @@
 #include <QWidget>
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "browser/item_query.h"
-#include "dataset/languages.h"
 #include "platform/filter_record.h"
 
 class QBoxLayout;
@@ -55,16 +53,12 @@ public:
     // caption of the context "List".
     QPushButton* AddSwitch(const QString& name, const char* caption);
 
-    // The languages the data holds, each named in itself, with `chosen` chosen.
-    void OfferLanguages(const std::vector<const dataset::Language*>& languages, std::string_view chosen);
     // The column's own texts in the program's current language.
     void Retranslate();
 
 signals:
     // The player changed the search, a filter, the order or a switch.
     void Changed();
-    // The player chose another language.
-    void LanguageChosen(const std::string& code);
 
 private:
     struct Filter {
@@ -81,7 +75,6 @@ private:
     QLineEdit* search_;
     Filter rarity_, place_, effect_;
     QComboBox* sort_;
-    QComboBox* language_;
     QPushButton* favouritesOnly_;
     QPushButton* changesOnly_;
     QSpacerItem* changesGap_;  // below the switch

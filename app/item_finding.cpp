@@ -53,7 +53,6 @@ void TMainForm::CreateFinder() {
     }
     favourites_.Load();
     connect(filters_, &FilterColumn::Changed, this, &TMainForm::FiltersChanged);
-    connect(filters_, &FilterColumn::LanguageChosen, this, &TMainForm::ChooseLanguage);
     filters_->SearchField()->installEventFilter(this);
     CreateFavouriteButton();
     CreateEmptyPanelLabel();

@@ -1,6 +1,7 @@
 #include "app/main_form.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyle>
 
 #include <algorithm>
@@ -102,8 +104,8 @@ void TMainForm::CreateClient() {
 void TMainForm::SetTabOrder() {
     constexpr const char* kOrder[] = {
         "LocationOldWorldBtn", "LocationArcticBtn",  "SearchEdit",        "RarityFilter",   "PlaceFilter",
-        "EffectFilter",        "SortOrder",          "FavouritesOnlyBtn", "ChangesOnlyBtn", "LanguageChoice",
-        "ChangesLine",         "ItemScrollBox",      "ItemPanelScrollBox", "ResetBtn",      "CloseBtn"};
+        "EffectFilter",        "SortOrder",          "FavouritesOnlyBtn", "ChangesOnlyBtn", "ChangesLine",
+        "ItemScrollBox",       "ItemPanelScrollBox", "ResetBtn",          "LanguageChoice", "CloseBtn"};
     QWidget* before = nullptr;
     for (const char* name : kOrder) {
         QWidget* w = Control(QLatin1String(name));
@@ -165,6 +167,9 @@ void TMainForm::ConnectHandlers() {
     connect(Control<QPushButton>("LocationArcticBtn"), &QPushButton::clicked, this, &TMainForm::LocationArcticBtnClick);
     connect(Control<QPushButton>("CloseBtn"), &QPushButton::clicked, this, &QWidget::close);
     connect(Control<QPushButton>("ResetBtn"), &QPushButton::clicked, this, &TMainForm::ResetBtnClick);
+    auto* languages = Control<QComboBox>("LanguageChoice");
+    connect(languages, &QComboBox::currentIndexChanged, this,
+            [this, languages] { ChooseLanguage(languages->currentData().toString().toStdString()); });
     connect(tiles_, &TileGrid::Clicked, this, &TMainForm::ItemScrollBoxClick);
     connect(tiles_, &TileGrid::Chosen, this, &TMainForm::ItemTileClick);
     connect(tiles_, &TileGrid::MenuRequested, this, &TMainForm::TileMenuRequested);
@@ -219,8 +224,19 @@ void TMainForm::SettleLanguage() {
         // A record that cannot be read chooses nothing: the system's language or German.
     }
     language_ = WindowLanguage(recorded, options_.systemLanguage, held);
-    filters_->OfferLanguages(held, language_);
+    OfferLanguages(held);
     ApplyProgramLanguage();
+}
+
+void TMainForm::OfferLanguages(const std::vector<const dataset::Language*>& held) {
+    auto* box = Control<QComboBox>("LanguageChoice");
+    const QSignalBlocker quiet(box);
+    box->clear();
+    for (const dataset::Language* l : held) {
+        box->addItem(QString::fromUtf8(l->ownName.data(), static_cast<qsizetype>(l->ownName.size())),
+                     QString::fromUtf8(l->code.data(), static_cast<qsizetype>(l->code.size())));
+        if (l->code == language_) box->setCurrentIndex(box->count() - 1);
+    }
 }
 
 void TMainForm::ApplyProgramLanguage() {

@@ -216,6 +216,8 @@ private:
     // The language for the data at hand (the player's choice where the data offers it), its
     // texts and numbers, and the picker's offer.
     void SettleLanguage();
+    // The languages the data holds in the language box, language_ chosen.
+    void OfferLanguages(const std::vector<const dataset::Language*>& held);
     // The program's own texts in language_, on every control that shows one.
     void ApplyProgramLanguage();
     void ReportDocumentProblems(const std::vector<std::string>& problems);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QScrollArea>
 
+#include "app/drop_down.h"
 #include "app/gauge.h"
 #include "app/layout_pictures.h"
 #include "app/look.h"
@@ -69,6 +70,15 @@ QWidget* CreateControl(TMainForm& form, const LayoutControl& c, QWidget* parent,
         return label;
     }
     case LayoutKind::ProgressBar: return form.AddControl<Gauge>(name, place, parent);
+    case LayoutKind::DropDown: {
+        auto* box = form.AddControl<DropDown>(name, place, parent);
+        if (c.caption) {
+            SetOwnText(box, "toolTip", "Window", c.caption);
+            SetOwnText(box, "accessibleName", "Window", c.caption);
+        }
+        box->setFocusPolicy(Qt::TabFocus);
+        return box;
+    }
     }
     return nullptr;
 }

@@ -10,7 +10,7 @@ namespace orv::app {
 
 class TMainForm;
 
-enum class LayoutKind { Picture, AutoSizePicture, ToggleButton, Button, ScrollBox, Panel, Label, ProgressBar };
+enum class LayoutKind { Picture, AutoSizePicture, ToggleButton, Button, ScrollBox, Panel, Label, ProgressBar, DropDown };
 
 struct LayoutControl {
     const char* name;
@@ -23,7 +23,7 @@ struct LayoutControl {
     bool preparation = false;  // the progress panel: its caption is a text of the preparation run
 };
 
-inline constexpr std::array<LayoutControl, 12> kMainFormLayout{{
+inline constexpr std::array<LayoutControl, 13> kMainFormLayout{{
     {"OldVessaImage", LayoutKind::Picture, nullptr, 24, 13, 176, 176, nullptr},
     {"LocationOldWorldBtn", LayoutKind::ToggleButton, nullptr, 24, 196, 176, 35, TrNoop("Window", "Alte Welt"), true,
      true},
@@ -37,6 +37,9 @@ inline constexpr std::array<LayoutControl, 12> kMainFormLayout{{
     // stands centred on the buttons' row instead.
     {"larchmere", LayoutKind::Picture, nullptr, 451, 817, 261, 40, nullptr},
     {"CloseBtn", LayoutKind::Button, nullptr, 831, 819, 300, 35, TrNoop("Window", "Beenden")},
+    // The language, between "Daten neu einlesen" and the logo: each entry names a language in
+    // itself, so the box needs no caption; its tool tip says what it is.
+    {"LanguageChoice", LayoutKind::DropDown, nullptr, 331, 822, 114, 29, TrNoop("Window", "Sprache")},
     {"RemarkPanel", LayoutKind::Panel, nullptr, 368, 213, 425, 401,
      TrNoop("Preparation", "Datenvorbereitung läuft.........."), false, false, true},
     {"ProgressInfo", LayoutKind::Label, "RemarkPanel", 24, 279, 377, 20, TrNoop("Preparation", "Extrahiere "), true,

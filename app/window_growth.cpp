@@ -16,10 +16,11 @@ struct Anchor {
     bool growWidth, growHeight;
 };
 
-constexpr std::array<Anchor, 6> kAnchors{{
+constexpr std::array<Anchor, 7> kAnchors{{
     {"ItemScrollBox", 0, 0, true, true},
     {"ItemPanel", 2, 0, false, true},
     {"ResetBtn", 0, 2, false, false},
+    {"LanguageChoice", 0, 2, false, false},
     {"larchmere", 1, 2, false, false},
     {"CloseBtn", 2, 2, false, false},
     {"RemarkPanel", 1, 1, false, false},

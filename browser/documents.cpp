@@ -41,6 +41,14 @@ std::vector<std::string> Documents::LoadDocuments(const std::filesystem::path& x
     languageDoc_ = xml::Document::Load(xmlFolder / chosen->poolFile);
     if (languageDoc_.HasRoot()) {
         languageTexts_ = xml::GuidIndex::ForTexts(languageDoc_.Root());
+        // The short list names a crafting cost's good by its German text alone.
+        if (germanTextRoot_)
+            for (const xml::Node& entry : germanTextRoot_.Select("Texts/Text")) {
+                const xml::Node guid = entry.SelectSingle("GUID");
+                const xml::Node german = entry.SelectSingle("Text");
+                const xml::Node text = guid && german ? languageTexts_.Find(guid.Text()) : xml::Node();
+                if (text) germanToLanguage_.try_emplace(german.Text(), text.Text());
+            }
     } else {
         messages.push_back(LoadMessage(languageDoc_, chosen->poolFile));  // German stands in for it
     }
@@ -67,6 +75,7 @@ std::vector<std::string> Documents::Take(std::vector<xml::Document> docs) {
     language_ = dataset::kGerman;
     languageDoc_ = xml::Document();
     languageTexts_ = xml::GuidIndex();
+    germanToLanguage_.clear();
     shortItemRoot_ = RootOrNull(docs_[0]);
     fullItemRoot_ = RootOrNull(docs_[1]);
     productPoolRoot_ = RootOrNull(docs_[2]);
@@ -112,6 +121,11 @@ std::optional<std::string> Documents::FindText(std::string_view guid) const {
     if (!text) text = texts_.Find(guid);
     if (!text) return std::nullopt;
     return text.Text();
+}
+
+std::string Documents::GoodName(const std::string& german) const {
+    const auto it = germanToLanguage_.find(german);
+    return it == germanToLanguage_.end() ? german : it->second;
 }
 
 std::string Documents::ItemName(const dataset::ShortItem& item) const {

@@ -65,6 +65,9 @@ public:
     // The item's name in the chosen language as the list writes names (dataset::ListName), or
     // the short list's German name when that language has none.
     std::string ItemName(const dataset::ShortItem& item) const;
+    // A good's name as the short list stores it (German) in the chosen language: the text of the
+    // first GUID the German pool names so, where the language has one; else the German name.
+    std::string GoodName(const std::string& german) const;
     // The code of the language whose texts come first ("de" when only German is loaded).
     const std::string& Language() const { return language_; }
 
@@ -77,6 +80,7 @@ private:
     std::string language_{dataset::kGerman};
     xml::Document languageDoc_;
     xml::GuidIndex languageTexts_;
+    std::unordered_map<std::string, std::string> germanToLanguage_;  // GoodName's table, per load
     std::vector<dataset::ShortItem> shortItems_;
     // Each GUID's first item: every panel refresh looks its item up, and a scan per look-up
     // makes building a whole list's panels quadratic.

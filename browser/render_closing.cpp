@@ -103,7 +103,7 @@ int AddCostRow(RenderContext& c, std::size_t i, const dataset::CostProduct& prod
     }
     c.panel.Create(std::move(picture));
     Control& name =
-        c.panel.Create(CostLabel("ProductLAB_" + index, 68, y, 120, c.Shown(product.typ), HAlign::Center, true));
+        c.panel.Create(CostLabel("ProductLAB_" + index, 68, y, 120, c.Shown(c.docs.GoodName(product.typ)), HAlign::Center, true));
     const int nameTaller = FitToText(c, name);
     Control& amount = c.panel.Create(
         CostLabel("ProductAmountLAB_" + index, 183, y, 30, c.Shown(product.amount), HAlign::Center, false));

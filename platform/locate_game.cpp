@@ -35,9 +35,13 @@ fs::path RecordedLocation(const ProgramRecord& record) {
     }
 }
 
+// The game's values go; the language the player chose stays, game or not.
 void ForgetRecord(const ProgramRecord& record) {
     try {
-        if (record.Exists()) record.Delete();
+        if (!record.Exists()) return;
+        const std::string language = record.Read(kLanguage);
+        record.Delete();
+        if (!language.empty()) record.WriteValue(kLanguage, language);
     } catch (const Error&) {
         // A record we cannot remove is overwritten at the end of a successful start.
     }

@@ -459,10 +459,6 @@
         <translation>Changes only</translation>
     </message>
     <message>
-        <source>Sprache</source>
-        <translation>Language</translation>
-    </message>
-    <message>
         <source>%1 von %2 Items</source>
         <translation>%1 of %2 items</translation>
     </message>
@@ -1883,6 +1879,10 @@ The process cannot be cancelled; if it fails, the previous data stays.
     <message>
         <source>Schließen</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Sprache</source>
+        <translation>Language</translation>
     </message>
 </context>
 </TS>

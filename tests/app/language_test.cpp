@@ -55,7 +55,7 @@ TEST_F(LanguageTest, ChoosingEnglishChangesEveryTextAtOnceAndKeepsWhatThePlayerD
     EXPECT_TRUE(Caption(*form_, "ItemCountLabel").endsWith(" items")) << Caption(*form_, "ItemCountLabel").toStdString();
     EXPECT_EQ(Search()->placeholderText(), "Search …");
     EXPECT_EQ(Box("SortOrder")->itemText(0), "List order");
-    EXPECT_EQ(form_->Control<QLabel>("LanguageChoiceLabel")->text(), "Language");
+    EXPECT_EQ(Box("LanguageChoice")->toolTip(), "Language");
     // What the player did stays: the search, the selection, the place in the list.
     EXPECT_EQ(Search()->text(), "e");
     EXPECT_EQ(form_->Browser().SelectedGuid(), "112548");

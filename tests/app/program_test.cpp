@@ -41,6 +41,11 @@ protected:
         for (const auto& [name, value] : extra) env.insert(name, value);
         return env;
     }
+    // The messages the tests look for are German: the program speaks the system's language
+    // until the player chooses one, so the record says German was chosen.
+    void SetUp() override {
+        platform::ProgramRecord::ForUser(sandbox_.Roots()).WriteValue(platform::kLanguage, "de");
+    }
     Outcome Start(const QStringList& arguments) const {
         const QProcessEnvironment env = Environment();
         QProcess process;
@@ -95,7 +100,10 @@ TEST_F(ProgramTest, AStartWithoutAGameOpensOnTheCarriedData) {
     ASSERT_EQ(run.exitCode, 0) << run.err;
     EXPECT_FALSE(QImage(Q(shot), "PNG").isNull());
     EXPECT_TRUE(fs::is_regular_file(sandbox_ / "root" / "XMLN" / "XML" / "NPCShortItemAssets.xml"));
-    EXPECT_FALSE(fs::exists(sandbox_ / "config" / "Orvelin" / "Orvelin.ini"));
+    // Nothing of a game is recorded (the record holds only the language the test chose).
+    const platform::ProgramRecord record = platform::ProgramRecord::ForUser(sandbox_.Roots());
+    for (const char* value : {platform::kGameLocation, platform::kPrgPath, platform::kDPVer, platform::kTimeStamp})
+        EXPECT_EQ(record.Read(value), "") << value;
     EXPECT_EQ(run.err.find(platform::kStartErrorCaption), std::string::npos) << run.err;
 }
 

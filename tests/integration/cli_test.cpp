@@ -42,7 +42,8 @@ TEST(CliDescribe, PrintsThePanelLinesInOrder) {
 TEST(CliLanguage, TheGamesTextsInTheChosenLanguage) {
     const ProgramOutput describe = RunCli({"describe", "112548", "--root", kRoot, "--language", "en"});
     ASSERT_EQ(describe.exitCode, 0) << describe.err;
-    EXPECT_TRUE(InOrder(SplitLines(describe.out), {"Ballasted Diving Bell", "Sunken Treasures", "Navigation 10"}))
+    EXPECT_TRUE(InOrder(SplitLines(describe.out), {"Ballasted Diving Bell", "Rare", "Sunken Treasures", "Navigation 10",
+                                                      "Crafting Costs", "Scrap 10", "Sale Price 20,000"}))
         << describe.out;
     const ProgramOutput list = RunCli({"list", "--root", kRoot, "--language", "EN", "--search", "diving bell"});
     ASSERT_EQ(list.exitCode, 0) << list.err;

@@ -80,6 +80,15 @@ TEST_F(LocateGameTest, InvalidRecordIsRemovedBeforeItIsWrittenAnew) {
     EXPECT_EQ(test::ReadText(record_.File()).find("Company"), std::string::npos);
 }
 
+TEST_F(LocateGameTest, TheChosenLanguageOutlivesAnInvalidRecord) {
+    Record(dir_ / "gone");
+    record_.WriteValue(kLanguage, "en");
+    ui_.folderAnswer = MakeGame(dir_ / "chosen");
+    EXPECT_EQ(Locate(), dir_ / "chosen");
+    ExpectRecorded(dir_ / "chosen");
+    EXPECT_EQ(record_.Read(kLanguage), "en");
+}
+
 // D:/Games/Anno 1800/ under either key, D: being a dosdevices link of the prefix. The second
 // key drops the value's last character; the first keeps it, and the folder is then recorded
 // without the final separator all the same, as every game folder is.
