@@ -112,7 +112,6 @@ FilterColumn::FilterColumn(QWidget* parent) : QWidget(parent) {
 }
 
 void FilterColumn::Retranslate() {
-    RetranslateOwnTexts(this);
     for (int i = 0; i < static_cast<int>(kSortChoices.size()) && i < sort_->count(); ++i)
         sort_->setItemText(i, QtText(Tr("List", kSortChoices[static_cast<std::size_t>(i)].caption)));
     for (const Filter* f : {&rarity_, &place_, &effect_}) {

@@ -53,7 +53,8 @@ public:
     // caption of the context "List".
     QPushButton* AddSwitch(const QString& name, const char* caption);
 
-    // The column's own texts in the program's current language.
+    // The drop-downs' fixed entries (the orders, "alle") in the program's current language; the
+    // captions follow with the window's own texts.
     void Retranslate();
 
 signals:
