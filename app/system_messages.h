@@ -32,7 +32,7 @@ inline constexpr const char* kProgramTitle = "Orvelin";
 // Start-up's errors under the caption start-up gives them ("Programmstartfehler" when the
 // program ends, "Programmabbruch" when start-up goes on).
 SystemMessage StartupMessage(const std::string& caption, const std::string& text);
-// A guarded preparation step failed: what happened and what to do, in plain German (the
+// A guarded preparation step failed: what happened and what to do, in plain words (the
 // error's kind and detail go to the log).
 SystemMessage StepFailureMessage(const std::string& kind, const std::string& message);
 // Icon textures that were not found, one file name per line, without a symbol.

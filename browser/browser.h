@@ -26,7 +26,7 @@ public:
     // The measurer and the image source must outlive the browser.
     Browser(const TextMeasurer& measure, const ImageSource& images);
 
-    // Loads the five documents from the data folder (XmlFolder); returns one German message
+    // Loads the five documents from the data folder (XmlFolder); returns one message
     // per document that is missing or broken. The browser stays usable either way.
     std::vector<std::string> LoadDocuments(const std::filesystem::path& xmlFolder,
                                            std::string_view language = dataset::kGerman);
