@@ -247,6 +247,7 @@ void TMainForm::ApplyProgramLanguage() {
         appliedLanguage_ = language_;
         RetranslateOwnTexts(this);
         filters_->Retranslate();
+        browser_.RetranslatePanel();
     }
     UpdateTitle();
 }

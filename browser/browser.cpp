@@ -20,8 +20,9 @@ std::vector<ItemTile> Browser::BuildItemList(std::string_view region) const {
 
 bool Browser::Knows(std::string_view guid) const { return docs_.FindAsset(guid) || docs_.FindShortItem(guid); }
 
+void Browser::RetranslatePanel() { TranslateLaidOutCaptions(panel_); }
+
 RefreshResult Browser::RefreshDetailPanel() {
-    TranslateLaidOutCaptions(panel_);
     RenderContext context{docs_, measure_, images_, panel_, selection_, action_};
     RefreshResult result = browser::RefreshDetailPanel(context);
     lastError_ = result.message;

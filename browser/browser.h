@@ -43,6 +43,9 @@ public:
     // Redraws the panel for SelectedGuid; the result (also kept as LastError) says whether it
     // was drawn completely.
     RefreshResult RefreshDetailPanel();
+    // After a change of the program's language: the panel's laid-out captions in the new one
+    // (the next refresh sets the captions of the lines it shows).
+    void RetranslatePanel();
     // A click on the list: the background does nothing (nullopt); a tile selects its item and
     // refreshes the panel.
     std::optional<RefreshResult> ItemTileClick(std::string_view controlName);

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "base/program_text.h"
+#include "dataset/place_of_use.h"
 
 namespace orv::browser {
 
@@ -67,13 +68,6 @@ constexpr std::array<EchoSounder, 3> kEchoSounders{{
          "Wenn aktiviert : Echolot mit hoher Reichweite, das auch weit entfernte versunkene Schätze und Minen anzeigt.")},
 }};
 
-// The words of the place-of-use table that the short list stores (dataset/place_of_use.cpp).
-constexpr std::array<std::string_view, 7> kPlaceOfUseWords{
-    TrNoop("Panel", "Handelskammer"),  TrNoop("Panel", "Rathaus"), TrNoop("Panel", "Hafenmeisterei"),
-    TrNoop("Panel", "Bergungsschiff"), TrNoop("Panel", "Schiffe"), TrNoop("Panel", "Kriegsschiff"),
-    TrNoop("Panel", "Luftschiff"),
-};
-
 constexpr std::array<std::string_view, 8> kActionKinds{"HEAL_INCIDENT", "SHIELD", "KAMIKAZE", "NOACTION",
                                                        "SONARPING",     "REPAIR", "DRAG",     "BUFF_OTHER"};
 
@@ -87,9 +81,9 @@ std::span<const EchoSounder> EchoSounders() { return kEchoSounders; }
 std::span<const std::string_view> ActionKinds() { return kActionKinds; }
 
 std::string ShownPlaceOfUse(std::string_view word) {
-    if (std::find(kPlaceOfUseWords.begin(), kPlaceOfUseWords.end(), word) == kPlaceOfUseWords.end())
-        return std::string(word);
-    return Tr("Panel", word);
+    for (const dataset::PlaceOfUseRow& row : dataset::PlaceOfUseRows())
+        if (row.word == word) return Tr("Panel", word);
+    return std::string(word);
 }
 
 const FindKind& FindKindFor(std::string_view child) {

@@ -11,9 +11,8 @@ namespace orv::browser {
 
 PanelModel CreateDetailPanelLayout();
 
-// The laid-out captions anew, in the program's language: a panel that outlives a change of
-// language shows its fixed captions in the new one from its next refresh on. The renderers set
-// every caption they change again when they show its line.
+// The laid-out captions anew, in the program's language, for a panel that outlives a change of
+// language. The renderers set every caption they change again when they show its line.
 void TranslateLaidOutCaptions(PanelModel& panel);
 
 // Sizes the lines are placed with.
