@@ -60,7 +60,10 @@ trap '"$wineserver" -k 2>/dev/null || true; [ -z "$xvfb_pid" ] || kill "$xvfb_pi
 "$wineserver" -w  # the prefix is complete once wineboot's helpers have finished
 
 step "the tests under Wine"
-ctest --preset windows-mingw --timeout 900
+# Wine now and then fails to start a child process under load ("Internal error" from
+# CreateProcessW: the new process died in Wine's own start-up, before any of our code ran). A test
+# program that fails runs once more; a real fault fails twice.
+ctest --preset windows-mingw --timeout 900 --repeat until-pass:2
 
 # Runs a Windows program of the build quietly; its standard output on ours.
 run() { "$wine" "$@" 2>>"$check/wine.log"; }
