@@ -9,6 +9,8 @@
 #include "app/look.h"
 #include "app/own_text.h"
 #include "app/qt_text.h"
+#include "base/program_text.h"
+#include "browser/loaded_root.h"
 
 namespace orv::app {
 
@@ -22,27 +24,23 @@ constexpr const char* kLineStyle =
     "QLabel:focus { border-color: rgb(120, 95, 55); }";
 constexpr QMargins kTextMargins{6, 3, 6, 3};
 
-std::string Version(const std::optional<std::string>& version) { return version ? *version : Tr("List", kUnknownWord); }
-
 std::string Count(std::size_t n) { return std::to_string(n); }
 
 }  // namespace
 
-// Day, month and year in the order of the language's pattern, day and month with two digits.
+// The day in the player's time zone: its offset from UTC at that moment (summer or winter time).
 QString ShownDate(const std::optional<std::string>& made) {
     const QDateTime time = made ? QDateTime::fromString(QString::fromStdString(*made), Qt::ISODate) : QDateTime();
-    if (!time.isValid()) return QtText(Tr("List", kUnknownWord));
-    const QDate day = time.toLocalTime().date();
-    const auto part = [&day](const char* format) { return day.toString(QLatin1String(format)).toStdString(); };
-    return QtText(FillIn(Tr("List", "%1.%2.%3"), {part("dd"), part("MM"), part("yyyy")}));
+    const int offset = time.isValid() ? time.toLocalTime().offsetFromUtc() : 0;
+    return QtText(browser::DataSetDate(made, browser::DateForm::Day, offset));
 }
 
 // Only a version that changed is worth naming.
 QString ChangesSummary(const dataset::DataSetStamp& before, const dataset::DataSetStamp& now,
                        const browser::DataSetChanges& changes) {
     const std::string date = ShownDate(before.made).toStdString();
-    const std::string from = Version(before.version);
-    const std::string to = Version(now.version);
+    const std::string from = browser::DataSetVersion(before.version);
+    const std::string to = browser::DataSetVersion(now.version);
     const std::string added = Count(changes.added.size());
     const std::string changed = Count(changes.changed.size());
     const std::string removed = Count(changes.removed.size());

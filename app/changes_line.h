@@ -9,13 +9,10 @@
 #include <optional>
 #include <string>
 
-#include "base/program_text.h"
 #include "browser/data_set_changes.h"
 #include "dataset/origin.h"
 
 namespace orv::app {
-
-inline constexpr const char* kUnknownWord = TrNoop("List", "unbekannt");
 
 // The day of a stamp's time ("2024-03-05T14:07:09Z") in the player's time zone, as the
 // program's language writes it (German "05.03.2024"); "unbekannt" without a time or for one

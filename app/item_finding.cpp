@@ -20,7 +20,8 @@
 #include "app/tile_grid.h"
 #include "base/error.h"
 #include "base/program_text.h"
-#include "browser/loaded_items.h"
+#include "base/path_text.h"
+#include "dataset/sets.h"
 #include "platform/filter_record.h"
 #include "platform/program_record.h"
 
@@ -101,17 +102,25 @@ void TMainForm::CreateShortcuts() {
 }
 
 // Made once per load: every item's panel is laid out here (once for the facts and the
-// comparison together), never per keystroke.
-void TMainForm::LoadQuery(bool wholeSet) {
-    browser::LoadedItems loaded = browser::ReadLoadedItems(browser_.Docs(), imageSource_);
-    query_ = browser::ItemQuery(std::move(loaded.facts));
-    CompareWithPreviousSet(wholeSet ? &loaded.lines : nullptr);
+// comparison together), never per keystroke or per activation.
+void TMainForm::LoadDataSet() {
+    const std::vector<std::string> problems =
+        loaded_.Load({.xmlFolder = folders_.XmlFolder,
+                      .language = language_,
+                      .previousXml = dataset::PreviousSet(folders_.DataRoot).xml,
+                      .query = true});
+    ReportDocumentProblems(problems);
+    // A previous set that cannot be read is left out without a word to the player: the window
+    // works as well without it. Only the log says why there is no line.
+    for (const std::string& problem : loaded_.PreviousProblems())
+        qWarning("Die vorherigen Daten in \"%s\" werden nicht verglichen: %s",
+                 PathToUtf8(dataset::PreviousSet(folders_.DataRoot).xml).c_str(), problem.c_str());
     std::vector<browser::ItemTile> tiles = browser_.BuildItemList(browser::kModerate);
     for (browser::ItemTile& tile : browser_.BuildItemList(browser::kArctic)) tiles.push_back(std::move(tile));
     tiles_->Build(tiles, imageCollection_, devicePixelRatioF());
     tiles_->SetMark(TileMark::Favourite, favourites_.Guids());
     ShowChanges();
-    filters_->Offer(query_.Run({}).choices);
+    filters_->Offer(Query().Run({}).choices);
 }
 
 const char* TMainForm::PressedRegion() const {
@@ -121,7 +130,7 @@ const char* TMainForm::PressedRegion() const {
 bool TMainForm::BuildItemList() {
     browser::QuerySettings settings = filters_->Settings();
     settings.region = PressedRegion();
-    const browser::QueryResult result = query_.Run(settings, favourites_.Guids(), changedGuids_);
+    const browser::QueryResult result = Query().Run(settings, favourites_.Guids(), loaded_.NewOrChangedGuids());
     tiles_->Show(result.guids, Narrowed(settings) ? QtText(Tr("List", "Keine Items gefunden")) : QString());
     filters_->ShowResult(result);
     const std::string& selected = browser_.SelectedGuid();
@@ -151,7 +160,7 @@ void TMainForm::SaveFilters() {
 // The star stands for the panel's item while it is one of the list's items.
 void TMainForm::ShowFavouriteState() {
     const std::string& guid = browser_.SelectedGuid();
-    const bool item = query_.Find(guid) != nullptr;
+    const bool item = Query().Find(guid) != nullptr;
     const bool favourite = favourites_.Contains(guid);
     favouriteBtn_->setChecked(favourite);
     favouriteBtn_->setToolTip(
@@ -161,7 +170,7 @@ void TMainForm::ShowFavouriteState() {
 
 void TMainForm::FavouriteBtnClick() {
     const std::string guid = browser_.SelectedGuid();
-    if (!query_.Find(guid)) return;
+    if (!Query().Find(guid)) return;
     try {
         favourites_.Mark(guid, !favourites_.Contains(guid));
     } catch (const std::exception& e) {
@@ -179,13 +188,13 @@ void TMainForm::CopyItem(const std::string& guid, CopyForm form) {
 }
 
 void TMainForm::ShowCopyMenu(const std::string& guid, const QPoint& globalPos) {
-    if (running_ || !query_.Find(guid)) return;
+    if (running_ || !Query().Find(guid)) return;
     PopUpCopyMenu(this, globalPos, [this, guid](CopyForm form) { CopyItem(guid, form); });
 }
 
 // A tile's menu copies the tile's item, whatever the panel shows.
 void TMainForm::TileMenuRequested(const QString& tileName, const QPoint& globalPos) {
-    const std::optional<std::string> guid = browser::ItemTileClick(tileName.toStdString());
+    const std::optional<std::string> guid = browser::GuidOfTile(tileName.toStdString());
     if (guid) ShowCopyMenu(*guid, globalPos);
 }
 

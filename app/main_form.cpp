@@ -171,7 +171,7 @@ void TMainForm::ConnectHandlers() {
     connect(languages, &QComboBox::currentIndexChanged, this,
             [this, languages] { ChooseLanguage(languages->currentData().toString().toStdString()); });
     connect(tiles_, &TileGrid::Clicked, this, &TMainForm::ItemScrollBoxClick);
-    connect(tiles_, &TileGrid::Chosen, this, &TMainForm::ItemTileClick);
+    connect(tiles_, &TileGrid::Chosen, this, &TMainForm::ShowTileItem);
     connect(tiles_, &TileGrid::MenuRequested, this, &TMainForm::TileMenuRequested);
 }
 
@@ -193,12 +193,18 @@ TMessageForm& TMainForm::MessageForm() {
 
 void TMainForm::ShowMessage(const SystemMessage& message) const { showMessage_(message); }
 
-// Every activation turns the data files as they are now into what the window shows.
+// Every activation shows the data files as they are now. Reading them is the work of a load;
+// an activation that finds them as they were read only shows the start item again.
 void TMainForm::FormActivate() {
     const bool first = firstStart_;
     closeAllowed_ = true;
     firstStart_ = false;
-    Reload(kLocationPictureSize);
+    if (first || loaded_.FilesChanged()) {
+        Reload(kLocationPictureSize);
+    } else {
+        ShowStartItem(kLocationPictureSize);
+        UpdateTitle();
+    }
     Control("ItemScrollBox")->setFocus(Qt::ActiveWindowFocusReason);
     if (first) OfferPreparation();
 }
@@ -206,9 +212,11 @@ void TMainForm::FormActivate() {
 void TMainForm::Reload(int locationSize) {
     AddIconFolderPictures(imageCollection_, folders_.IconFolder);
     SettleLanguage();
-    const std::vector<std::string> problems = browser_.LoadDocuments(folders_.XmlFolder, language_);
-    ReportDocumentProblems(problems);
-    LoadQuery(problems.empty());
+    LoadDataSet();
+    ShowStartItem(locationSize);
+}
+
+void TMainForm::ShowStartItem(int locationSize) {
     browser_.SetSelectedGuid(browser::kStartItem);
     BuildItemList();
     SetLocationImage(kOldWorldPicture, locationSize);
@@ -266,9 +274,7 @@ void TMainForm::ChooseLanguage(const std::string& code) {
     auto* list = Control<QScrollArea>("ItemScrollBox")->verticalScrollBar();
     const int scrolled = list->value();
     const std::string selected = browser_.SelectedGuid();
-    const std::vector<std::string> problems = browser_.LoadDocuments(folders_.XmlFolder, language_);
-    ReportDocumentProblems(problems);
-    LoadQuery(problems.empty());
+    LoadDataSet();
     browser_.SetSelectedGuid(selected);
     BuildItemList();
     RefreshDetailPanel();
@@ -287,10 +293,10 @@ void TMainForm::LocationArcticBtnClick() {
 
 // The control under the pointer decides: the list's background does nothing, a tile shows
 // its item.
-void TMainForm::ItemScrollBoxClick(const QPoint& globalPos) { ItemTileClick(tiles_->ControlNameAt(globalPos)); }
+void TMainForm::ItemScrollBoxClick(const QPoint& globalPos) { ShowTileItem(tiles_->ControlNameAt(globalPos)); }
 
-void TMainForm::ItemTileClick(const QString& controlName) {
-    const std::optional<browser::RefreshResult> result = browser_.ItemTileClick(controlName.toStdString());
+void TMainForm::ShowTileItem(const QString& controlName) {
+    const std::optional<browser::RefreshResult> result = browser_.SelectTile(controlName.toStdString());
     if (!result) return;
     panel_->Mirror(browser_.Panel());
     tiles_->MarkSelected(QString::fromStdString(browser_.SelectedGuid()));

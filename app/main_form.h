@@ -26,8 +26,8 @@
 #include "app/system_messages.h"
 #include "browser/browser.h"
 #include "browser/data_set_changes.h"
-#include "browser/item_lines.h"
 #include "browser/item_query.h"
+#include "browser/loaded_root.h"
 #include "dataset/languages.h"
 #include "dataset/origin.h"
 #include "platform/folders.h"
@@ -104,10 +104,10 @@ public:
     FilterColumn& Filters() { return *filters_; }
     const Favourites& FavouriteItems() const { return favourites_; }
     // The searchable facts of the loaded items, made once per load.
-    const browser::ItemQuery& Query() const { return query_; }
+    const browser::ItemQuery& Query() const { return loaded_.Query(); }
     // What the last game update changed for the items: the loaded data compared with the
     // previous data set once per load; nullptr without a previous set that could be read.
-    const browser::DataSetChanges* Changes() const { return comparing_ ? &changes_ : nullptr; }
+    const browser::DataSetChanges* Changes() const { return loaded_.Changes(); }
 
     // The message box window; its closing hands the focus back, which counts as activation.
     void SetMessageForm(TMessageForm* form);
@@ -115,7 +115,11 @@ public:
     TMessageForm& MessageForm();
     void ShowMessage(const SystemMessage& message) const;
 
-    // Handlers, named as the layout names their controls and events.
+    // Handlers, named as the layout names their controls and events. They, the window's class
+    // and the layout's control names keep the window's original design (`TMainForm`,
+    // `FormActivate`, `ResetBtnClick`); the rest of the code names things by what they do.
+    // An activation shows the start item again; the data set is read anew only at the first
+    // one, or when its files changed since they were read (a run of orvelin-cli, say).
     void FormActivate();
     void LocationOldWorldBtnClick();
     void LocationArcticBtnClick();
@@ -178,21 +182,19 @@ private:
     // The line of the changes above the list while it stands, and the list below it.
     void PlaceItemList();
     void ConnectHandlers();
-    void ItemTileClick(const QString& controlName);
+    // A tile was chosen (clicked, or picked with the keys): its item on the panel.
+    void ShowTileItem(const QString& controlName);
     void SetLocationImage(const char* entry, int size = kLocationPictureSize);
     // The search column, the panel's star, the keys and menus of finding and copying items.
     void CreateFinder();
     void CreateFavouriteButton();
     void CreateEmptyPanelLabel();
     void CreateShortcuts();
-    // The facts of the loaded items, one tile per item, the words the filters offer, and
-    // what changed since the previous data set (compared only with a whole current set).
-    void LoadQuery(bool wholeSet);
+    // A load of the data set in language_: the documents, the facts, what changed since the
+    // previous data set, one tile per item and the words the filters offer.
+    void LoadDataSet();
     // What the last game update changed (update_changes.cpp).
     void CreateChangesLine();
-    // Compares the previous set with the current one's `lines`; nullptr for a current set
-    // with a missing or broken file, which is compared with nothing.
-    void CompareWithPreviousSet(const std::vector<browser::ItemLines>* lines);
     // The line above the list, the tiles' marks and the switch "Nur Änderungen".
     void ShowChanges();
     void FiltersChanged();
@@ -201,9 +203,11 @@ private:
     void ShowCopyMenu(const std::string& guid, const QPoint& globalPos);
     void TileMenuRequested(const QString& tileName, const QPoint& globalPos);
     const char* PressedRegion() const;
-    // What an activation and the end of a preparation run show: pictures, documents, the
-    // list of the pressed region, the region picture at `locationSize`, the start item.
+    // What the first activation and the end of a preparation run do: a load (pictures,
+    // language, data set), then the start item as every activation shows it.
     void Reload(int locationSize);
+    // The list of the pressed region, the region picture at `locationSize`, the start item.
+    void ShowStartItem(int locationSize);
     bool ConfirmPreparation(const QString& question);
     SystemMessage RunDoneMessage() const;
     bool GameFolderKnown();
@@ -238,19 +242,15 @@ private:
     std::unique_ptr<TMessageForm> ownMessageForm_;  // destroyed before the collection of its symbols
     QtMeasurer measurer_;
     CollectionImageSource imageSource_{imageCollection_};
-    browser::Browser browser_{measurer_, imageSource_};
+    browser::LoadedRoot loaded_{measurer_, imageSource_};
+    browser::Browser& browser_ = loaded_.View();
     TileGrid* tiles_ = nullptr;
     std::unique_ptr<PanelView> panel_;
     FilterColumn* filters_ = nullptr;
     QPushButton* favouriteBtn_ = nullptr;
-    browser::ItemQuery query_;
     ChangesLine* changesLine_ = nullptr;
-    browser::DataSetChanges changes_;
-    std::set<std::string> changedGuids_;  // added or changed: what "Nur Änderungen" shows
-    dataset::DataSetStamp previousStamp_, currentStamp_;
     std::string language_{dataset::kGerman};
     std::string appliedLanguage_{dataset::kGerman};  // whose texts the controls show
-    bool comparing_ = false;                  // a previous set was read and compared with
     bool filtersChanged_ = false;             // by the player since the start: kept when the window closes
     std::set<std::string> reportedProblems_;  // each broken data file is told once
     bool started_ = false;

@@ -120,7 +120,7 @@ void TMainForm::RunPreparation() {
 // A run that went through says so briefly, with what it read.
 SystemMessage TMainForm::RunDoneMessage() const {
     const std::optional<std::string> version = dataset::ReadDataSetStamp(folders_.XmlFolder).version;
-    const std::size_t items = query_.Run({}).total;
+    const std::size_t items = Query().Run({}).total;
     const std::string count = std::to_string(items);
     const std::string text =
         version ? FillIn(Tr("Window", "Die Daten aus Anno 1800 sind eingelesen: %1 Items (Spielversion %2)."),

@@ -31,8 +31,8 @@ RefreshResult Browser::RefreshDetailPanel() {
     return result;
 }
 
-std::optional<RefreshResult> Browser::ItemTileClick(std::string_view controlName) {
-    std::optional<std::string> guid = browser::ItemTileClick(controlName);
+std::optional<RefreshResult> Browser::SelectTile(std::string_view controlName) {
+    std::optional<std::string> guid = GuidOfTile(controlName);
     if (!guid) return std::nullopt;
     selection_.guid = std::move(*guid);
     return RefreshDetailPanel();

@@ -48,7 +48,7 @@ public:
     void RetranslatePanel();
     // A click on the list: the background does nothing (nullopt); a tile selects its item and
     // refreshes the panel.
-    std::optional<RefreshResult> ItemTileClick(std::string_view controlName);
+    std::optional<RefreshResult> SelectTile(std::string_view controlName);
 
     // What changed since the previous data set, or nullptr: the panel of a changed item then
     // shows its old values (old_values.h). The changes must outlive their use here.

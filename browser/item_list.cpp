@@ -42,7 +42,7 @@ std::vector<ItemTile> BuildItemList(const Documents& docs, std::string_view regi
     return tiles;
 }
 
-std::optional<std::string> ItemTileClick(std::string_view controlName) {
+std::optional<std::string> GuidOfTile(std::string_view controlName) {
     if (controlName == kItemScrollBox) return std::nullopt;
     return Trim(controlName.size() > 4 ? controlName.substr(4, 20) : std::string_view());
 }

@@ -40,6 +40,6 @@ std::vector<ItemTile> BuildItemList(const Documents& docs, std::string_view regi
 
 // The GUID a click on the control `controlName` selects: nothing for the list's own
 // background ("ItemScrollBox"); otherwise characters 5 to 24 of the name, trimmed.
-std::optional<std::string> ItemTileClick(std::string_view controlName);
+std::optional<std::string> GuidOfTile(std::string_view controlName);
 
 }  // namespace orv::browser

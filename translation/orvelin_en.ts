@@ -48,14 +48,6 @@
         <translation>There is no program data under &quot;%1&quot; (XMLN/XML).</translation>
     </message>
     <message>
-        <source>%1.%2.%3 %4 UTC</source>
-        <translation>%3-%2-%1 %4 UTC</translation>
-    </message>
-    <message>
-        <source>unbekannt</source>
-        <translation>unknown</translation>
-    </message>
-    <message>
         <source>neu</source>
         <translation>new</translation>
     </message>
@@ -371,6 +363,10 @@
         <source>Angeboten werden:</source>
         <translation>The data offers:</translation>
     </message>
+    <message>
+        <source>Die Beispieldaten des Programms sind keine Spielversion: es gibt nichts zu vergleichen.</source>
+        <translation>The program&apos;s sample data is no game version: there is nothing to compare.</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -473,6 +469,10 @@
     <message>
         <source>Geändert</source>
         <translation>Changed</translation>
+    </message>
+    <message>
+        <source>%1 %2 UTC</source>
+        <translation>%1 %2 UTC</translation>
     </message>
 </context>
 <context>

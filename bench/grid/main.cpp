@@ -6,9 +6,11 @@
 // update the field's change runs (the query, showing, hiding and moving the tiles, the
 // drop-downs' counts and the line "N von M Items"), and that update with the list and the
 // column painted, once with two filters set and once without. It also times clearing the
-// search (every tile back in place), a region switch, scrolling the whole list and the
-// one-time work of a load.
-// The goal: the list updated within a frame (16 ms) for 2,000 items.
+// search (every tile back in place), a region switch, scrolling the whole list, a load (an
+// activation after the data files changed, comparing with a previous set of the same size) and
+// an activation over the loaded set (after a message box, say).
+// The goals for 2,000 items: the list updated within a frame (16 ms), an activation within 2 ms
+// (median), a load with the comparison within 250 ms.
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -32,6 +34,9 @@
 #include "app/main_form.h"
 #include "app/tile_grid.h"
 #include "base/error.h"
+#include "dataset/names.h"
+#include "dataset/origin.h"
+#include "dataset/sets.h"
 #include "tests/support/scratch_folder.h"
 
 namespace {
@@ -172,15 +177,32 @@ int Bench(std::size_t items) {
     const fs::path& scratch = scratchFolder.Path();
     orv::app::TMainForm form(OptionsIn(scratch));
     if (!form.Started()) orv::Fail(orv::kFileError, "the window did not start");
-    const std::size_t written = orv::bench::WriteSyntheticData(fs::path(ORVELIN_DEFAULTS_ROOT) / "XMLN" / "XML",
-                                                               form.Folders().XmlFolder, items);
+    const fs::path defaults = fs::path(ORVELIN_DEFAULTS_ROOT) / "XMLN" / "XML";
+    const fs::path xml = form.Folders().XmlFolder;
+    const std::size_t written = orv::bench::WriteSyntheticData(defaults, xml, items);
+    // A game's set beside the one it replaced, as after an update: every load compares them.
+    const fs::path previous = orv::dataset::PreviousSet(form.Folders().DataRoot).xml;
+    fs::create_directories(previous);
+    orv::bench::WriteSyntheticData(defaults, previous, items);
+    for (const fs::path& set : {xml, previous})
+        orv::dataset::WriteGameOrigin(set, {"2024-03-05T14:07:09Z", "17.1.1234.5678"});
     WaitForActivation(form);
     std::vector<double> loads;
-    for (int i = 0; i < 3; ++i) loads.push_back(TimeOf([&] { form.FormActivate(); }));
+    for (int i = 0; i < 5; ++i) {
+        // A data file written since the last load: the activation reads the set again.
+        fs::last_write_time(xml / orv::dataset::kOriginFile, fs::file_time_type::clock::now());
+        loads.push_back(TimeOf([&] { form.FormActivate(); }));
+    }
+    if (!form.Changes()) orv::Fail(orv::kFileError, "the load did not compare with the previous set");
+    std::vector<double> activations;
+    for (int i = 0; i < 50; ++i) activations.push_back(TimeOf([&] { form.FormActivate(); }));
+    const double load = SpreadOf(loads).median;
+    const double activation = SpreadOf(activations).median;
     const std::size_t regionItems = form.Tiles().ShownTiles().size();
     std::printf("synthetic data set: %zu items (%zu in the Old World)\n", written, regionItems);
-    std::printf("  %-44s median %7.1f ms (documents, facts, %zu tiles)\n", "load (an activation)",
-                SpreadOf(loads).median, form.Query().Facts().size());
+    std::printf("  %-44s median %7.1f ms (documents, facts, comparison, %zu tiles)\n", "load (files changed)", load,
+                form.Query().Facts().size());
+    std::printf("  %-44s median %7.2f ms (start item: list and panel)\n", "activation (files as loaded)", activation);
 
     Typist typist(form);
     std::vector<double> clearing;
@@ -213,10 +235,15 @@ int Bench(std::size_t items) {
     Print("scrolling the whole list, per wheel notch", Scroll(form));
 
     const double worst = std::max({painted.worst, filtered.worst, SpreadOf(clearing).worst});
+    const auto verdict = [&](double figure, double goal) {
+        return items != 2000 ? "(other size)" : figure <= goal ? "ok" : "MISSED";
+    };
     std::printf("goal: the list updated within a frame (%.0f ms) for 2,000 items: worst %.2f ms %s\n", kFrameMs, worst,
-                items != 2000      ? "(other size)"
-                : worst < kFrameMs ? "ok"
-                                   : "MISSED");
+                verdict(worst, kFrameMs));
+    std::printf("goal: an activation within 2 ms (median) for 2,000 items: %.2f ms %s\n", activation,
+                verdict(activation, 2.0));
+    std::printf("goal: a load with the comparison within 250 ms for 2,000 items: %.1f ms %s\n", load,
+                verdict(load, 250.0));
     form.SetCloseAllowed(true);
     form.close();
     return 0;

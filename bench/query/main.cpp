@@ -5,8 +5,11 @@
 // synthetic set of N items (2,000 unless given) cloned from it. For each it prints the one-time
 // work of a load (documents, searchable facts, query preparation) and the time of a query per
 // keystroke while a ten-letter word is typed letter by letter, with two filters set and
-// without; and what a load adds for the changes since a previous set. The goal: a keystroke's query under 1 ms (median)
-// for 2,000 items.
+// without; and what a load adds for the changes since a previous set. Then the window's share of
+// the data work: a whole load with the comparison (the set compared with itself), and what an
+// activation does once the set is loaded (the files checked, the start item's list and panel).
+// The goals for 2,000 items: a keystroke's query under 1 ms (median), an activation within 2 ms
+// (median), a load with the comparison within 250 ms.
 
 #include <algorithm>
 #include <chrono>
@@ -25,6 +28,7 @@
 #include "browser/item_facts.h"
 #include "browser/item_query.h"
 #include "browser/loaded_items.h"
+#include "browser/loaded_root.h"
 #include "browser/previous_set.h"
 #include "platform/folders.h"
 #include "platform/roots.h"
@@ -87,8 +91,46 @@ void PrintTyping(const char* what, const Spread& s, std::size_t found) {
         s.median, s.worst, s.samples, found);
 }
 
-// Returns the median keystroke query with two filters set, in milliseconds.
-double BenchData(const char* title, const fs::path& xml, const orv::browser::ImageSource& images) {
+struct Figures {
+    double keystroke = 0;   // the median keystroke query with two filters set
+    double load = 0;        // the median load with the comparison
+    double activation = 0;  // the median activation's data work
+};
+
+// The loaded root as the window uses it: loads of the set compared with itself, then
+// activations over the loaded set.
+void BenchLoadedRoot(const fs::path& xml, const orv::browser::ImageSource& images, Figures& figures) {
+    const orv::browser::FixedMeasurer measure;
+    orv::browser::LoadedRoot loaded(measure, images);
+    std::vector<double> loads;
+    std::size_t changed = 0;
+    for (int i = 0; i < kBuilds; ++i) {
+        loads.push_back(TimeOf([&] {
+            loaded.Load({.xmlFolder = xml, .language = "de", .previousXml = xml, .query = true});
+        }));
+        changed = loaded.Changes() ? loaded.Changes()->changed.size() : 0;
+    }
+    std::vector<double> activations;
+    QuerySettings region;
+    region.region = orv::browser::kModerate;
+    for (int i = 0; i < kTypings; ++i) {
+        activations.push_back(TimeOf([&] {
+            if (loaded.FilesChanged()) orv::Fail(orv::kFileError, "the data files changed while measuring");
+            loaded.Query().Run(region);
+            loaded.View().SetSelectedGuid(orv::browser::kStartItem);
+            loaded.View().RefreshDetailPanel();
+        }));
+    }
+    figures.load = SpreadOf(loads).median;
+    figures.activation = SpreadOf(activations).median;
+    std::printf("  load with the comparison (LoadedRoot) %6.1f ms median of %d (%s, %zu items changed)\n",
+                figures.load, kBuilds, loaded.Changes() ? "compared" : "NOT compared", changed);
+    std::printf("  activation: files checked, the list and the start item's panel %6.3f ms median of %d\n",
+                figures.activation, kTypings);
+}
+
+// The figures of one data set, in milliseconds.
+Figures BenchData(const char* title, const fs::path& xml, const orv::browser::ImageSource& images) {
     orv::browser::Documents docs;
     const double load = TimeOf([&] {
         for (const std::string& message : docs.LoadDocuments(xml)) std::cerr << message << "\n";
@@ -120,6 +162,8 @@ double BenchData(const char* title, const fs::path& xml, const orv::browser::Ima
     });
     std::printf("  facts and comparable lines at once %9.1f ms median of %d\n", SpreadOf(passes).median, kBuilds);
     std::printf("  read a previous set and compare    %9.1f ms (%zu items changed)\n", compare, changed);
+    Figures figures;
+    BenchLoadedRoot(xml, images, figures);
 
     // The filters the most items that have the whole word share: the typed word still finds
     // items when all ten letters are in.
@@ -132,7 +176,7 @@ double BenchData(const char* title, const fs::path& xml, const orv::browser::Ima
     QuerySettings sorted;
     sorted.sort = orv::browser::SortOrder::Name;
     const std::string label = "\"" + filtered.rarity + "\" and \"" + filtered.place + "\" set:";
-    double median = 0;
+    double& median = figures.keystroke;
     for (const auto& [what, settings] :
          {std::pair{label, filtered}, std::pair{std::string("no filter set:"), QuerySettings{}},
           std::pair{std::string("no filter, sorted by name:"), sorted}}) {
@@ -142,7 +186,7 @@ double BenchData(const char* title, const fs::path& xml, const orv::browser::Ima
         if (median == 0) median = typing.median;
     }
     std::printf("\n");
-    return median;
+    return figures;
 }
 
 // Prepares the game into a temporary working root (the run itself is bench-prep's subject).
@@ -187,11 +231,16 @@ int Bench(const Options& o) {
     orv::bench::WriteSyntheticData(xml, synthetic, o.items);
     const orv::browser::FixedImageSource everyIcon;
     const std::string title = "synthetic data set (the game's items cloned)";
-    const double median = BenchData(title.c_str(), synthetic, everyIcon);
-    std::printf("goal: a keystroke's query under 1 ms (median) for 2,000 items: %.3f ms %s\n", median,
-                o.items != 2000 ? "(other size)"
-                : median < 1.0  ? "ok"
-                                : "MISSED");
+    const Figures figures = BenchData(title.c_str(), synthetic, everyIcon);
+    const auto verdict = [&](double figure, double goal) {
+        return o.items != 2000 ? "(other size)" : figure <= goal ? "ok" : "MISSED";
+    };
+    std::printf("goal: a keystroke's query under 1 ms (median) for 2,000 items: %.3f ms %s\n", figures.keystroke,
+                verdict(figures.keystroke, 1.0));
+    std::printf("goal: an activation within 2 ms (median) for 2,000 items: %.3f ms %s\n", figures.activation,
+                verdict(figures.activation, 2.0));
+    std::printf("goal: a load with the comparison within 250 ms for 2,000 items: %.1f ms %s\n", figures.load,
+                verdict(figures.load, 250.0));
     return 0;
 }
 

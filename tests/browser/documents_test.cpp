@@ -104,8 +104,8 @@ TEST_F(BrowserDocumentFolder, EmptyFolderLeavesAnEmptyUsableBrowser) {
     const RefreshResult result = browser.RefreshDetailPanel();
     EXPECT_TRUE(result.complete);
     EXPECT_TRUE(browser.Panel().VisibleControls().empty());
-    EXPECT_FALSE(browser.ItemTileClick("ItemScrollBox").has_value());
-    EXPECT_TRUE(browser.ItemTileClick("Item112550")->complete);
+    EXPECT_FALSE(browser.SelectTile("ItemScrollBox").has_value());
+    EXPECT_TRUE(browser.SelectTile("Item112550")->complete);
 }
 
 TEST(BrowserDocuments, TextLookupTakesTheFirstRecordAndGivesEmptyForMissing) {

@@ -68,20 +68,20 @@ TEST(BrowserItemList, RegionsAreSeparateAndRebuildsAreIdentical) {
 }
 
 TEST(BrowserItemList, TileClickNameRule) {
-    EXPECT_EQ(ItemTileClick("ItemScrollBox"), std::nullopt);
-    EXPECT_EQ(ItemTileClick("Item112550"), "112550");
-    EXPECT_EQ(ItemTileClick("Item 112550 "), "112550");
-    EXPECT_EQ(ItemTileClick("Item123456789012345678901234"), "12345678901234567890");
-    EXPECT_EQ(ItemTileClick("Item"), "");
+    EXPECT_EQ(GuidOfTile("ItemScrollBox"), std::nullopt);
+    EXPECT_EQ(GuidOfTile("Item112550"), "112550");
+    EXPECT_EQ(GuidOfTile("Item 112550 "), "112550");
+    EXPECT_EQ(GuidOfTile("Item123456789012345678901234"), "12345678901234567890");
+    EXPECT_EQ(GuidOfTile("Item"), "");
 }
 
 class BrowserTileClick : public test::PanelTest {};
 
 TEST_F(BrowserTileClick, BackgroundKeepsTheSelectionATileSelects) {
     Show("");
-    EXPECT_FALSE(browser.ItemTileClick("ItemScrollBox").has_value());
+    EXPECT_FALSE(browser.SelectTile("ItemScrollBox").has_value());
     EXPECT_EQ(browser.SelectedGuid(), test::kItem);
-    EXPECT_TRUE(browser.ItemTileClick("Item112550").has_value());
+    EXPECT_TRUE(browser.SelectTile("Item112550").has_value());
     EXPECT_EQ(browser.SelectedGuid(), "112550");
     EXPECT_FALSE(Visible("ItemName"));  // a GUID the documents lack leaves the panel empty
 }

@@ -14,10 +14,9 @@
 #include "base/program_text.h"
 #include "base/text.h"
 #include "browser/data_set_changes.h"
-#include "browser/documents.h"
+#include "browser/loaded_root.h"
 #include "command.h"
 #include "dataset/languages.h"
-#include "dataset/origin.h"
 #include "dataset/sets.h"
 #include "platform/data_set_lock.h"
 #include "platform/folders.h"
@@ -38,26 +37,11 @@ struct ChangesOptions {
     bool json = false;
 };
 
-// The previous data set a preparation run keeps beside the current one.
-fs::path PreviousXmlFolder(const platform::Folders& folders) { return dataset::PreviousSet(folders.DataRoot).xml; }
-
-struct DataSet {
-    fs::path xmlFolder;
-    browser::Documents docs;
-    dataset::DataSetStamp stamp;
-};
-
-// False (with the reasons on standard error) when a file of the set is missing or broken: a
-// comparison with half a set would report every item of the other half as gone.
-bool Load(DataSet& set, const std::string& language) {
-    const std::vector<std::string> messages = set.docs.LoadDocuments(set.xmlFolder, language);
-    set.stamp = dataset::ReadDataSetStamp(set.xmlFolder);
-    if (messages.empty()) return true;
-    const std::string head =
-        FillIn(Tr("CommandLine", "Die Daten in \"%1\" sind unvollständig:"), {PathToUtf8(set.xmlFolder)});
+// The reasons a set cannot be compared, on standard error.
+void ReportIncomplete(const fs::path& xmlFolder, const std::vector<std::string>& messages) {
+    const std::string head = FillIn(Tr("CommandLine", "Die Daten in \"%1\" sind unvollständig:"), {PathToUtf8(xmlFolder)});
     std::fprintf(stderr, "%s\n", head.c_str());
     for (const std::string& message : messages) std::fprintf(stderr, "%s\n", message.c_str());
-    return false;
 }
 
 int NoDataAt(const fs::path& root) {
@@ -67,18 +51,19 @@ int NoDataAt(const fs::path& root) {
     return 1;
 }
 
-// "2024-03-05T14:07:09Z" → "05.03.2024 14:07 UTC" in German (each language orders day, month,
-// year and time its own way); any other text as it is.
-std::string LocalTime(const std::string& made) {
-    if (made.size() != 20 || made[10] != 'T' || made.back() != 'Z') return made;
-    return FillIn(Tr("CommandLine", "%1.%2.%3 %4 UTC"),
-                  {made.substr(8, 2), made.substr(5, 2), made.substr(0, 4), made.substr(11, 5)});
+// Nothing to compare is no failure; a script that reads the JSON gets no output rather than a
+// sentence.
+int NothingToCompare(const std::string& why, bool json) {
+    const std::string text = why + "\n";
+    std::fputs(text.c_str(), json ? stderr : stdout);
+    return 0;
 }
 
 // `pattern` takes the date (%1) and the game version (%2) of the set.
 std::string StampLine(const std::string& pattern, const dataset::DataSetStamp& stamp) {
-    const std::string unknown = Tr("CommandLine", "unbekannt");
-    return FillIn(pattern, {stamp.made ? LocalTime(*stamp.made) : unknown, stamp.version.value_or(unknown)}) + "\n";
+    return FillIn(pattern, {browser::DataSetDate(stamp.made, browser::DateForm::DayAndTimeUtc),
+                            browser::DataSetVersion(stamp.version)}) +
+           "\n";
 }
 
 // One line of text for a value: line breaks become " / ", nothing becomes a dash.
@@ -106,9 +91,10 @@ std::string Block(const browser::ItemRef& item, const DataSetChanges& changes) {
     return block;
 }
 
-std::string Text(const DataSetChanges& changes, const DataSet& before, const DataSet& now) {
-    std::string text = StampLine(Tr("CommandLine", "Vorher: erstellt %1, Spielversion %2"), before.stamp) +
-                       StampLine(Tr("CommandLine", "Jetzt: erstellt %1, Spielversion %2"), now.stamp);
+std::string Text(const browser::LoadedRoot& loaded) {
+    const DataSetChanges& changes = *loaded.Changes();
+    std::string text = StampLine(Tr("CommandLine", "Vorher: erstellt %1, Spielversion %2"), loaded.PreviousStamp()) +
+                       StampLine(Tr("CommandLine", "Jetzt: erstellt %1, Spielversion %2"), loaded.CurrentStamp());
     if (changes.Empty()) return text + Tr("CommandLine", "Keine Änderungen.") + "\n";
     text += FillIn(Tr("CommandLine", "%1 neu, %2 geändert, %3 entfernt"),
                    {std::to_string(changes.added.size()), std::to_string(changes.changed.size()),
@@ -145,11 +131,12 @@ nlohmann::ordered_json ChangedJson(const browser::ChangedItem& item) {
     return {{"guid", item.item.guid}, {"name", item.item.name}, {"lines", std::move(lines)}};
 }
 
-std::string Json(const DataSetChanges& changes, const DataSet& before, const DataSet& now) {
+std::string Json(const browser::LoadedRoot& loaded) {
+    const DataSetChanges& changes = *loaded.Changes();
     nlohmann::ordered_json changed = nlohmann::ordered_json::array();
     for (const browser::ChangedItem& item : changes.changed) changed.push_back(ChangedJson(item));
-    const nlohmann::ordered_json json{{"old", StampJson(before.stamp)},
-                                      {"new", StampJson(now.stamp)},
+    const nlohmann::ordered_json json{{"old", StampJson(loaded.PreviousStamp())},
+                                      {"new", StampJson(loaded.CurrentStamp())},
                                       {"added", Guids(changes.added)},
                                       {"removed", Guids(changes.removed)},
                                       {"changed", std::move(changed)}};
@@ -165,23 +152,34 @@ int Changes(const ChangesOptions& o) {
     // A swap that a killed run left half done is finished first, so that the current and the
     // previous set are each whole. A root given with --old (a backup, say) is only read.
     platform::RepairWorkingRoot(folders);
-    DataSet now{folders.XmlFolder, {}, {}};
-    DataSet before{o.old ? platform::MakeFolders(*o.old, {}).XmlFolder : PreviousXmlFolder(folders), {}, {}};
-    if (o.old && !dataset::HoldsDataSet(before.xmlFolder)) return NoDataAt(*o.old);
-    if (!dataset::HoldsDataSet(now.xmlFolder)) return NoDataAt(root);
-    if (!dataset::HoldsDataSet(before.xmlFolder)) {
-        // A script that reads the JSON gets no output rather than a sentence.
-        const std::string text =
-            Tr("CommandLine", "Keine vorherigen Daten vorhanden: es gibt nichts zu vergleichen.") + "\n";
-        std::fputs(text.c_str(), o.json ? stderr : stdout);
-        return 0;
-    }
+    const fs::path now = folders.XmlFolder;
+    const fs::path before = o.old ? platform::MakeFolders(*o.old, {}).XmlFolder : dataset::PreviousSet(folders.DataRoot).xml;
+    if (o.old && !dataset::HoldsDataSet(before)) return NoDataAt(*o.old);
+    if (!dataset::HoldsDataSet(now)) return NoDataAt(root);
+    if (!dataset::HoldsDataSet(before))
+        return NothingToCompare(Tr("CommandLine", "Keine vorherigen Daten vorhanden: es gibt nichts zu vergleichen."),
+                                o.json);
     // Both sets in the chosen language: a text in two languages would count as changed.
-    RequireOffered(now.xmlFolder, o.language);
-    RequireOffered(before.xmlFolder, o.language);
-    if (!Load(before, o.language) || !Load(now, o.language)) return 1;
-    const DataSetChanges changes = browser::CompareDataSets(before.docs, now.docs);
-    Print(o.json ? Json(changes, before, now) : Text(changes, before, now));
+    RequireOffered(now, o.language);
+    RequireOffered(before, o.language);
+    const browser::FixedMeasurer measure;
+    const browser::FixedImageSource images;
+    browser::LoadedRoot loaded(measure, images);
+    const std::vector<std::string> problems =
+        loaded.Load({.xmlFolder = now, .language = o.language, .previousXml = before, .query = false});
+    switch (loaded.Compared()) {
+    case browser::Comparison::Compared: break;
+    case browser::Comparison::PreviousBroken: ReportIncomplete(before, loaded.PreviousProblems()); return 1;
+    case browser::Comparison::CurrentIncomplete: ReportIncomplete(now, problems); return 1;
+    case browser::Comparison::SampleData:
+        return NothingToCompare(
+            Tr("CommandLine", "Die Beispieldaten des Programms sind keine Spielversion: es gibt nichts zu vergleichen."),
+            o.json);
+    case browser::Comparison::NoPreviousSet:
+        return NothingToCompare(Tr("CommandLine", "Keine vorherigen Daten vorhanden: es gibt nichts zu vergleichen."),
+                                o.json);
+    }
+    Print(o.json ? Json(loaded) : Text(loaded));
     return 0;
 }
 

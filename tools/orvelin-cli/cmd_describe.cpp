@@ -15,7 +15,7 @@
 #include "base/path_text.h"
 #include "base/program_text.h"
 #include "browser/browser.h"
-#include "browser/item_facts.h"
+#include "browser/loaded_root.h"
 #include "browser/panel_export.h"
 #include "dataset/languages.h"
 #include "command.h"
@@ -32,14 +32,16 @@ namespace {
 namespace fs = std::filesystem;
 using browser::Browser;
 
-// The browser over the data of one program root; load messages go to standard error.
+// The data set of one program root, as the window would load it; load messages go to
+// standard error. `query`: with the searchable facts (list, filters).
 struct Session {
     browser::FixedMeasurer measure;
     browser::FixedImageSource images;
-    Browser browser{measure, images};
+    browser::LoadedRoot loaded{measure, images};
+    Browser& browser = loaded.View();
     std::vector<const dataset::Language*> languages;  // those the data offers
 
-    Session(const fs::path& root, const std::string& language) {
+    Session(const fs::path& root, const std::string& language, bool query) {
         const platform::Folders folders = platform::MakeFolders(root, {});
         // A run killed while it swapped the data in is finished first, so that what is read
         // is one whole data set.
@@ -48,7 +50,8 @@ struct Session {
         // The icons the window would find, with their real sizes: the header is laid out
         // around the item's icon.
         browser::AddIconFolder(images, folders.IconFolder);
-        const std::vector<std::string> messages = browser.LoadDocuments(folders.XmlFolder, language);
+        const std::vector<std::string> messages =
+            loaded.Load({.xmlFolder = folders.XmlFolder, .language = language, .previousXml = {}, .query = query});
         // A root without any data is one fault, not five missing files.
         if (messages.size() == browser::Documents::kFileCount)
             throw std::runtime_error(
@@ -68,7 +71,7 @@ struct DescribeOptions {
 };
 
 int Describe(const DescribeOptions& o) {
-    Session s(ProgramRoot(o.root), o.language);
+    Session s(ProgramRoot(o.root), o.language, false);
     // Only the crafter's items have a panel; a buff of the item store would show as an item
     // without name, place of use or costs.
     if (!s.browser.Docs().FindShortItem(o.guid)) {
@@ -122,9 +125,8 @@ int List(ListOptions& o) {
     ListRequest& request = o.request;
     if (request.region == "all") request.region.clear();
     request.sort = *SortOrderNamed(o.sort);
-    Session s(ProgramRoot(o.root), o.language);
-    const browser::ItemQuery query(browser::BuildItemFacts(s.browser.Docs(), s.images));
-    return PrintItemList(query, request, request.favouritesOnly ? RecordedFavourites() : std::set<std::string>{});
+    const Session s(ProgramRoot(o.root), o.language, true);
+    return PrintItemList(s.loaded.Query(), request, request.favouritesOnly ? RecordedFavourites() : std::set<std::string>{});
 }
 
 // An option that sets `target` when it is given.
@@ -172,8 +174,8 @@ CommandRun FiltersCommand(CLI::App& command) {
     AddLanguage(command, o->language);
     command.add_flag("--json", o->json, Tr("CommandLine", "Als JSON, mit den Sprachen, die die Daten anbieten"));
     return [o] {
-        Session s(ProgramRoot(o->root), o->language);
-        PrintFilters(browser::ItemQuery(browser::BuildItemFacts(s.browser.Docs(), s.images)), s.languages, o->json);
+        const Session s(ProgramRoot(o->root), o->language, true);
+        PrintFilters(s.loaded.Query(), s.languages, o->json);
         return 0;
     };
 }
@@ -240,7 +242,7 @@ CommandRun ExportCommand(CLI::App& command) {
           {"markdown", "json"})
         ->required();
     return [o] {
-        Session s(ProgramRoot(o->root), o->language);
+        Session s(ProgramRoot(o->root), o->language, false);
         const std::vector<ExportedItem> items = ExportAll(s);
         Print(o->format == "json" ? ExportJson(items) : Markdown(items));
         return 0;
