@@ -104,6 +104,7 @@ void TMainForm::CreateShortcuts() {
 // Made once per load: every item's panel is laid out here (once for the facts and the
 // comparison together), never per keystroke or per activation.
 void TMainForm::LoadDataSet() {
+    panelShows_.reset();
     const std::vector<std::string> problems =
         loaded_.Load({.xmlFolder = folders_.XmlFolder,
                       .language = language_,

@@ -211,6 +211,7 @@ void TMainForm::FormActivate() {
 
 void TMainForm::Reload(int locationSize) {
     AddIconFolderPictures(imageCollection_, folders_.IconFolder);
+    locationPictures_.clear();
     SettleLanguage();
     LoadDataSet();
     ShowStartItem(locationSize);
@@ -220,7 +221,13 @@ void TMainForm::ShowStartItem(int locationSize) {
     browser_.SetSelectedGuid(browser::kStartItem);
     BuildItemList();
     SetLocationImage(kOldWorldPicture, locationSize);
-    RefreshDetailPanel();
+    // Drawn again, the panel would read as it reads now: it only goes back to its top.
+    if (panelShows_ == browser_.SelectedGuid()) {
+        panel_->ScrollBox()->verticalScrollBar()->setValue(0);
+        ShowPanelState();
+    } else {
+        RefreshDetailPanel();
+    }
 }
 
 void TMainForm::SettleLanguage() {
@@ -299,14 +306,26 @@ void TMainForm::ShowTileItem(const QString& controlName) {
     const std::optional<browser::RefreshResult> result = browser_.SelectTile(controlName.toStdString());
     if (!result) return;
     panel_->Mirror(browser_.Panel());
+    panelShows_ = ShownPanel(*result);
     tiles_->MarkSelected(QString::fromStdString(browser_.SelectedGuid()));
     ShowFavouriteState();
     if (!result->complete) ShowMessage(DataProblemMessage(result->message));
 }
 
+// A panel drawn with a problem is drawn again next time, so that the player hears of it again.
+std::optional<std::string> TMainForm::ShownPanel(const browser::RefreshResult& result) const {
+    return result.complete ? std::optional(browser_.SelectedGuid()) : std::nullopt;
+}
+
 void TMainForm::RefreshDetailPanel() {
     const browser::RefreshResult result = browser_.RefreshDetailPanel();
     panel_->Mirror(browser_.Panel());
+    panelShows_ = ShownPanel(result);
+    ShowPanelState();
+    if (!result.complete) ShowMessage(DataProblemMessage(result.message));
+}
+
+void TMainForm::ShowPanelState() {
     Control("larchmere")->show();
     if (QWidget* empty = Control("NoItemLabel")) {
         empty->setGeometry(QRect(QPoint(0, 0), Control("ItemPanel")->size()));
@@ -315,7 +334,6 @@ void TMainForm::RefreshDetailPanel() {
     }
     tiles_->MarkSelected(QString::fromStdString(browser_.SelectedGuid()));
     ShowFavouriteState();
-    if (!result.complete) ShowMessage(DataProblemMessage(result.message));
 }
 
 bool TMainForm::ShowItem(const std::string& guid) {
@@ -341,11 +359,18 @@ bool TMainForm::ShowItem(const std::string& guid) {
     return true;
 }
 
+// The region pictures are scaled once per load, size and scale factor: a region switch and an
+// activation only show them.
 void TMainForm::SetLocationImage(const char* entry, int size) {
     auto* image = Control<QLabel>("LocationImage");
-    const int index = imageCollection_.IndexOf(QLatin1String(entry));
-    const QPixmap picture = ScaledCollectionPixmap(imageCollection_, index, size, size, devicePixelRatioF());
-    SetAutoSizePicture(image, picture);
+    const qreal dpr = devicePixelRatioF();
+    const auto key = std::make_tuple(std::string(entry), size, dpr);
+    auto it = locationPictures_.find(key);
+    if (it == locationPictures_.end()) {
+        const int index = imageCollection_.IndexOf(QLatin1String(entry));
+        it = locationPictures_.emplace(key, ScaledCollectionPixmap(imageCollection_, index, size, size, dpr)).first;
+    }
+    SetAutoSizePicture(image, it->second);
 }
 
 void TMainForm::ReportDocumentProblems(const std::vector<std::string>& problems) {

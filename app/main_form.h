@@ -7,16 +7,19 @@
 // Controls are children named like the layout names them ("ItemScrollBox", "CloseBtn");
 // AddControl creates one by name and Control finds it again, so that each part of the
 // window is set up in its own file without this class growing a member per control.
+#include <QPixmap>
 #include <QPoint>
 #include <QRect>
 #include <QString>
 #include <QWidget>
 
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 
 #include "app/collection_image_source.h"
 #include "app/favourites.h"
@@ -208,6 +211,9 @@ private:
     void Reload(int locationSize);
     // The list of the pressed region, the region picture at `locationSize`, the start item.
     void ShowStartItem(int locationSize);
+    // What a refresh shows beside the panel: its empty-list word, the selected tile, the star.
+    void ShowPanelState();
+    std::optional<std::string> ShownPanel(const browser::RefreshResult& result) const;
     bool ConfirmPreparation(const QString& question);
     SystemMessage RunDoneMessage() const;
     bool GameFolderKnown();
@@ -253,6 +259,9 @@ private:
     std::string appliedLanguage_{dataset::kGerman};  // whose texts the controls show
     bool filtersChanged_ = false;             // by the player since the start: kept when the window closes
     std::set<std::string> reportedProblems_;  // each broken data file is told once
+    // The item the panel shows completely, drawn from the data set as it is loaded now.
+    std::optional<std::string> panelShows_;
+    std::map<std::tuple<std::string, int, qreal>, QPixmap> locationPictures_;  // entry, size, scale
     bool started_ = false;
     bool closeAllowed_ = false;
     bool firstStart_ = true;

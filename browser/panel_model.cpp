@@ -28,13 +28,13 @@ PanelModel::PanelModel(std::vector<Control> controls) : controls_(std::move(cont
     Reindex();
 }
 
-void PanelModel::Reindex() {
-    index_.clear();
-    for (std::size_t i = 0; i < controls_.size(); ++i) index_[controls_[i].name] = i;
+// The index of every control from `from` on (those before it kept their places).
+void PanelModel::Reindex(std::size_t from) {
+    for (std::size_t i = from; i < controls_.size(); ++i) index_[controls_[i].name] = i;
 }
 
 const Control* PanelModel::Find(std::string_view name) const {
-    auto it = index_.find(std::string(name));
+    auto it = index_.find(name);
     return it == index_.end() ? nullptr : &controls_[it->second];
 }
 
@@ -63,9 +63,17 @@ Control& PanelModel::Create(Control control) {
     return controls_.back();
 }
 
+// Run-time children stand at the end, after the laid-out controls: only the few after the
+// first of them move, so only their index entries are written again.
 void PanelModel::DestroyChildren(std::string_view parent) {
-    std::erase_if(controls_, [&](const Control& c) { return c.parent == parent; });
-    Reindex();
+    const auto child = [&](const Control& c) { return c.parent == parent; };
+    const auto first = std::find_if(controls_.begin(), controls_.end(), child);
+    if (first == controls_.end()) return;
+    const auto from = static_cast<std::size_t>(first - controls_.begin());
+    for (auto it = first; it != controls_.end(); ++it)
+        if (child(*it)) index_.erase(it->name);
+    controls_.erase(std::remove_if(first, controls_.end(), child), controls_.end());
+    Reindex(from);
 }
 
 std::vector<const Control*> PanelModel::Children(std::string_view parent) const {

@@ -99,9 +99,15 @@ public:
     std::vector<const Control*> VisibleControls() const;
 
 private:
-    void Reindex();
+    // Found by a name's view without copying it into a string first: a panel's refresh looks up
+    // hundreds of names.
+    struct NameHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view name) const { return std::hash<std::string_view>{}(name); }
+    };
+    void Reindex(std::size_t from = 0);
     std::vector<Control> controls_;
-    std::unordered_map<std::string, std::size_t> index_;
+    std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> index_;
 };
 
 }  // namespace orv::browser

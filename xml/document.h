@@ -52,7 +52,7 @@ public:
 
     Node SelectSingle(std::string_view query, Vars vars = {}) const;
     NodeList Select(std::string_view query, Vars vars = {}) const;
-    bool Has(std::string_view query, Vars vars = {}) const { return !SelectSingle(query, vars).IsNull(); }
+    bool Has(std::string_view query, Vars vars = {}) const;
 
     Node Parent() const;        // null for the root's parent
     NodeList Children() const;  // element children in document order
@@ -80,6 +80,10 @@ private:
     mutable pugi::xml_node_struct* node_ = nullptr;
     mutable bool unplaced_ = false;  // made by CreateElement and not yet appended
     std::string nullReason_;
+    // A query without variables that found nothing: the reason is written only when the null
+    // node is used, as most of them are only asked whether they are null.
+    std::shared_ptr<DocumentData> nullOwner_;
+    std::string nullQuery_;
     friend class Document;
     friend class GuidIndex;
 };

@@ -82,6 +82,7 @@ pugi::xml_node Node::Raw() const {
 }
 
 void Node::FailNull(const char* what) const {
+    if (nullOwner_) Fail(kXmlError, NothingFound(nullOwner_, nullQuery_, {}));
     Fail(kXmlError, nullReason_.empty() ? FillIn(Tr("Messages", "Kein XML-Knoten für %1."), {what}) : nullReason_);
 }
 
@@ -100,13 +101,62 @@ void Node::SetText(std::string_view text) {
     if (!text.empty()) node.append_child(pugi::node_pcdata).set_value(std::string(text).c_str());
 }
 
-Node Node::SelectSingle(std::string_view query, Vars vars) const {
-    pugi::xpath_node found = EvaluateFirst(Use("SelectSingle"), query, vars);
+namespace {
+
+// "Values/Item/Rarity": element names joined by "/", each starting with a letter or "_".
+bool PlainPath(std::string_view query) {
+    bool stepStart = true;
+    for (const char c : query) {
+        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+        if (c == '/') {
+            if (stepStart) return false;
+            stepStart = true;
+        } else if (letter || (!stepStart && c >= '0' && c <= '9')) {
+            stepStart = false;
+        } else {
+            return false;
+        }
+    }
+    return !stepStart;
+}
+
+// The first element in document order at the end of a plain path: the children are walked in
+// order, depth first, which meets the matches in document order. Most of the panel's questions
+// are such paths, and the XPath engine takes many times longer for them.
+pugi::xml_node FirstOnPath(pugi::xml_node context, std::string_view path) {
+    const std::size_t slash = path.find('/');
+    const std::string_view step = path.substr(0, slash);
+    for (pugi::xml_node child = context.first_child(); child; child = child.next_sibling()) {
+        if (child.type() != pugi::node_element || step != child.name()) continue;
+        if (slash == std::string_view::npos) return child;
+        if (const pugi::xml_node found = FirstOnPath(child, path.substr(slash + 1))) return found;
+    }
+    return {};
+}
+
+pugi::xml_node FirstElement(pugi::xml_node context, std::string_view query, Vars vars) {
+    if (vars.size() == 0 && PlainPath(query)) return FirstOnPath(context, query);
+    const pugi::xpath_node found = EvaluateFirst(context, query, vars);
     if (found.attribute())
         Fail(kXmlError,
              FillIn(Tr("Messages", "Die Abfrage \"%1\" liefert ein Attribut statt eines Elements."), {query}));
-    if (!found.node()) return Null(NothingFound(owner_, query, vars));
-    return Node(owner_, found.node());
+    return found.node();
+}
+
+}  // namespace
+
+Node Node::SelectSingle(std::string_view query, Vars vars) const {
+    const pugi::xml_node found = FirstElement(Use("SelectSingle"), query, vars);
+    if (found) return Node(owner_, found);
+    if (vars.size() != 0) return Null(NothingFound(owner_, query, vars));
+    Node null;
+    null.nullOwner_ = owner_;
+    null.nullQuery_ = query;
+    return null;
+}
+
+bool Node::Has(std::string_view query, Vars vars) const {
+    return static_cast<bool>(FirstElement(Use("SelectSingle"), query, vars));
 }
 
 NodeList Node::Select(std::string_view query, Vars vars) const {

@@ -76,6 +76,26 @@ TEST(Query, FormsSelectInDocumentOrder) {
     }
 }
 
+// A path of plain names is answered by walking the children: the first match in document order
+// still wins where an earlier branch of the path leads nowhere.
+TEST(Query, APlainPathFindsWhatTheXPathEngineFinds) {
+    const Document d = Document::Parse("<R><A><B/></A><A><B><C>1</C></B><B><C>2</C></B></A><A_2><B><C>3</C></B></A_2>"
+                                       "<A><B><C><D>4</D></C></B></A></R>");
+    const Node root = d.Root();
+    for (const char* query : {"A/B/C", "A/B/C/D", "A_2/B/C", "A/B/X", "A", "X", "A/B/C | A_2/B/C", "A//C"}) {
+        SCOPED_TRACE(query);
+        const NodeList all = root.Select(query);
+        const Node first = root.SelectSingle(query);
+        ASSERT_EQ(first.IsNull(), all.empty());
+        EXPECT_EQ(root.Has(query), !all.empty());
+        if (!all.empty()) {
+            EXPECT_EQ(first.Name(), all.front().Name());
+            EXPECT_EQ(first.Text(), all.front().Text());
+        }
+    }
+    EXPECT_EQ(root.SelectSingle("A/B/C").Text(), "1");
+}
+
 TEST(Query, RelativeToANodeAndUpToItsParent) {
     const Document d = Document::Parse(kData);
     const Node standard = d.Root().SelectSingle("//Asset/Values/Standard[GUID=$g]", {{"g", "3"}});
