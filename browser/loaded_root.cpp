@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <future>
 #include <system_error>
 #include <utility>
 
@@ -25,8 +24,8 @@ bool HoldsLanguage(const std::filesystem::path& xmlFolder, std::string_view lang
     return std::any_of(held.begin(), held.end(), [&](const dataset::Language* l) { return l->code == language; });
 }
 
-// What the thread beside the load reads: the previous set, and where it is compared in
-// German while the window shows another language, the current set's lines in German.
+// What a load reads of the previous set: the set, and where it is compared in German while the
+// window shows another language, the current set's lines in German.
 struct PreviousRead {
     PreviousSet set;
     std::optional<std::vector<ItemLines>> germanLines;
@@ -76,15 +75,15 @@ std::vector<std::string> LoadedRoot::Load(const LoadRequest& request) {
     language_ = request.language;
     marks_ = MarksOf(xmlFolder_);
 
-    std::future<PreviousRead> previous;
+    std::optional<PreviousRead> previous;
     if (!request.previousXml.empty() && dataset::HoldsDataSet(request.previousXml))
-        previous = std::async(std::launch::async, ReadPrevious, request.previousXml, xmlFolder_, language_);
+        previous = ReadPrevious(request.previousXml, xmlFolder_, language_);
 
     std::vector<std::string> problems = browser_.LoadDocuments(xmlFolder_, language_);
     ItemFactsReader facts;
     ItemLinesReader lines;
     const bool sampleData = dataset::DataFromDefaults(xmlFolder_);
-    const bool compareLines = previous.valid() && problems.empty() && !sampleData;
+    const bool compareLines = previous && problems.empty() && !sampleData;
     if (request.query || compareLines) {
         ReadListedPanels(browser_.Docs(), images_, [&](const ListedPanel& listed) {
             if (request.query) facts.Read(listed);
@@ -92,9 +91,9 @@ std::vector<std::string> LoadedRoot::Load(const LoadRequest& request) {
         });
     }
     if (request.query) query_ = ItemQuery(facts.Take());
-    if (!previous.valid()) return problems;
+    if (!previous) return problems;
 
-    PreviousRead read = previous.get();
+    PreviousRead& read = *previous;
     if (read.set.state == PreviousSet::State::Broken) {
         comparison_ = Comparison::PreviousBroken;
         previousProblems_ = std::move(read.set.problems);
