@@ -17,16 +17,30 @@ namespace {
 
 using Renderer = void (*)(RenderContext&);
 
-// The effect lines, item action last: every line lands below the lines drawn before it.
+template <LineGroup group>
+void ShowLines(RenderContext& c) {
+    ShowEffectLines(c, group);
+}
+
+// The effect lines, item action last: every line lands below the lines drawn before it. The
+// fixed value lines stand in groups between the worded ones (effect_lines.h).
 // The further lines follow the fixed ones of their group: the item's after its own, the action's
 // and its buff's after the action, the item's facts last.
-constexpr std::array<Renderer, 30> kEffectRenderers{
-    ShowEffectTargets,   ShowAdditionalOutput,  ShowWorkforceAmount,     ShowWorkforceModifier,    ShowProductivity,
-    ShowMaintenance,     ShowExplosionIncrease, ShowFireIncrease,        ShowTaxModifier,          ShowInputBenefits,
-    ShowGoodConsumption, ShowResolverDecrease,  ShowAdditionalHappiness, ShowResolverUnitCount,    ShowServiceDistance,
-    ShowAttractiveness,  ShowElectricity,       ShowRarityWeight,        ShowAllocationWeight,     ShowScrapAmount,
-    ShowForwardSpeed,    ShowIgnoreWeight,      ShowVehicleMaintenance,  ShowIgnoreDamage,         ShowBaseDamage,
-    ShowAttackSpeed,     ShowFurtherEffects,    ShowItemAction,          ShowFurtherActionEffects, ShowItemFacts,
+constexpr std::array<Renderer, 14> kEffectRenderers{
+    ShowEffectTargets,
+    ShowAdditionalOutput,
+    ShowLines<LineGroup::Production>,
+    ShowInputBenefits,
+    ShowGoodConsumption,
+    ShowLines<LineGroup::Residents>,
+    ShowElectricity,
+    ShowRarityWeight,
+    ShowAllocationWeight,
+    ShowLines<LineGroup::Ships>,
+    ShowFurtherEffects,
+    ShowItemAction,
+    ShowFurtherActionEffects,
+    ShowItemFacts,
 };
 
 // The expedition, description, cost and price blocks close the panel, below the buff's lines.

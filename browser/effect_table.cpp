@@ -6,8 +6,8 @@
 #include <optional>
 
 #include "base/program_text.h"
+#include "browser/detail/effect_lines.h"
 #include "browser/detail/effect_rows.h"
-#include "browser/detail/item_value_lines.h"
 #include "browser/item_action_state.h"
 
 namespace orv::browser {
@@ -17,9 +17,16 @@ namespace {
 using S = RowShape;
 using F = RowForm;
 
+// A kind that a fixed line shows for the item or for its buff: the further line, which serves
+// the other, speaks in the fixed line's words, so that one word of the effect filter finds both.
+constexpr EffectRow InFixedLineWords(EffectRow row) {
+    row.caption = FixedLineCaption(row.block, row.element);
+    return row;
+}
+
 // The further lines. A row serves the item and its buff alike; where a fixed line of the panel
 // shows the element for one of them (the buff renderer's riot line, the item's tax line), that
-// line wins and the row serves the other. Captions of kinds the fixed lines know are theirs.
+// line wins and the row serves the other.
 constexpr EffectRow kFurtherRows[] = {
     // Production.
     {"FactoryUpgrade", "AddedFertility", TrNoop("Panel", "Zusätzliche Fruchtbarkeit"), S::Names, F::Number,
@@ -45,37 +52,32 @@ constexpr EffectRow kFurtherRows[] = {
      F::Number, "service_range.svg"},
     {"BuildingUpgrade", "ResolverUnitMovementSpeedUpgrade", TrNoop("Panel", "Einheitentempo"), S::Value, F::Number,
      "stopwatch.svg"},
-    {"BuildingUpgrade", "MaintenanceUpgrade", TrNoop("Panel", "Unterhaltskosten"), S::Value, F::Percent,
-     "maintenance.svg"},
-    {"BuildingUpgrade", "ResolverUnitCountUpgrade", TrNoop("Panel", "Zusätzliche Einheiten"), S::Value, F::Number,
-     "units_plus.svg"},
-    {"BuildingUpgrade", "PublicServiceFullSatisfactionDistance", TrNoop("Panel", "Reichweite"), S::Value, F::Percent,
-     "service_range.svg"},
+    InFixedLineWords({"BuildingUpgrade", "MaintenanceUpgrade", {}, S::Value, F::Percent, "maintenance.svg"}),
+    InFixedLineWords({"BuildingUpgrade", "ResolverUnitCountUpgrade", {}, S::Value, F::Number, "units_plus.svg"}),
+    InFixedLineWords(
+        {"BuildingUpgrade", "PublicServiceFullSatisfactionDistance", {}, S::Value, F::Percent, "service_range.svg"}),
     {"InfluenceSourceUpgrade", "InfluenceAmounUpgrade", TrNoop("Panel", "Einfluss"), S::Value, F::Number,
      "influence.svg"},
     // Residents.
     {"ResidenceUpgrade", "NeedProvideNeedUpgrade", TrNoop("Panel", "Ersatz für Bedürfnis"), S::Pairs, F::Number,
      "consumption.svg", "ProvidedNeed", "SubstituteNeed"},
-    {"ResidenceUpgrade", "WorkforceModifierInPercent", TrNoop("Panel", "zusätzliche Arbeitskräfte"), S::Value,
-     F::Percent, "workforce_plus.svg"},
-    {"ResidenceUpgrade", "TaxModifierInPercent", TrNoop("Panel", "Einkommen pro Haus"), S::Value, F::Percent,
-     "house_coin.svg"},
-    {"PopulationUpgrade", "ResidentsUpgrade", TrNoop("Panel", "Zusätzliche Einwohner"), S::Value, F::Number,
-     "residents.svg"},
+    InFixedLineWords(
+        {"ResidenceUpgrade", "WorkforceModifierInPercent", {}, S::Value, F::Percent, "workforce_plus.svg"}),
+    InFixedLineWords({"ResidenceUpgrade", "TaxModifierInPercent", {}, S::Value, F::Percent, "house_coin.svg"}),
+    InFixedLineWords({"PopulationUpgrade", "ResidentsUpgrade", {}, S::Value, F::Number, "residents.svg"}),
     {"PopulationUpgrade", "StressUpgrade", TrNoop("Panel", "Belastung der Arbeitskräfte"), S::Value, F::Number,
      "workforce.svg"},
     // Incidents.
     {"IncidentInfectableUpgrade", "IncidentArcticIllnessIncreaseUpgrade", TrNoop("Panel", "Arktische Krankheitsgefahr"),
      S::Value, F::Incident, "illness.svg"},
-    {"IncidentInfectableUpgrade", "IncidentRiotIncreaseUpgrade", TrNoop("Panel", "Aufstandsgefahr"), S::Value,
-     F::Incident, "riot.svg"},
-    {"IncidentInfectableUpgrade", "IncidentIllnessIncreaseUpgrade", TrNoop("Panel", "Krankheitsgefahr"), S::Value,
-     F::Incident, "illness.svg"},
+    InFixedLineWords(
+        {"IncidentInfectableUpgrade", "IncidentRiotIncreaseUpgrade", {}, S::Value, F::Incident, "riot.svg"}),
+    InFixedLineWords(
+        {"IncidentInfectableUpgrade", "IncidentIllnessIncreaseUpgrade", {}, S::Value, F::Incident, "illness.svg"}),
     {"IncidentInfluencerUpgrade", "*", TrNoop("Panel", "Unglückseinfluss"), S::Value, F::Number, "fire.svg"},
     // Trade, harbours and islands.
     {"PassiveTradeGoodGenUpgrade", "", TrNoop("Panel", "Passiver Handel"), S::TradeGoods, F::Percent, "price_tag.svg"},
-    {"TradeShipUpgrade", "ActiveTradePriceInPercent", TrNoop("Panel", "Handelspreise"), S::Value, F::TradePrice,
-     "price_tag.svg"},
+    InFixedLineWords({"TradeShipUpgrade", "ActiveTradePriceInPercent", {}, S::Value, F::TradePrice, "price_tag.svg"}),
     {"PierUpgrade", "PierSpeedUpgrade", TrNoop("Panel", "Ladegeschwindigkeit am Pier"), S::Value, F::Number,
      "pier.svg"},
     {"VisitorHarborUpgrade", "*", TrNoop("Panel", "Besucherhafen"), S::Value, F::Number, "residents.svg"},
@@ -89,20 +91,18 @@ constexpr EffectRow kFurtherRows[] = {
     // Ships and fights.
     {"VehicleUpgrade", "ActivateWhiteFlag", TrNoop("Panel", "Friedensmodus"), S::Flag, F::Number, "white_flag.svg"},
     {"VehicleUpgrade", "ActivatePirateFlag", TrNoop("Panel", "Piratenmodus"), S::Flag, F::Number, "pirate_flag.svg"},
-    {"VehicleUpgrade", "IgnoreWeightFactorUpgrade", TrNoop("Panel", "Frachtverlangsamung"), S::Value, F::MinusPercent,
-     "cargo_weight.svg"},
-    {"VehicleUpgrade", "IgnoreDamageFactorUpgrade", TrNoop("Panel", "Schadens-Verlangsamung"), S::Value,
-     F::MinusPercent, "ship_shield.svg"},
+    InFixedLineWords(
+        {"VehicleUpgrade", "IgnoreWeightFactorUpgrade", {}, S::Value, F::MinusPercent, "cargo_weight.svg"}),
+    InFixedLineWords({"VehicleUpgrade", "IgnoreDamageFactorUpgrade", {}, S::Value, F::MinusPercent, "ship_shield.svg"}),
     {"AttackerUpgrade", "AddStatusEffects", TrNoop("Panel", "Statuseffekte"), S::Names, F::Number,
      "crossed_swords.svg"},
     {"AttackerUpgrade", "UseProjectile", TrNoop("Panel", "Geschoss"), S::Names, F::Number, "cannonball.svg"},
-    {"AttackerUpgrade", "ReloadTimeUpgrade", TrNoop("Panel", "Nachladedauer"), S::Value, F::Number, "reload.svg"},
-    {"AttackerUpgrade", "AttackRangeUpgrade", TrNoop("Panel", "Angriffsreichweite"), S::Value, F::Number,
-     "crosshair.svg"},
-    {"AttackerUpgrade", "LineOfSightRangeUpgrade", TrNoop("Panel", "Sichtweite"), S::Value, F::Number, "eye.svg"},
-    {"AttackableUpgrade", "MaxHitpointsUpgrade", TrNoop("Panel", "Trefferpunkte"), S::Value, F::Number, "heart.svg"},
-    {"AttackableUpgrade", "SelfHealUpgrade", TrNoop("Panel", "Selbstreparatur"), S::Value, F::Number, "repair.svg"},
-    {"AttackableUpgrade", "MoralePowerUpgrade", TrNoop("Panel", "Moral"), S::Value, F::Number, "morale_flag.svg"},
+    InFixedLineWords({"AttackerUpgrade", "ReloadTimeUpgrade", {}, S::Value, F::Number, "reload.svg"}),
+    InFixedLineWords({"AttackerUpgrade", "AttackRangeUpgrade", {}, S::Value, F::Number, "crosshair.svg"}),
+    InFixedLineWords({"AttackerUpgrade", "LineOfSightRangeUpgrade", {}, S::Value, F::Number, "eye.svg"}),
+    InFixedLineWords({"AttackableUpgrade", "MaxHitpointsUpgrade", {}, S::Value, F::Number, "heart.svg"}),
+    InFixedLineWords({"AttackableUpgrade", "SelfHealUpgrade", {}, S::Value, F::Number, "repair.svg"}),
+    InFixedLineWords({"AttackableUpgrade", "MoralePowerUpgrade", {}, S::Value, F::Number, "morale_flag.svg"}),
     {"ProjectileUpgrade", "*", TrNoop("Panel", "Geschosse"), S::Value, F::Number, "cannonball.svg"},
     // Where and how the item's action acts.
     {"ItemAction",
@@ -145,17 +145,11 @@ constexpr std::string_view kFactPrefix = "Fact";
 constexpr std::array<std::string_view, 5> kFixedActionFields{"ItemAction", "ActiveBuff", "ActionDuration",
                                                              "ActionCooldown", "IsDestroyedAfterCooldown"};
 
-// The item's worded lines (the value lines come from their own table).
-constexpr std::array<std::string_view, 7> kFixedItemTextLines{
-    "Values/FactoryUpgrade/AdditionalOutput",          "Values/PopulationUpgrade/InputBenefitModifier",
-    "Values/ResidenceUpgrade/GoodConsumptionUpgrade",  "Values/IndustrializableUpgrade/ProvideIndustrialization",
-    "Values/CultureUpgrade/AttractivenessUpgrade",     "Values/DivingBellUpgrade/RarityWeightUpgrade",
-    "Values/DivingBellUpgrade/AllocationWeightUpgrade"};
-
-// The buff values that the action render reads beside the marks.
-constexpr std::array<std::string_view, 4> kFixedBuffValues{
-    "Values/AttackableUpgrade/MoralePowerUpgrade", "Values/AttackerUpgrade/BaseDamageUpgrade",
-    "Values/AttackerUpgrade/ReloadTimeUpgrade", "Values/AttackerUpgrade/AttackSpeedUpgrade"};
+// The item's worded lines (the value lines come from the effect-line table).
+constexpr std::array<std::string_view, 6> kFixedItemTextLines{
+    "Values/FactoryUpgrade/AdditionalOutput",         "Values/PopulationUpgrade/InputBenefitModifier",
+    "Values/ResidenceUpgrade/GoodConsumptionUpgrade", "Values/IndustrializableUpgrade/ProvideIndustrialization",
+    "Values/DivingBellUpgrade/RarityWeightUpgrade",   "Values/DivingBellUpgrade/AllocationWeightUpgrade"};
 
 // Data that only the game's engine reads, by a part of the element's name, with the reason.
 struct NotAnEffect {
@@ -212,31 +206,21 @@ constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kExclusiv
     {"Net", TrNoop("Panel", "Netze")},
 }};
 
-// "Values/Block/Element/…" → whether it names `block/element`.
-bool Names(std::string_view path, std::string_view block, std::string_view element) {
-    constexpr std::string_view kValues = "Values/";
-    if (!path.starts_with(kValues)) return false;
-    path.remove_prefix(kValues.size());
-    if (!path.starts_with(block) || path.size() <= block.size() || path[block.size()] != '/') return false;
-    path.remove_prefix(block.size() + 1);
-    const std::size_t slash = path.find('/');
-    return path.substr(0, slash) == element;
-}
-
 bool FixedForItem(std::string_view block, std::string_view element) {
     if (block == "ItemAction")
         return std::find(kFixedActionFields.begin(), kFixedActionFields.end(), element) != kFixedActionFields.end();
-    for (const ItemValueLine& line : ItemValueLines())
-        if (Names(line.presence, block, element)) return true;
+    for (const EffectLine& line : kEffectLines)
+        if (line.HasItemSide() && NamesElement(line.item.presence, block, element)) return true;
     return std::any_of(kFixedItemTextLines.begin(), kFixedItemTextLines.end(),
-                       [&](std::string_view path) { return Names(path, block, element); });
+                       [&](std::string_view path) { return NamesElement(path, block, element); });
 }
 
 bool FixedForBuff(std::string_view block, std::string_view element) {
     for (const BuffMarkRule& rule : BuffMarkRules())
-        if (Names(rule.element, block, element)) return true;
-    return std::any_of(kFixedBuffValues.begin(), kFixedBuffValues.end(),
-                       [&](std::string_view path) { return Names(path, block, element); });
+        if (NamesElement(rule.element, block, element)) return true;
+    for (const EffectLine& line : kEffectLines)
+        if (line.HasBuffSide() && NamesElement(line.buff.presence, block, element)) return true;
+    return false;
 }
 
 bool FixedLineShows(EffectOwner owner, std::string_view block, std::string_view element) {

@@ -3,7 +3,8 @@
 // is a child element of a block whose name ends in "Upgrade" (`FactoryUpgrade/ReplaceInputs`),
 // or a field of the item's action (`ItemAction/ActionScope`). Each one is shown by exactly one
 // of these:
-// - a line of the panel's fixed set (the item's own lines, or the buff renderer's lines);
+// - a line of the panel's fixed set (the item's own lines, or the buff renderer's lines; the value
+//   lines among them are the rows of effect_lines.h);
 // - a further line of its own: one row of the table in effect_table.cpp, with its German
 //   caption, the form of its value and its icon;
 // - the generic line: a caption from the caption table, or else the element's name split into

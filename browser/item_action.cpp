@@ -7,6 +7,7 @@
 #include "base/program_text.h"
 #include "base/text.h"
 #include "browser/detail/buff_lines.h"
+#include "browser/detail/effect_lines.h"
 #include "browser/detail/line_shapes.h"
 #include "browser/detail/renderers.h"
 #include "browser/detail/tables.h"
@@ -18,51 +19,18 @@ namespace {
 
 using L = BuffLine;
 
-constexpr std::array<BuffMarkRule, kBuffLineCount> kBuffMarkRules{{
-    {L::AdditionalProducts, "AdditionalProducts", "Values/FactoryUpgrade/AdditionalOutput", {}},
-    {L::BuffDivingBellScrapAmount, "BuffDivingBellScrapAmount", "Values/DivingBellUpgrade/ScrapAmountLevelUpgrade", {}},
-    {L::BuffRarityWeight, "BuffRarityWeight", "Values/DivingBellUpgrade/RarityWeightUpgrade", {}},
-    {L::BuffAllocationTyp, "BuffAllocationTyp", "Values/DivingBellUpgrade/AllocationWeightUpgrade", {}},
-    {L::BuffResolverSpeed, "BuffResolverSpeed", "Values/BuildingUpgrade/ResolverUnitDecreaseUpgrade/Value", {}},
-    {L::Productivity, "Productivity", "Values/FactoryUpgrade/ProductivityUpgrade", {}},
-    {L::WorkforceAmount, "WorkforceAmount", "Values/BuildingUpgrade/WorkforceAmountUpgrade/Value", {}},
-    {L::IncidentExplosionIncrease,
-     "IncidentExplosionIncrease",
-     "Values/IncidentInfectableUpgrade/IncidentExplosionIncreaseUpgrade/Value",
-     {}},
-    {L::IncidentFireIncrease,
-     "IncidentFireIncrease",
-     "Values/IncidentInfectableUpgrade/IncidentFireIncreaseUpgrade/Value",
-     {}},
-    {L::IncidentRiotIncrease,
-     "IncidentRiotIncrease",
-     "Values/IncidentInfectableUpgrade/IncidentRiotIncreaseUpgrade/Value",
-     {}},
-    {L::IncidentIllnessIncrease,
-     "IncidentIllnessIncrease",
-     "Values/IncidentInfectableUpgrade/IncidentIllnessIncreaseUpgrade/Value",
-     {}},
-    {L::AddHappiness, "AddHappiness", "Values/ResidenceUpgrade/AdditionalHappiness", {}},
-    {L::WhiteFlag, "WhiteFlag", "Values/VehicleUpgrade/ActivateWhiteFlag", {}},
-    {L::PirateFlag, "PirateFlag", "Values/VehicleUpgrade/ActivatePirateFlag", {}},
-    {L::MoralDamage, "MoralDamage", "Values/AttackerUpgrade/MoraleDamage/Item/MinDamageFactor", {}},
-    {L::HappinessIgnoresMorale, "HappinessIgnoresMorale", "Values/KontorUpgrade/HappinessIgnoresMorale", {}},
-    {L::BuffAttractiveness, "BuffAttractiveness", "Values/CultureUpgrade/AttractivenessUpgrade", {}},
-    {L::ResidentsUpgrade, "ResidentsUpgrade", "Values/PopulationUpgrade/ResidentsUpgrade", {}},
-    {L::SelfHeal, "SelfHeal", "Values/AttackableUpgrade/SelfHealUpgrade", {}},
-    {L::TreasureRegionLabel, "TreasureRegionLabel", "Values/Buff/PossibleFluffTexts/Item/FluffText", {}},
-    {L::MaxHitpoints, "MaxHitpoints", "Values/AttackableUpgrade/MaxHitpointsUpgrade/Value", {}},
-    {L::ShipForwardSpeed, "ShipForwardSpeed", "Values/VehicleUpgrade/ForwardSpeedUpgrade/Value", {}},
-    {L::Maintenance, "Maintenance", "Values/VehicleUpgrade/MaintainanceUpgrade/Value", {}},
-    {L::BuffAttackRange, "BuffAttackRange", "Values/AttackerUpgrade/AttackRangeUpgrade/Value",
-     "Values/AttackerUpgrade/AttackRangeUpgrade"},
-    {L::LOS, "LOS", "Values/AttackerUpgrade/LineOfSightRangeUpgrade/Value",
-     "Values/AttackerUpgrade/LineOfSightRangeUpgrade"},
-    {L::SteamShipDamagefactor, "SteamShipDamagefactor", "Values/AttackerUpgrade/DamageFactor", {}},
-    {L::SelfHealPaused, "SelfHealPaused", "Values/AttackableUpgrade/SelfHealPausedTimeIfAttackedUpgrade", {}},
-    {L::BuffShipTradePrice, "BuffShipTradePrice", "Values/TradeShipUpgrade/ActiveTradePriceInPercent", {}},
-    {L::BuffGoodConsumption, "BuffGoodConsumption", "Values/ResidenceUpgrade/GoodConsumptionUpgrade", {}},
-}};
+constexpr BuffMarkRule kBuffMarkRules[] = {
+    {L::AdditionalProducts, "Values/FactoryUpgrade/AdditionalOutput", {}},
+    {L::BuffRarityWeight, "Values/DivingBellUpgrade/RarityWeightUpgrade", {}},
+    {L::BuffAllocationTyp, "Values/DivingBellUpgrade/AllocationWeightUpgrade", {}},
+    {L::WhiteFlag, "Values/VehicleUpgrade/ActivateWhiteFlag", {}},
+    {L::PirateFlag, "Values/VehicleUpgrade/ActivatePirateFlag", {}},
+    {L::MoralDamage, "Values/AttackerUpgrade/MoraleDamage/Item/MinDamageFactor", {}},
+    {L::HappinessIgnoresMorale, "Values/KontorUpgrade/HappinessIgnoresMorale", {}},
+    {L::TreasureRegionLabel, "Values/Buff/PossibleFluffTexts/Item/FluffText", {}},
+    {L::SelfHealPaused, "Values/AttackableUpgrade/SelfHealPausedTimeIfAttackedUpgrade", {}},
+    {L::BuffGoodConsumption, "Values/ResidenceUpgrade/GoodConsumptionUpgrade", {}},
+};
 
 constexpr std::array<const char*, 8> kDivingBellBuffControls{"BuffRarityWeight",
                                                              "BuffRarityWeightLabel",
@@ -113,9 +81,10 @@ void ReadActionValues(RenderContext& c) {
         a.actionDurationText = MillisecondsToTime(item.Text(kActionDuration), kActionDuration);
 }
 
-// The value with "%" when its element is there, "" otherwise.
-std::string PercentOf(const AssetReader& buff, const char* path) {
-    return buff.Has(path) ? buff.Text(path) + "%" : std::string();
+BuffMark MarkOf(const AssetReader& buff, std::string_view element, std::string_view absentOnlyWithout) {
+    if (buff.Has(element)) return BuffMark::Present;
+    if (!absentOnlyWithout.empty() && buff.Has(absentOnlyWithout)) return BuffMark::Undetermined;
+    return BuffMark::Absent;
 }
 
 void ReadBuff(RenderContext& c) {
@@ -124,21 +93,11 @@ void ReadBuff(RenderContext& c) {
     a.buffRead = true;
     a.buffIsSeedBed = buff.Text("Values/Text/LocaText/English/Text") == "New Seed Bed";
     a.buffCharges = buff.Text("Values/ItemAction/Charges");
-    if (buff.Has("Values/AttackableUpgrade/MoralePowerUpgrade"))
-        a.buffMoralePower = PercentOf(buff, "Values/AttackableUpgrade/MoralePowerUpgrade/Value");
-    a.buffBaseDamage = PercentOf(buff, "Values/AttackerUpgrade/BaseDamageUpgrade/Value");
-    a.buffReloadTime = PercentOf(buff, "Values/AttackerUpgrade/ReloadTimeUpgrade/Value");
-    if (buff.Has("Values/AttackerUpgrade/AttackSpeedUpgrade"))
-        a.buffAttackSpeed = buff.ValueOf("Values/AttackerUpgrade/AttackSpeedUpgrade") + "%";
-    for (const BuffMarkRule& rule : kBuffMarkRules) {
-        BuffMark mark = BuffMark::Absent;
-        if (buff.Has(rule.element)) {
-            mark = BuffMark::Present;
-        } else if (!rule.absentOnlyWithout.empty() && buff.Has(rule.absentOnlyWithout)) {
-            mark = BuffMark::Undetermined;
-        }
-        a.SetMark(rule.line, mark);
-    }
+    for (const BuffMarkRule& rule : kBuffMarkRules)
+        a.SetMark(rule.line, MarkOf(buff, rule.element, rule.absentOnlyWithout));
+    for (const EffectLine& line : kEffectLines)
+        if (line.HasBuffSide())
+            a.SetMark(line.buff.mark, MarkOf(buff, line.buff.presence, line.buff.absentOnlyWithout));
 }
 
 // Finds the granted buff beside the item and reads it; without a buff every mark stays

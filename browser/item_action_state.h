@@ -27,8 +27,12 @@ enum class BuffLine : std::size_t {
     IncidentRiotIncrease,
     IncidentIllnessIncrease,
     AddHappiness,
+    AttackMoral,
     WhiteFlag,
     PirateFlag,
+    BaseDamage,
+    ReloadTime,
+    AttackSpeed,
     MoralDamage,
     HappinessIgnoresMorale,
     BuffAttractiveness,
@@ -50,10 +54,10 @@ inline constexpr std::size_t kBuffLineCount = static_cast<std::size_t>(BuffLine:
 
 // The element (relative to the buff's Asset) that makes a mark Present. With `absentOnlyWithout`
 // set, the mark is Absent only when that parent element is missing and stays Undetermined
-// when the parent is there without the element.
+// when the parent is there without the element. These are the worded lines' rules; the value
+// lines' come with their rows (effect_lines.h).
 struct BuffMarkRule {
     BuffLine line;
-    std::string_view name;
     std::string_view element;
     std::string_view absentOnlyWithout;
 };
@@ -69,9 +73,8 @@ struct ActionState {
     std::string buffGuid;                          // BuffGuid
     bool buffRead = false;                         // a buff asset was found and read
     std::array<BuffMark, kBuffLineCount> marks{};  // BuffMarks
-    std::string buffMoralePower, buffBaseDamage, buffReloadTime, buffAttackSpeed;
-    std::string buffCharges;     // BuffCharges
-    bool buffIsSeedBed = false;  // BuffIsSeedBed
+    std::string buffCharges;                       // BuffCharges
+    bool buffIsSeedBed = false;                    // BuffIsSeedBed
 
     BuffMark Mark(BuffLine line) const { return marks[static_cast<std::size_t>(line)]; }
     void SetMark(BuffLine line, BuffMark mark) { marks[static_cast<std::size_t>(line)] = mark; }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "base/program_text.h"
+#include "browser/detail/effect_lines.h"
 #include "browser/image_source.h"
 #include "browser/item_list.h"
 
@@ -15,10 +16,10 @@ namespace orv::browser {
 
 namespace {
 
-// Captions whose names do not follow the `<line>Label` rule.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 3> kCaptionOf{{
+// Captions whose names do not follow the `<line>Label` rule (the fixed value lines name theirs in
+// their rows).
+constexpr std::array<std::pair<std::string_view, std::string_view>, 2> kCaptionOf{{
     {"Sellprice", "SellPriceLabel"},
-    {"SteamShipDamagefactor", "SteamShipDamageFactorLabel"},
     {"ActionDescriptionSingleLabel", "ActiondescriptionSingleStrHeadLineLabel"},
 }};
 
@@ -53,6 +54,8 @@ std::optional<std::string_view> PairRowStem(std::string_view name) {
 const Control* CaptionLabel(const PanelModel& panel, std::string_view name) {
     for (const auto& [line, label] : kCaptionOf)
         if (line == name) return panel.Find(label);
+    for (const EffectLine& line : kEffectLines)
+        if (line.control == name) return panel.Find(line.CaptionControl());
     if (const auto stem = PairRowStem(name)) {
         name = *stem;
     } else {

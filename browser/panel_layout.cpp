@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/program_text.h"
+#include "browser/detail/effect_lines.h"
 
 namespace orv::browser {
 
@@ -81,13 +82,30 @@ void ValueLine(Controls& out, const std::string& value, std::string_view caption
     out.push_back(Value(value));
 }
 
-// The same with a wide left-aligned value label (the scrap amount lines).
-void WideValueLine(Controls& out, const std::string& value, std::string_view caption, bool wrap) {
-    out.push_back(Icon(value + "Image"));
-    out.push_back(Label(value + "Label", kCaptionWidth, 21, caption));
-    Control v = Label(value, kCaptionWidth, 21);
-    v.wordWrap = wrap;
-    out.push_back(v);
+// The value label of a fixed value line.
+Control ValueLabelOf(const EffectLine& line) {
+    const std::string name(line.control);
+    switch (line.label) {
+    case ValueLabel::Short: return Value(name);
+    case ValueLabel::ShortLeft: return Label(name, 50, 21);
+    case ValueLabel::Wide:
+    case ValueLabel::WideWrapped: {
+        Control v = Label(name, kCaptionWidth, 21);
+        v.wordWrap = line.label == ValueLabel::WideWrapped;
+        return v;
+    }
+    }
+    return Value(name);
+}
+
+// The fixed value lines of a group, in the table's order: icon, caption, value label.
+void EffectLines(Controls& out, LineGroup group) {
+    for (const EffectLine& line : kEffectLines) {
+        if (line.group != group) continue;
+        out.push_back(Icon(line.IconControl()));
+        out.push_back(Label(line.CaptionControl(), kCaptionWidth, 21, line.caption));
+        out.push_back(ValueLabelOf(line));
+    }
 }
 
 // Icon, caption and a word-wrapped text below them.
@@ -118,13 +136,7 @@ void BuildingLines(Controls& out) {
     out.push_back(Text("EffectedTargets"));
     HeadedText(out, "AdditionalProductsImage", "AdditionalProductsLabel", TrNoop("Panel", "Zusatzwaren"),
                Text("AdditionalProducts"));
-    ValueLine(out, "WorkforceAmount", TrNoop("Panel", "Arbeitskräfte erforderlich"));
-    ValueLine(out, "WorkforceModifier", TrNoop("Panel", "zusätzliche Arbeitskräfte"));
-    ValueLine(out, "Productivity", TrNoop("Panel", "Produktivität"));
-    ValueLine(out, "Maintenance", TrNoop("Panel", "Unterhaltskosten"));
-    ValueLine(out, "IncidentExplosionIncrease", TrNoop("Panel", "Explosionswahrscheinlichkeit"));
-    ValueLine(out, "IncidentFireIncrease", TrNoop("Panel", "Brandgefahr"));
-    ValueLine(out, "ResidenceTaxUpgrade", TrNoop("Panel", "Einkommen pro Haus"));
+    EffectLines(out, LineGroup::Production);
     out.push_back(Text("BenefitSupplyText"));
     HeadedText(out, "BenefitMoneyImage", "BenefitMoneyLabel", TrNoop("Panel", "Zusatzeinkommen"),
                Text("BenefitMoneyText"));
@@ -135,11 +147,7 @@ void BuildingLines(Controls& out) {
     HeadedText(out, "GoodConsumptionImage", "GoodConsumptionLabel", TrNoop("Panel", "Bedürfniss Malus"),
                Text("GoodConsumptionText"));
     out.push_back(Value("GoodConsumption"));
-    ValueLine(out, "ResolverDecrease", TrNoop("Panel", "Vollzugsgeschwindigkeit"));
-    ValueLine(out, "AddHappiness", TrNoop("Panel", "Zufriedenheit"));
-    ValueLine(out, "ResolverUnitCount", TrNoop("Panel", "Zusätzliche Einheiten"));
-    ValueLine(out, "PublicServiceDistance", TrNoop("Panel", "Reichweite"));
-    ValueLine(out, "Attractiveness", TrNoop("Panel", "Attraktivität"));
+    EffectLines(out, LineGroup::Residents);
     out.push_back(Icon("ElectricImage"));
     Control electric = Label("Electric", 120, 17, TrNoop("Panel", "liefert Elekrizität"));
     electric.autoSize = true;
@@ -151,13 +159,7 @@ void ShipLines(Controls& out) {
                Text("RarityWeight"));
     out.push_back(Icon("AllocationTypImage"));
     out.push_back(Label("AllocationTyp", 250, 21));
-    WideValueLine(out, "DivingBellScrapAmount", TrNoop("Panel", "Schrottbergungsmenge"), false);
-    ValueLine(out, "ShipForwardSpeed", TrNoop("Panel", "Bewegungsgeschwindigkeit"));
-    ValueLine(out, "TradeWeigthFactor", TrNoop("Panel", "Frachtverlangsamung"));
-    ValueLine(out, "ShipMaintenance", TrNoop("Panel", "Unterhaltskosten"));
-    ValueLine(out, "ShipIgnoreDamage", TrNoop("Panel", "Schadens-Verlangsamung"));
-    ValueLine(out, "BaseDamage", TrNoop("Panel", "Schaden pro Schuss"));
-    ValueLine(out, "AttackSpeed", TrNoop("Panel", "Angriffsgeschwindigkeit"));
+    EffectLines(out, LineGroup::Ships);
 }
 
 void ActionLines(Controls& out) {
@@ -170,30 +172,6 @@ void ActionLines(Controls& out) {
     out.push_back(Icon("ActionDestroyedImage"));
     out.push_back(Label("ActionDestroyed", kCaptionWidth, 21, TrNoop("Panel", "Wird nach Gebrauch zerstört")));
     out.push_back(FixedText("ChargesText", kCaptionWidth, 21));
-}
-
-void BuffValueLines(Controls& out) {
-    WideValueLine(out, "BuffDivingBellScrapAmount", TrNoop("Panel", "Schrottbergungsmenge"), true);
-    ValueLine(out, "BuffResolverSpeed", TrNoop("Panel", "Einheitenbewegungsrate"));
-    ValueLine(out, "IncidentRiotIncrease", TrNoop("Panel", "Aufstandsgefahr"));
-    ValueLine(out, "IncidentIllnessIncrease", TrNoop("Panel", "Krankheitsgefahr"));
-    out.push_back(Icon("AttackMoralImage"));
-    out.push_back(Label("AttackMoralLabel", kCaptionWidth, 21, TrNoop("Panel", "Moral")));
-    out.push_back(Label("AttackMoral", 50, 21));
-    ValueLine(out, "ReloadTime", TrNoop("Panel", "Nachladedauer"));
-    ValueLine(out, "BuffAttractiveness", TrNoop("Panel", "Attraktivität"));
-    ValueLine(out, "ResidentsUpgrade", TrNoop("Panel", "Zusätzliche Einwohner"));
-    ValueLine(out, "SelfHeal", TrNoop("Panel", "Selbstreparatur"));
-    ValueLine(out, "MaxHitpoints", TrNoop("Panel", "Trefferpunkte"));
-    ValueLine(out, "BuffAttackRange", TrNoop("Panel", "Angriffsreichweite"));
-    ValueLine(out, "LOS", TrNoop("Panel", "Sichtweite"));
-    // The steam-ship value label is spelt with a lower-case f on the window.
-    out.push_back(Icon("SteamShipDamageFactorImage"));
-    out.push_back(Label("SteamShipDamageFactorLabel", kCaptionWidth, 21, TrNoop("Panel", "Schaden an Dampfschiffen")));
-    out.push_back(Value("SteamShipDamagefactor"));
-    ValueLine(out, "SailShipDamageFactor", TrNoop("Panel", "Schaden an Segelschiffen"));
-    ValueLine(out, "BuildingDamageFactor", TrNoop("Panel", "Schaden an Gebäuden"));
-    ValueLine(out, "BuffShipTradePrice", TrNoop("Panel", "Handelspreise"));
 }
 
 void BuffTextLines(Controls& out) {
@@ -266,7 +244,7 @@ PanelModel CreateDetailPanelLayout() {
     BuildingLines(controls);
     ShipLines(controls);
     ActionLines(controls);
-    BuffValueLines(controls);
+    EffectLines(controls, LineGroup::Buff);
     BuffTextLines(controls);
     ClosingBlocks(controls);
     return PanelModel(std::move(controls));

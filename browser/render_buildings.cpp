@@ -1,10 +1,9 @@
-// Effect lines of buildings and residents.
+// The worded lines of buildings and residents.
 #include <string>
 #include <vector>
 
 #include "base/program_text.h"
 #include "base/utf.h"
-#include "browser/detail/item_value_lines.h"
 #include "browser/detail/line_shapes.h"
 #include "browser/detail/renderers.h"
 #include "browser/detail/text_rules.h"
@@ -26,31 +25,6 @@ constexpr const char* kConsumptionItems = "Values/ResidenceUpgrade/GoodConsumpti
 constexpr const char* kConsumptionAmount = "Values/ResidenceUpgrade/GoodConsumptionUpgrade/Item/AmountInPercent";
 
 }  // namespace
-
-void ShowWorkforceAmount(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("WorkforceAmount")); }
-void ShowWorkforceModifier(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("WorkforceModifier")); }
-void ShowProductivity(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("Productivity")); }
-void ShowMaintenance(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("Maintenance")); }
-void ShowExplosionIncrease(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("IncidentExplosionIncrease")); }
-void ShowFireIncrease(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("IncidentFireIncrease")); }
-void ShowTaxModifier(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("ResidenceTaxUpgrade")); }
-void ShowResolverDecrease(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("ResolverDecrease")); }
-void ShowAdditionalHappiness(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("AddHappiness")); }
-void ShowResolverUnitCount(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("ResolverUnitCount")); }
-void ShowServiceDistance(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("PublicServiceDistance")); }
-
-void ShowAttractiveness(RenderContext& c) {
-    constexpr const char* kValue = "Values/CultureUpgrade/AttractivenessUpgrade/Value";
-    const AssetReader item = c.Item();
-    if (!item.Has("Values/CultureUpgrade/AttractivenessUpgrade") || !item.Has(kValue)) {
-        HideAll(c, {"Attractiveness", "AttractivenessLabel", "AttractivenessImage"});
-        return;
-    }
-    const bool percental = item.Has("Values/CultureUpgrade/AttractivenessUpgrade/Percental");
-    const auto text = AttractivenessText(item.Text(kValue), percental);
-    SetOwnCaption(c["AttractivenessLabel"], PanelCaption(text.caption));
-    DrawValueLine(c, ValueLineControls::Of("Attractiveness"), text.value, 26);
-}
 
 void ShowEffectTargets(RenderContext& c) {
     if (!c.Item().Has("Values/ItemEffect/EffectTargets")) {

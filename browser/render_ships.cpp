@@ -1,8 +1,7 @@
-// Effect lines of diving bells, vehicles and attack.
+// The worded lines of diving bells.
 #include <string>
 
 #include "base/program_text.h"
-#include "browser/detail/item_value_lines.h"
 #include "browser/detail/line_shapes.h"
 #include "browser/detail/renderers.h"
 #include "browser/detail/tables.h"
@@ -14,14 +13,6 @@ namespace {
 constexpr const char* kRarityWeight = "Values/DivingBellUpgrade/RarityWeightUpgrade";
 constexpr const char* kAllocationWeight = "Values/DivingBellUpgrade/AllocationWeightUpgrade";
 }  // namespace
-
-void ShowScrapAmount(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("DivingBellScrapAmount")); }
-void ShowForwardSpeed(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("ShipForwardSpeed")); }
-void ShowIgnoreWeight(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("TradeWeigthFactor")); }
-void ShowVehicleMaintenance(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("ShipMaintenance")); }
-void ShowIgnoreDamage(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("ShipIgnoreDamage")); }
-void ShowBaseDamage(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("BaseDamage")); }
-void ShowAttackSpeed(RenderContext& c) { DrawItemValueLine(c, ItemValueLineOf("AttackSpeed")); }
 
 void ShowRarityWeight(RenderContext& c) {
     c.panel.Hide("RarityWeight");

@@ -1,18 +1,18 @@
 #pragma once
 // The lines of the buff renderer, drawn in the fixed order of `ShowBuffEffects` from the buff's
 // Asset (`RenderContext::Buff`) and the state the item action prepared.
-#include <string_view>
-
 #include "browser/render_context.h"
 
 namespace orv::browser {
 
+struct EffectLine;
+
 // The action's headline and text (echo sounders), first of the buff renderer's lines.
 void DrawActionText(RenderContext& c);
 
-// One value line of the buff table (named by its value label). A line that is not drawn
-// hides or keeps the item's line of the same kind as the table says.
-void DrawBuffValueLine(RenderContext& c, std::string_view valueLabel);
+// The buff's side of a fixed value line (effect_lines.h). A line that is not drawn hides or
+// keeps the item's line of the same kind as its row says.
+void DrawBuffValueLine(RenderContext& c, const EffectLine& line);
 
 // The worded lines.
 void DrawBuffExtraProducts(RenderContext& c);
