@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <exception>
 
+#include "base/error.h"
 #include "base/program_text.h"
 #include "browser/detail/line_shapes.h"
 #include "browser/detail/renderers.h"
@@ -143,7 +143,10 @@ RefreshResult RefreshDetailPanel(RenderContext& c) {
         ShowHeader(c, c.selection.guid);
         for (Renderer render : kEffectRenderers) render(c);
         for (Renderer render : kClosingRenderers) render(c);
-    } catch (const std::exception& e) {
+    } catch (const Error& e) {
+        // A value of the player's data set that a rule cannot read. What else could be thrown here
+        // (an unknown control, a row of a table that names none) is a fault of the program: it is
+        // not the player's to mend, so it is not dressed up as a problem of the data.
         return {false,
                 FillIn(Tr("Messages", "Der Gegenstand %1 kann nicht vollständig angezeigt werden: %2"),
                        {c.selection.guid, e.what()}),

@@ -16,8 +16,9 @@ struct RefreshResult {
 };
 
 // Redraws the panel for `c.selection.guid`. A GUID that neither the item store nor the short
-// list knows leaves the panel empty. A value that a rule cannot read stops the refresh: the
-// lines drawn before stay, and the result carries one German message. Never throws.
+// list knows leaves the panel empty. A value of the data that a rule cannot read (an `Error`)
+// stops the refresh: the lines drawn before stay, and the result carries one German message.
+// Anything else thrown is a fault of the program (a control the panel lacks) and passes on.
 RefreshResult RefreshDetailPanel(RenderContext& c);
 
 // Fills and places the header and sets `LineTop` and `LineLeft`.

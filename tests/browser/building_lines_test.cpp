@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "browser/detail/panel_layout.h"
+#include "browser/detail_panel.h"
+#include "browser/render_context.h"
 #include "fixture.h"
 
 namespace orv::browser {
@@ -220,6 +224,21 @@ TEST_F(BrowserBuildingLines, NonIntegerIncidentStopsThePanelWithOneMessage) {
     EXPECT_FALSE(Visible("IncidentFireIncrease"));
     EXPECT_FALSE(Visible("Sellprice"));
     EXPECT_FALSE(Visible(kProductListBox));
+}
+
+// A control the panel lacks is the program's fault, not the data's: the refresh lets it pass
+// instead of telling the player that the item's data cannot be shown.
+TEST_F(BrowserBuildingLines, AControlThePanelLacksIsNoProblemOfTheData) {
+    const std::string productivity =
+        "<FactoryUpgrade><ProductivityUpgrade><Value>25</Value></ProductivityUpgrade></FactoryUpgrade>";
+    ASSERT_TRUE(Show(productivity).complete);
+    std::vector<Control> controls = CreateDetailPanelLayout().Controls();
+    std::erase_if(controls, [](const Control& c) { return c.name == "ProductivityLabel"; });
+    PanelModel panel(std::move(controls));
+    Selection selection{test::kItem, {}, {}};
+    ActionState action;
+    RenderContext context{browser.Docs(), measure, images, panel, selection, action};
+    EXPECT_THROW(RefreshDetailPanel(context), std::out_of_range);
 }
 
 }  // namespace
