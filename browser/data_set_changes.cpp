@@ -61,6 +61,13 @@ std::unordered_map<std::string, const ItemLines*> ByGuid(const std::vector<ItemL
     return map;
 }
 
+// Most items are the same in both sets; this spares them the indexes of a line-by-line comparison.
+bool SameLines(const std::vector<ItemLine>& before, const std::vector<ItemLine>& now) {
+    return std::equal(before.begin(), before.end(), now.begin(), now.end(), [](const ItemLine& a, const ItemLine& b) {
+        return a.key == b.key && a.caption == b.caption && a.value == b.value;
+    });
+}
+
 bool RefLess(const ItemRef& a, const ItemRef& b) { return GuidLess(a.guid, b.guid); }
 
 }  // namespace
@@ -98,6 +105,7 @@ DataSetChanges CompareItemLines(const std::vector<ItemLines>& before, const std:
             changes.status[guid] = ItemStatus::Added;
             continue;
         }
+        if (SameLines(old->second->lines, item->lines)) continue;
         ChangedItem changed{{guid, item->name}, {}, {}};
         LineComparison(old->second->lines, item->lines, changed);
         if (changed.lines.empty()) continue;

@@ -3,6 +3,7 @@
 #include "browser/detail/effect_lines.h"
 
 #include <string>
+#include <vector>
 
 #include "browser/detail/buff_lines.h"
 #include "browser/detail/line_shapes.h"
@@ -15,12 +16,19 @@ namespace {
 // Beside an attractiveness: the value is a number, not a percentage.
 constexpr std::string_view kPercental = "Values/CultureUpgrade/AttractivenessUpgrade/Percental";
 
-ValueLineControls ControlsOf(const EffectLine& line) {
-    return {std::string(line.control), line.CaptionControl(), line.IconControl()};
+// The names of a row's controls (`line` is one of kEffectLines), made once: every panel asks for them.
+const ValueLineControls& ControlsOf(const EffectLine& line) {
+    static const std::vector<ValueLineControls> names = [] {
+        std::vector<ValueLineControls> all;
+        for (const EffectLine& row : kEffectLines)
+            all.push_back({std::string(row.control), row.CaptionControl(), row.IconControl()});
+        return all;
+    }();
+    return names[static_cast<std::size_t>(&line - kEffectLines.data())];
 }
 
 void HideLine(RenderContext& c, const EffectLine& line) {
-    const ValueLineControls controls = ControlsOf(line);
+    const ValueLineControls& controls = ControlsOf(line);
     c.panel.Hide(controls.value);
     c.panel.Hide(controls.caption);
     c.panel.Hide(controls.image);
@@ -30,7 +38,7 @@ void HideLine(RenderContext& c, const EffectLine& line) {
 // conversion error.
 void DrawLine(RenderContext& c, const EffectLine& line, const AssetReader& asset, const std::string& raw,
               std::string_view what, int step) {
-    const ValueLineControls controls = ControlsOf(line);
+    const ValueLineControls& controls = ControlsOf(line);
     std::string value;
     if (line.rule == LineRule::Attractiveness) {
         const AttractivenessCaption text = AttractivenessText(raw, asset.Has(kPercental));

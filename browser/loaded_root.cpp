@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <future>
 #include <system_error>
 #include <utility>
 
@@ -12,6 +13,7 @@
 #include "browser/listed_panels.h"
 #include "browser/previous_set.h"
 #include "dataset/sets.h"
+#include "xml/query_cache.h"
 
 namespace orv::browser {
 
@@ -24,8 +26,8 @@ bool HoldsLanguage(const std::filesystem::path& xmlFolder, std::string_view lang
     return std::any_of(held.begin(), held.end(), [&](const dataset::Language* l) { return l->code == language; });
 }
 
-// What a load reads of the previous set: the set, and where it is compared in German while the
-// window shows another language, the current set's lines in German.
+// What the thread beside the load reads: the previous set, and where it is compared in
+// German while the window shows another language, the current set's lines in German.
 struct PreviousRead {
     PreviousSet set;
     std::optional<std::vector<ItemLines>> germanLines;
@@ -33,6 +35,7 @@ struct PreviousRead {
 
 PreviousRead ReadPrevious(const std::filesystem::path& previousXml, const std::filesystem::path& currentXml,
                           const std::string& language) {
+    const xml::ThreadQueryCache queries;  // the thread's compiled queries end with it
     PreviousRead read;
     const bool both = HoldsLanguage(previousXml, language);
     read.set = ReadPreviousSet(previousXml, both ? std::string_view(language) : dataset::kGerman);
@@ -75,15 +78,16 @@ std::vector<std::string> LoadedRoot::Load(const LoadRequest& request) {
     language_ = request.language;
     marks_ = MarksOf(xmlFolder_);
 
-    std::optional<PreviousRead> previous;
+    // Reading the previous set takes as long as reading the current one: it runs beside it.
+    std::future<PreviousRead> previous;
     if (!request.previousXml.empty() && dataset::HoldsDataSet(request.previousXml))
-        previous = ReadPrevious(request.previousXml, xmlFolder_, language_);
+        previous = std::async(std::launch::async, ReadPrevious, request.previousXml, xmlFolder_, language_);
 
     std::vector<std::string> problems = browser_.LoadDocuments(xmlFolder_, language_);
     ItemFactsReader facts;
     ItemLinesReader lines;
     const bool sampleData = dataset::DataFromDefaults(xmlFolder_);
-    const bool compareLines = previous && problems.empty() && !sampleData;
+    const bool compareLines = previous.valid() && problems.empty() && !sampleData;
     if (request.query || compareLines) {
         ReadListedPanels(browser_.Docs(), images_, [&](const ListedPanel& listed) {
             if (request.query) facts.Read(listed);
@@ -91,9 +95,9 @@ std::vector<std::string> LoadedRoot::Load(const LoadRequest& request) {
         });
     }
     if (request.query) query_ = ItemQuery(facts.Take());
-    if (!previous) return problems;
+    if (!previous.valid()) return problems;
 
-    PreviousRead& read = *previous;
+    PreviousRead read = previous.get();
     if (read.set.state == PreviousSet::State::Broken) {
         comparison_ = Comparison::PreviousBroken;
         previousProblems_ = std::move(read.set.problems);

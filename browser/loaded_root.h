@@ -57,6 +57,7 @@ public:
     // with what could be read). Compares it with the previous set where the one rule allows:
     // both sets whole, and the current one from the game. Both are compared in the chosen language, or both in
     // German where the previous set does not hold it (made before the data held languages).
+    // The previous set is read on a thread of its own while this one draws the current panels.
     std::vector<std::string> Load(const LoadRequest& request);
 
     // The browser over the documents: the selection and the panel. A changed item's panel shows

@@ -1,3 +1,4 @@
+#include <array>
 #include <cstring>
 
 #include "base/error.h"
@@ -103,39 +104,63 @@ void Node::SetText(std::string_view text) {
 
 namespace {
 
-// "Values/Item/Rarity": element names joined by "/", each starting with a letter or "_".
-bool PlainPath(std::string_view query) {
-    bool stepStart = true;
-    for (const char c : query) {
-        const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
-        if (c == '/') {
-            if (stepStart) return false;
-            stepStart = true;
-        } else if (letter || (!stepStart && c >= '0' && c <= '9')) {
-            stepStart = false;
-        } else {
-            return false;
-        }
+// The steps of a plain path: "Values/Item/Rarity", element names joined by "/", each starting
+// with a letter or "_". Returns false for anything else (and for more steps than `steps` holds).
+constexpr std::size_t kMaxSteps = 12;
+using Steps = std::array<std::string_view, kMaxSteps>;
+
+// What a character may be in a plain path: a name's first character, a later one, or the slash.
+enum PathChar : unsigned char { kOther, kNameStart, kNameRest, kSlash };
+
+constexpr std::array<PathChar, 256> PathChars() {
+    std::array<PathChar, 256> table{};
+    for (int c = 'A'; c <= 'Z'; ++c) table[static_cast<std::size_t>(c)] = kNameStart;
+    for (int c = 'a'; c <= 'z'; ++c) table[static_cast<std::size_t>(c)] = kNameStart;
+    for (int c = '0'; c <= '9'; ++c) table[static_cast<std::size_t>(c)] = kNameRest;
+    table['_'] = kNameStart;
+    table['/'] = kSlash;
+    return table;
+}
+constexpr std::array<PathChar, 256> kPathChars = PathChars();
+
+bool SplitPlainPath(std::string_view query, Steps& steps, std::size_t& count) {
+    count = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < query.size(); ++i) {
+        const PathChar kind = kPathChars[static_cast<unsigned char>(query[i])];
+        if (kind == kNameStart || (kind == kNameRest && i > start)) continue;
+        if (kind != kSlash || i == start || count + 1 == kMaxSteps) return false;
+        steps[count++] = query.substr(start, i - start);
+        start = i + 1;
     }
-    return !stepStart;
+    if (start == query.size()) return false;  // empty, or ending in a slash
+    steps[count++] = query.substr(start);
+    return true;
+}
+
+// Whether an element's name is `step`, without measuring the name first.
+bool NameIs(const char* name, std::string_view step) {
+    for (const char c : step)
+        if (*name++ != c) return false;  // stops at the name's end: a step holds no '\0'
+    return *name == '\0';
 }
 
 // The first element in document order at the end of a plain path: the children are walked in
 // order, depth first, which meets the matches in document order. Most of the panel's questions
 // are such paths, and the XPath engine takes many times longer for them.
-pugi::xml_node FirstOnPath(pugi::xml_node context, std::string_view path) {
-    const std::size_t slash = path.find('/');
-    const std::string_view step = path.substr(0, slash);
+pugi::xml_node FirstOnPath(pugi::xml_node context, const Steps& steps, std::size_t step, std::size_t count) {
     for (pugi::xml_node child = context.first_child(); child; child = child.next_sibling()) {
-        if (child.type() != pugi::node_element || step != child.name()) continue;
-        if (slash == std::string_view::npos) return child;
-        if (const pugi::xml_node found = FirstOnPath(child, path.substr(slash + 1))) return found;
+        if (child.type() != pugi::node_element || !NameIs(child.name(), steps[step])) continue;
+        if (step + 1 == count) return child;
+        if (const pugi::xml_node found = FirstOnPath(child, steps, step + 1, count)) return found;
     }
     return {};
 }
 
 pugi::xml_node FirstElement(pugi::xml_node context, std::string_view query, Vars vars) {
-    if (vars.size() == 0 && PlainPath(query)) return FirstOnPath(context, query);
+    Steps steps;
+    std::size_t count = 0;
+    if (vars.size() == 0 && SplitPlainPath(query, steps, count)) return FirstOnPath(context, steps, 0, count);
     const pugi::xpath_node found = EvaluateFirst(context, query, vars);
     if (found.attribute())
         Fail(kXmlError,

@@ -4,6 +4,8 @@
 #include <string>
 #include <unordered_map>
 
+#include "xml/query_cache.h"
+
 #include "base/error.h"
 #include "base/program_text.h"
 
@@ -28,6 +30,23 @@ struct CompiledQuery {
     pugi::xpath_query query;
 };
 
+}  // namespace
+
+struct QueryCache {
+    std::unordered_map<std::string, std::unique_ptr<CompiledQuery>> queries;
+};
+
+namespace {
+
+// The calling thread's cache: a plain pointer, so that nothing runs when the thread ends.
+thread_local QueryCache* tCache = nullptr;
+
+QueryCache& ThisThreadsCache() {
+    // A thread without a ThreadQueryCache keeps this one until the program ends.
+    if (!tCache) tCache = new QueryCache;  // NOLINT(cppcoreguidelines-owning-memory)
+    return *tCache;
+}
+
 std::string CacheKey(std::string_view query, Vars vars) {
     std::string key(query);
     for (const auto& [name, value] : vars) {
@@ -42,8 +61,7 @@ std::string CacheKey(std::string_view query, Vars vars) {
 }
 
 CompiledQuery& Compile(std::string_view query, Vars vars) {
-    // One cache per thread: a cached query carries the values of its last run.
-    thread_local std::unordered_map<std::string, std::unique_ptr<CompiledQuery>> cache;
+    auto& cache = ThisThreadsCache().queries;
     std::string key = CacheKey(query, vars);
     if (auto it = cache.find(key); it != cache.end()) return *it->second;
     if (cache.size() >= kMaxCachedQueries) cache.clear();
@@ -66,6 +84,10 @@ CompiledQuery& Bind(std::string_view query, Vars vars) {
 }
 
 }  // namespace
+
+ThreadQueryCache::ThreadQueryCache() : own_(std::make_unique<QueryCache>()), outer_(tCache) { tCache = own_.get(); }
+
+ThreadQueryCache::~ThreadQueryCache() { tCache = outer_; }
 
 pugi::xpath_node EvaluateFirst(pugi::xml_node context, std::string_view query, Vars vars) {
     return Bind(query, vars).query.evaluate_node(context);

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <future>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "base/error.h"
 #include "xml/document.h"
+#include "xml/query_cache.h"
 
 namespace orv::xml {
 namespace {
@@ -82,7 +88,8 @@ TEST(Query, APlainPathFindsWhatTheXPathEngineFinds) {
     const Document d = Document::Parse("<R><A><B/></A><A><B><C>1</C></B><B><C>2</C></B></A><A_2><B><C>3</C></B></A_2>"
                                        "<A><B><C><D>4</D></C></B></A></R>");
     const Node root = d.Root();
-    for (const char* query : {"A/B/C", "A/B/C/D", "A_2/B/C", "A/B/X", "A", "X", "A/B/C | A_2/B/C", "A//C"}) {
+    for (const char* query : {"A/B/C", "A/B/C/D", "A_2/B/C", "A/B/X", "A", "X", "A/B/C | A_2/B/C", "A//C",
+                              "A/B/C/D/E/F/G/H/I/J/K/L/M"}) {
         SCOPED_TRACE(query);
         const NodeList all = root.Select(query);
         const Node first = root.SelectSingle(query);
@@ -142,6 +149,29 @@ TEST(Query, BadQueriesAreXmlErrors) {
         }
         EXPECT_THROW((void)d.Root().SelectSingle(query), Error);
     }
+}
+
+// A compiled query carries its variables' values: threads that run the same query with other
+// values at the same time each get their own answers, and a worker's queries end with it.
+TEST(Query, ThreadsRunTheSameQueryWithTheirOwnValues) {
+    const Document d = Document::Parse(kData);
+    const auto guidsOf = [&](std::vector<std::string> guids, bool ownCache) {
+        std::optional<ThreadQueryCache> cache;
+        if (ownCache) cache.emplace();
+        std::string found;
+        for (int round = 0; round < 300; ++round)
+            for (const std::string& guid : guids)
+                found += d.Root().SelectSingle("//Asset[Values/Standard/GUID=$g]/Template", {{"g", guid}}).Text()[0];
+        return found;
+    };
+    auto worker = std::async(std::launch::async, guidsOf, std::vector<std::string>{"3", "1"}, true);
+    auto plain = std::async(std::launch::async, guidsOf, std::vector<std::string>{"1", "3"}, false);
+    const std::string mine = guidsOf({"2", "3"}, false);
+    std::string gp, pg;  // Guildhouse and Product
+    for (int round = 0; round < 300; ++round) gp += "GP", pg += "PG";
+    EXPECT_EQ(worker.get(), gp);
+    EXPECT_EQ(plain.get(), pg);
+    EXPECT_EQ(mine, pg);
 }
 
 }  // namespace
