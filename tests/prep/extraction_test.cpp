@@ -56,7 +56,8 @@ TEST_F(Extraction, OnlyData26RunsTheExtractorTwice) {
                                                          "Extrahiere texts_german.xml in data26.rda"}));
     EXPECT_EQ(ReadText(folders_.org / "assets.xml"), "<AssetList>26</AssetList>");
     EXPECT_EQ(ReadText(folders_.org / "texts_german.xml"), "<TextExport/>");
-    EXPECT_GE(recorder_.pumps, 2);
+    // No count of the window's pumps here: a busy machine lets the small extraction end before
+    // its first wait. RunAndWait's own test shows the pump turning during a longer one.
     EXPECT_TRUE(recorder_.stepFailures.empty());
 }
 
