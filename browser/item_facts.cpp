@@ -30,17 +30,34 @@ bool IsNumber(std::string_view s) {
     return digit;
 }
 
+// Where the trailing number of "Navigation 10" starts; npos for a row without one.
+std::size_t TrailingNumber(const std::string& row) {
+    const std::size_t blank = row.find_last_of(' ');
+    if (blank == std::string::npos || !IsNumber(std::string_view(row).substr(blank + 1))) return std::string::npos;
+    return Trim(std::string_view(row).substr(0, blank)).empty() ? std::string::npos : blank + 1;
+}
+
 // "Navigation 10" → "Navigation"; a row without a trailing number stays as it is.
 std::string WithoutTrailingNumber(const std::string& row) {
-    const std::size_t blank = row.find_last_of(' ');
-    if (blank == std::string::npos || !IsNumber(std::string_view(row).substr(blank + 1))) return row;
-    const std::string rest = Trim(std::string_view(row).substr(0, blank));
-    return rest.empty() ? row : rest;
+    const std::size_t number = TrailingNumber(row);
+    return number == std::string::npos ? row : Trim(std::string_view(row).substr(0, number));
 }
 
 struct EffectWord {
     std::string key, shown;
+    std::string value{};  // the line's value as shown; "" where the line shows none
 };
+
+// The value beside the caption `XLabel`: the text of `X`, or of `XVal` where the line keeps its
+// number there.
+std::string LineValue(const PanelModel& panel, std::string_view stem) {
+    for (const std::string& name : {std::string(stem), std::string(stem) + "Val"}) {
+        const Control* value = panel.Find(name);
+        if (value && value->visible && value->kind == ControlKind::Label && !value->caption.empty())
+            return Trim(value->ShownText());
+    }
+    return {};
+}
 
 // The caption of a shown line label beside its shown picture, nothing for any other control. A
 // label that shows a text of several lines there (a treasure map's story) names no effect a
@@ -54,7 +71,7 @@ std::optional<EffectWord> LineLabelCaption(const PanelModel& panel, const Contro
     if (!picture || !picture->visible || picture->kind != ControlKind::Picture) return std::nullopt;
     std::string caption = Trim(c.caption);
     if (caption.find_first_of("\r\n") != std::string::npos) return std::nullopt;
-    return EffectWord{Trim(c.CaptionKey()), std::move(caption)};
+    return EffectWord{Trim(c.CaptionKey()), std::move(caption), LineValue(panel, stem)};
 }
 
 void AddOnce(std::vector<EffectWord>& list, EffectWord word) {
@@ -71,7 +88,10 @@ std::vector<EffectWord> EffectWords(const PanelModel& panel) {
         if (c->name == "ExpeditionAttributes") {
             for (std::size_t i = 0; i < c->rows.size(); ++i) {
                 const std::string& key = i < c->rowKeys.size() ? c->rowKeys[i] : c->rows[i];
-                AddOnce(words, {WithoutTrailingNumber(Trim(key)), WithoutTrailingNumber(Trim(c->rows[i]))});
+                const std::string row = Trim(c->rows[i]);
+                const std::size_t number = TrailingNumber(row);
+                AddOnce(words, {WithoutTrailingNumber(Trim(key)), WithoutTrailingNumber(row),
+                                number == std::string::npos ? std::string() : row.substr(number)});
             }
         } else if (std::optional<EffectWord> word = LineLabelCaption(panel, *c)) {
             AddOnce(words, std::move(*word));
@@ -92,6 +112,7 @@ ItemFacts FactsOfPanel(const PanelModel& panel) {
     for (EffectWord& word : EffectWords(panel)) {
         f.effects.push_back(std::move(word.key));
         f.shownEffects.push_back(std::move(word.shown));
+        f.effectValues.push_back(std::move(word.value));
     }
     f.text = PanelText(panel);
     return f;

@@ -29,6 +29,7 @@ struct ItemFacts {
     std::vector<std::string> effects;       // effect captions' keys in panel order, each once
     std::string shownRarity, shownPlace;    // the captions as the panel shows them
     std::vector<std::string> shownEffects;  // the effect captions as shown, one per key
+    std::vector<std::string> effectValues;  // each effect's value as shown ("+25%"); "" for none
     std::string text;                       // the whole shown text, one line each ending with "\n" (`describe`)
     SearchText search;                      // the shown text and the GUID, folded for the search
 };
