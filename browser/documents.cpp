@@ -35,6 +35,7 @@ std::vector<std::string> Documents::LoadDocuments(const std::filesystem::path& x
     std::vector<xml::Document> docs;
     for (const char* file : kFiles) docs.push_back(xml::Document::Load(xmlFolder / file));
     std::vector<std::string> messages = Take(std::move(docs));
+    TakeTargetPools(xml::Document::Load(xmlFolder / dataset::kTargetPoolFile));
     const dataset::Language* chosen = dataset::FindLanguage(language);
     if (!chosen || chosen->code == dataset::kGerman) return messages;
     language_ = std::string(chosen->code);
@@ -56,14 +57,22 @@ std::vector<std::string> Documents::LoadDocuments(const std::filesystem::path& x
 }
 
 std::vector<std::string> Documents::Adopt(xml::Document shortItems, xml::Document fullItems, xml::Document germanTexts,
-                                          xml::Document productPool, xml::Document projectilePool) {
+                                          xml::Document productPool, xml::Document projectilePool,
+                                          xml::Document targetPools) {
     std::vector<xml::Document> docs;
     docs.push_back(std::move(shortItems));
     docs.push_back(std::move(fullItems));
     docs.push_back(std::move(productPool));
     docs.push_back(std::move(germanTexts));
     docs.push_back(std::move(projectilePool));
-    return Take(std::move(docs));
+    std::vector<std::string> messages = Take(std::move(docs));
+    TakeTargetPools(std::move(targetPools));
+    return messages;
+}
+
+void Documents::TakeTargetPools(xml::Document pools) {
+    targetPoolDoc_ = std::move(pools);
+    targetPools_ = targetPoolDoc_.HasRoot() ? xml::GuidIndex::ForAssets(targetPoolDoc_.Root()) : xml::GuidIndex();
 }
 
 std::vector<std::string> Documents::Take(std::vector<xml::Document> docs) {
@@ -95,6 +104,8 @@ xml::Node Documents::FindAsset(std::string_view guid) const { return assets_.Fin
 
 xml::Node Documents::FindProduct(std::string_view guid) const { return products_.Find(guid); }
 
+xml::Node Documents::FindTargetPool(std::string_view guid) const { return targetPools_.Find(guid); }
+
 std::string Documents::ProductIcon(std::string_view guid) const {
     const xml::Node product = FindProduct(guid);
     const xml::Node file = product ? product.SelectSingle("Values/Standard/IconFilename") : xml::Node();
@@ -119,6 +130,12 @@ std::string Documents::TextLookup(std::string_view guid) const { return FindText
 std::optional<std::string> Documents::FindText(std::string_view guid) const {
     xml::Node text = languageTexts_.Find(guid);
     if (!text) text = texts_.Find(guid);
+    if (!text) return std::nullopt;
+    return text.Text();
+}
+
+std::optional<std::string> Documents::FindGermanText(std::string_view guid) const {
+    const xml::Node text = texts_.Find(guid);
     if (!text) return std::nullopt;
     return text.Text();
 }

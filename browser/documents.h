@@ -37,7 +37,8 @@ public:
     // The same from documents at hand (tests, tools); a Document without a root stands for a
     // missing or broken file.
     std::vector<std::string> Adopt(xml::Document shortItems, xml::Document fullItems, xml::Document germanTexts,
-                                   xml::Document productPool = {}, xml::Document projectilePool = {});
+                                   xml::Document productPool = {}, xml::Document projectilePool = {},
+                                   xml::Document targetPools = {});
 
     // Roots; a null Node for a document that did not load.
     const xml::Node& ShortItemRoot() const { return shortItemRoot_; }
@@ -50,6 +51,10 @@ public:
     xml::Node FindAsset(std::string_view guid) const;
     // The good of that GUID in the product pool, or a null Node.
     xml::Node FindProduct(std::string_view guid) const;
+    // The pool of effect targets of that GUID in "TargetPool.xml", or a null Node. The pools only
+    // name the buildings an item's targets stand for; a missing or broken file leaves the targets
+    // unresolved and is no problem of the load.
+    xml::Node FindTargetPool(std::string_view guid) const;
     // The icon entry of a good ("" when the pool lacks the good or its icon).
     std::string ProductIcon(std::string_view guid) const;
     // The short list's item with that GUID (its first occurrence), or nullptr.
@@ -62,6 +67,8 @@ public:
     std::string TextLookup(std::string_view guid) const;
     // The same, but nothing when no pool has such a text (an empty text is a text).
     std::optional<std::string> FindText(std::string_view guid) const;
+    // The German text alone, whatever the chosen language; nothing when the German pool lacks it.
+    std::optional<std::string> FindGermanText(std::string_view guid) const;
     // The item's name in the chosen language as the list writes names (dataset::ListName), or
     // the short list's German name when that language has none.
     std::string ItemName(const dataset::ShortItem& item) const;
@@ -73,10 +80,13 @@ public:
 
 private:
     std::vector<std::string> Take(std::vector<xml::Document> docs);
+    void TakeTargetPools(xml::Document pools);
 
     std::vector<xml::Document> docs_;
     xml::Node shortItemRoot_, fullItemRoot_, productPoolRoot_, germanTextRoot_, projectilePoolRoot_;
     xml::GuidIndex assets_, products_, texts_;
+    xml::Document targetPoolDoc_;
+    xml::GuidIndex targetPools_;
     std::string language_{dataset::kGerman};
     xml::Document languageDoc_;
     xml::GuidIndex languageTexts_;

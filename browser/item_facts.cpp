@@ -144,7 +144,12 @@ void ItemFactsReader::Read(const ListedPanel& listed) {
     if (listed.panel != nullptr) {
         first_.emplace(listed.tile.guid, facts_.size());
         facts_.push_back(FactsOfPanel(*listed.panel));
-        facts_.back().search = FoldForSearch(facts_.back().text + "\n" + listed.tile.guid);
+        ItemFacts& f = facts_.back();
+        f.search = FoldForSearch(f.text + "\n" + listed.tile.guid);
+        for (TargetWord& target : targets_.Of(listed.tile.guid)) {
+            f.targets.push_back(std::move(target.key));
+            f.shownTargets.push_back(std::move(target.shown));
+        }
     } else {
         facts_.push_back(facts_[first_.at(listed.tile.guid)]);  // the panel shows the same either way
     }
@@ -155,7 +160,7 @@ void ItemFactsReader::Read(const ListedPanel& listed) {
 }
 
 std::vector<ItemFacts> BuildItemFacts(const Documents& docs, const ImageSource& images) {
-    ItemFactsReader facts;
+    ItemFactsReader facts(docs);
     ReadListedPanels(docs, images, [&](const ListedPanel& listed) { facts.Read(listed); });
     return facts.Take();
 }

@@ -10,6 +10,7 @@
 
 #include "browser/documents.h"
 #include "browser/image_source.h"
+#include "browser/item_targets.h"
 #include "browser/listed_panels.h"
 #include "browser/panel_model.h"
 #include "browser/search_text.h"
@@ -30,6 +31,8 @@ struct ItemFacts {
     std::string shownRarity, shownPlace;    // the captions as the panel shows them
     std::vector<std::string> shownEffects;  // the effect captions as shown, one per key
     std::vector<std::string> effectValues;  // each effect's value as shown ("+25%"); "" for none
+    std::vector<std::string> targets;       // the German names of the buildings it affects (item_targets.h)
+    std::vector<std::string> shownTargets;  // the same names as shown, one per key
     std::string text;                       // the whole shown text, one line each ending with "\n" (`describe`)
     SearchText search;                      // the shown text and the GUID, folded for the search
 };
@@ -41,12 +44,15 @@ std::vector<ItemFacts> BuildItemFacts(const Documents& docs, const ImageSource& 
 // BuildItemFacts as one reader of a pass over the listed panels (see listed_panels.h).
 class ItemFactsReader {
 public:
+    // `docs` are those the panels are drawn from; they name the items' targets.
+    explicit ItemFactsReader(const Documents& docs) : targets_(docs) {}
     void Read(const ListedPanel& listed);
     std::vector<ItemFacts> Take() { return std::move(facts_); }
 
 private:
     std::vector<ItemFacts> facts_;
     std::unordered_map<std::string, std::size_t> first_;  // GUID → its first entry
+    ItemTargets targets_;
 };
 
 // The effect captions a panel shows: the caption of every shown line label `XLabel` beside a

@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "browser/detail/tables.h"
+#include "browser/effect_values.h"
 
 namespace orv::browser {
 
@@ -65,12 +66,19 @@ int IndexOf(const std::vector<std::string>& words, std::string_view word) {
     return it == words.end() ? -1 : static_cast<int>(it - words.begin());
 }
 
+// The shown value of an item's effect; "" where the item lacks it or its line shows no value.
+std::string ValueOf(const ItemFacts& f, const std::string& effect) {
+    const auto it = std::find(f.effects.begin(), f.effects.end(), effect);
+    const auto k = static_cast<std::size_t>(it - f.effects.begin());
+    return it == f.effects.end() || k >= f.effectValues.size() ? std::string() : f.effectValues[k];
+}
+
 }  // namespace
 
 std::vector<std::string> QueryRegions() { return {kModerate, kArctic}; }
 
 struct ItemQuery::Wanted {
-    int region = kNone, rarity = kNone, place = kNone, effect = kNone;
+    int region = kNone, rarity = kNone, place = kNone, effect = kNone, target = kNone;
     bool favourites = false;
     bool changes = false;
 };
@@ -81,11 +89,14 @@ ItemQuery::ItemQuery(std::vector<ItemFacts> facts) : facts_(std::move(facts)) {
 }
 
 void ItemQuery::Intern() {
-    std::vector<std::string> rarities, places, effects;
+    std::vector<std::string> rarities, places, effects, targets;
     for (const ItemFacts& f : facts_) {
         rarities.push_back(f.rarity);
         places.push_back(f.place);
         effects.insert(effects.end(), f.effects.begin(), f.effects.end());
+        targets.insert(targets.end(), f.targets.begin(), f.targets.end());
+        for (std::size_t i = 0; i < f.targets.size() && i < f.shownTargets.size(); ++i)
+            Remember(shownTargets_, f.targets[i], f.shownTargets[i]);
         Remember(shownRarities_, f.rarity, f.shownRarity);
         Remember(shownPlaces_, f.place, f.shownPlace);
         for (std::size_t i = 0; i < f.effects.size() && i < f.shownEffects.size(); ++i)
@@ -94,6 +105,7 @@ void ItemQuery::Intern() {
     rarities_ = Distinct(std::move(rarities), true, shownRarities_);
     places_ = Distinct(std::move(places), false, shownPlaces_);
     effects_ = Distinct(std::move(effects), false, shownEffects_);
+    targets_ = Distinct(std::move(targets), false, shownTargets_);
     const std::vector<std::string> regions = QueryRegions();
     for (std::size_t i = 0; i < facts_.size(); ++i) {
         const ItemFacts& f = facts_[i];
@@ -101,7 +113,11 @@ void ItemQuery::Intern() {
         e.rarity = IndexOf(rarities_, f.rarity);
         e.place = IndexOf(places_, f.place);
         e.region = std::max(IndexOf(regions, f.region), 0);  // the facts know no other region
-        for (const std::string& effect : f.effects) e.effects.push_back(IndexOf(effects_, effect));
+        for (std::size_t k = 0; k < f.effects.size(); ++k) {
+            e.effects.push_back(IndexOf(effects_, f.effects[k]));
+            e.gains.push_back(k < f.effectValues.size() ? EffectGain(f.effects[k], f.effectValues[k]) : std::nullopt);
+        }
+        for (const std::string& target : f.targets) e.targets.push_back(IndexOf(targets_, target));
         e.repeat = !firstEntry_.emplace(f.guid, i).second;
         ++regionSizes_[static_cast<std::size_t>(e.region)];
         if (!e.repeat) ++uniqueSize_;
@@ -142,8 +158,8 @@ ItemQuery::Wanted ItemQuery::Resolve(const QuerySettings& s) const {
         const int index = IndexOf(words, word);
         return index < 0 ? kUnknown : index;
     };
-    return {id(QueryRegions(), s.region), id(rarities_, s.rarity), id(places_, s.place),
-            id(effects_, s.effect),       s.favouritesOnly,        s.changesOnly};
+    return {id(QueryRegions(), s.region), id(rarities_, s.rarity), id(places_, s.place), id(effects_, s.effect),
+            id(targets_, s.target),       s.favouritesOnly,        s.changesOnly};
 }
 
 QueryResult ItemQuery::Run(const QuerySettings& settings, const std::set<std::string>& favourites,
@@ -156,9 +172,13 @@ QueryResult ItemQuery::Run(const QuerySettings& settings, const std::set<std::st
     c.rarity = Offered(rarities_, shownRarities_);
     c.place = Offered(places_, shownPlaces_);
     c.effect = Offered(effects_, shownEffects_);
+    c.target = Offered(targets_, shownTargets_);
     c.region = Offered(QueryRegions());
 
-    for (const std::uint32_t i : orders_[static_cast<std::size_t>(settings.sort)]) {
+    const bool byEffect = settings.sort == SortOrder::Effect;
+    const SortOrder walk = byEffect ? (w.effect >= 0 ? SortOrder::Name : SortOrder::List) : settings.sort;
+    std::vector<std::uint32_t> shown;
+    for (const std::uint32_t i : orders_[static_cast<std::size_t>(walk)]) {
         const Entry& e = entries_[i];
         const ItemFacts& f = facts_[i];
         const bool favourite = !favourites.empty() && favourites.count(f.guid) != 0;
@@ -168,13 +188,15 @@ QueryResult ItemQuery::Run(const QuerySettings& settings, const std::set<std::st
         pass[kPlaceFilter] = w.place == kNone || e.place == w.place;
         pass[kEffectFilter] =
             w.effect == kNone || std::find(e.effects.begin(), e.effects.end(), w.effect) != e.effects.end();
+        pass[kTargetFilter] =
+            w.target == kNone || std::find(e.targets.begin(), e.targets.end(), w.target) != e.targets.end();
         pass[kFavouriteFilter] = !w.favourites || favourite;
         pass[kChangesFilter] = !w.changes || changed.count(f.guid) != 0;
         const auto failed = std::count(pass.begin(), pass.end(), false);
         // An item that fails two filters shows under no choice of one of them: no search needed.
         if (failed > 1) continue;
         if (!words.Empty() && !words.MatchAll(f.search)) continue;
-        if (failed == 0) r.guids.push_back(f.guid);
+        if (failed == 0) shown.push_back(i);
         // A shown item counts for every filter's word; an item that fails one filter counts
         // only for that filter's words: it shows when one of them is chosen instead.
         const auto counts = [&](Filter filter) { return failed == 0 || !pass[filter]; };
@@ -183,7 +205,24 @@ QueryResult ItemQuery::Run(const QuerySettings& settings, const std::set<std::st
         if (counts(kPlaceFilter) && e.place >= 0) ++c.place[static_cast<std::size_t>(e.place)].count;
         if (counts(kEffectFilter))
             for (const int effect : e.effects) ++c.effect[static_cast<std::size_t>(effect)].count;
+        if (counts(kTargetFilter))
+            for (const int target : e.targets) ++c.target[static_cast<std::size_t>(target)].count;
         if (counts(kFavouriteFilter) && favourite) ++c.favourites;
+    }
+    const auto gainOf = [&](std::uint32_t i) -> std::optional<double> {
+        const Entry& e = entries_[i];
+        const auto it = std::find(e.effects.begin(), e.effects.end(), w.effect);
+        return it == e.effects.end() ? std::nullopt : e.gains[static_cast<std::size_t>(it - e.effects.begin())];
+    };
+    if (byEffect && w.effect >= 0)
+        std::stable_sort(shown.begin(), shown.end(), [&](std::uint32_t a, std::uint32_t b) {
+            const std::optional<double> ga = gainOf(a), gb = gainOf(b);
+            if (ga.has_value() != gb.has_value()) return ga.has_value();
+            return ga && *ga > *gb;
+        });
+    for (const std::uint32_t i : shown) {
+        r.guids.push_back(facts_[i].guid);
+        if (w.effect >= 0) r.values.push_back(ValueOf(facts_[i], effects_[static_cast<std::size_t>(w.effect)]));
     }
     return r;
 }

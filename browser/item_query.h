@@ -1,10 +1,11 @@
 #pragma once
-// Finding items: a text search, filters by rarity, place of use, effect, region and
-// favourites (all combined), and four sort orders, over the facts of every item. The facts and
+// Finding items: a text search, filters by rarity, place of use, effect, affected building, region
+// and favourites (all combined), and five sort orders, over the facts of every item. The facts and
 // the sort orders are prepared once per load; a query (one keystroke) walks them once.
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <set>
 #include <string>
 #include <string_view>
@@ -20,6 +21,8 @@ enum class SortOrder {
     Name,    // German order: letter case ignored, umlauts with their base letter
     Rarity,  // Gewöhnlich, Ungewöhnlich, Selten, Episch, Legendär (then other words), then name
     Price,   // sale price ascending, then name; items without a price last, by name
+    Effect,  // the chosen effect's gain, largest first (effect_values.h), then name; items whose
+             // value is no number last, by name. Without a chosen effect: the list's order.
 };
 
 struct QuerySettings {
@@ -27,6 +30,7 @@ struct QuerySettings {
     std::string rarity{};  // a `Rarity` caption's key (German); "" for every rarity
     std::string place{};   // an `Allocation` caption's key (German); "" for every place
     std::string effect{};  // an effect caption's key (German); "" for every effect
+    std::string target{};  // a building's or group's German name (ItemFacts::targets); "" for all
     std::string region{};  // "Moderate", "Arctic"; "" for both
     bool favouritesOnly = false;
     bool changesOnly = false;  // only the items a game update added or changed
@@ -43,7 +47,7 @@ struct FilterChoice {
 // lists them: rarities in rarity order, places and effects in German order of their shown
 // words, regions Old World first ("Moderate", "Arctic"; shown as the region keywords).
 struct FilterChoices {
-    std::vector<FilterChoice> rarity, place, effect, region;
+    std::vector<FilterChoice> rarity, place, effect, target, region;
     std::size_t favourites = 0;  // the items "favourites only" would show, the other settings kept
 };
 
@@ -51,6 +55,8 @@ struct QueryResult {
     std::vector<std::string> guids;  // the matching items in the chosen order
     std::size_t total = 0;           // the items of the chosen region, whatever matches
     FilterChoices choices;
+    // With an effect chosen: each item's value of it as its panel shows it, one per GUID.
+    std::vector<std::string> values{};
 };
 
 class ItemQuery {
@@ -76,6 +82,8 @@ private:
     struct Entry {
         int rarity = kNone, place = kNone, region = 0;
         std::vector<int> effects;
+        std::vector<std::optional<double>> gains;  // per effect, EffectGain of its shown value
+        std::vector<int> targets;
         bool repeat = false;  // listed before, in the other region
     };
     enum Filter {
@@ -83,6 +91,7 @@ private:
         kRarityFilter,
         kPlaceFilter,
         kEffectFilter,
+        kTargetFilter,
         kFavouriteFilter,
         kChangesFilter,
         kFilterCount
@@ -98,9 +107,9 @@ private:
     std::unordered_map<std::string, std::size_t> firstEntry_;  // GUID → index
     std::array<std::size_t, 2> regionSizes_{};
     std::size_t uniqueSize_ = 0;
-    std::vector<std::string> rarities_, places_, effects_;
-    std::unordered_map<std::string, std::string> shownRarities_, shownPlaces_, shownEffects_;  // key → shown
-    std::array<std::vector<std::uint32_t>, 4> orders_;  // entry indices per SortOrder
+    std::vector<std::string> rarities_, places_, effects_, targets_;
+    std::unordered_map<std::string, std::string> shownRarities_, shownPlaces_, shownEffects_, shownTargets_;  // key → shown
+    std::array<std::vector<std::uint32_t>, 4> orders_;  // entry indices per SortOrder but Effect
 };
 
 // The region keywords of the short list, in list order.

@@ -3,7 +3,7 @@
 namespace orv::browser {
 
 LoadedItems ReadLoadedItems(const Documents& docs, const ImageSource& images) {
-    ItemFactsReader facts;
+    ItemFactsReader facts(docs);
     ItemLinesReader lines;
     ReadListedPanels(docs, images, [&](const ListedPanel& listed) {
         facts.Read(listed);

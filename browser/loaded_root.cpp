@@ -84,7 +84,7 @@ std::vector<std::string> LoadedRoot::Load(const LoadRequest& request) {
         previous = std::async(std::launch::async, ReadPrevious, request.previousXml, xmlFolder_, language_);
 
     std::vector<std::string> problems = browser_.LoadDocuments(xmlFolder_, language_);
-    ItemFactsReader facts;
+    ItemFactsReader facts(browser_.Docs());
     ItemLinesReader lines;
     const bool sampleData = dataset::DataFromDefaults(xmlFolder_);
     const bool compareLines = previous.valid() && problems.empty() && !sampleData;

@@ -156,10 +156,6 @@
         <translation>Only the items the window has marked as favourites</translation>
     </message>
     <message>
-        <source>Die Reihenfolge (sonst die der Liste)</source>
-        <translation>The order (otherwise that of the list)</translation>
-    </message>
-    <message>
         <source>Jedes Item mit Name, Region, Seltenheit, Einsatzort, Wirkungen und Preis</source>
         <translation>Each item with name, region, rarity, place of use, effects and price</translation>
     </message>
@@ -178,10 +174,6 @@
     <message>
         <source>Die passenden Items mit GUID und deutschem Namen</source>
         <translation>The matching items with GUID and name</translation>
-    </message>
-    <message>
-        <source>Die Wörter für --rarity, --place und --effect von list, jeweils mit ihrer Anzahl</source>
-        <translation>The words for --rarity, --place and --effect of list, each with its count</translation>
     </message>
     <message>
         <source>Jedes Item mit allen seinen Zeilen</source>
@@ -366,6 +358,30 @@
     <message>
         <source>Die Beispieldaten des Programms sind keine Spielversion: es gibt nichts zu vergleichen.</source>
         <translation>The program&apos;s sample data is no game version: there is nothing to compare.</translation>
+    </message>
+    <message>
+        <source>GEBÄUDE</source>
+        <translation>BUILDING</translation>
+    </message>
+    <message>
+        <source>Items, die dieses Gebäude oder diese Gebäudegruppe beeinflussen (siehe filters)</source>
+        <translation>Items that affect this building or building group (see filters)</translation>
+    </message>
+    <message>
+        <source>Die Reihenfolge (sonst die der Liste); effect: nach der Wirkung von --effect, die stärkste zuerst</source>
+        <translation>The order (else the list&apos;s); effect: by the effect named by --effect, the strongest first</translation>
+    </message>
+    <message>
+        <source>Die Wörter für --rarity, --place, --effect und --target von list, jeweils mit ihrer Anzahl</source>
+        <translation>The words for --rarity, --place, --effect and --target of list, each with its count</translation>
+    </message>
+    <message>
+        <source>Gebäude</source>
+        <translation>Building</translation>
+    </message>
+    <message>
+        <source>--sort effect ordnet nach der Wirkung, die --effect nennt.</source>
+        <translation>--sort effect orders by the effect that --effect names.</translation>
     </message>
 </context>
 <context>

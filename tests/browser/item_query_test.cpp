@@ -138,6 +138,61 @@ TEST(ItemQuery, CountsKeepTheOtherSettings) {
               (Counted{{"Gewöhnlich", 0}, {"Selten", 1}, {"Episch", 0}, {"Legendär", 1}}));
 }
 
+// Ordered by an effect: the largest gain first, a lower upkeep counting as a gain; an item whose
+// line shows no number comes after those that do; items without the effect are not listed.
+TEST(ItemQuery, OrderedByTheChosenEffect) {
+    const auto valued = [](std::string guid, std::string name, std::vector<std::string> effects,
+                           std::vector<std::string> values) {
+        ItemFacts f = Fact(std::move(guid), kModerate, std::move(name), "Selten", "Rathaus", 100, std::move(effects));
+        f.effectValues = std::move(values);
+        return f;
+    };
+    const ItemQuery query({
+        valued("1", "Anker", {"Produktivität"}, {"+10%"}),
+        valued("2", "Boje", {"Brandgefahr", "Produktivität"}, {"+20%", "+35%"}),
+        valued("3", "Dübel", {"Produktivität"}, {""}),
+        valued("4", "Egge", {"Produktivität", "Unterhaltskosten"}, {"-5%", "-25%"}),
+        valued("5", "Fass", {"Unterhaltskosten"}, {"+10%"}),
+        valued("6", "Zange", {}, {}),
+        valued("7", "Bolzen", {"Produktivität"}, {"+10%"}),
+    });
+    struct Case {
+        std::string effect;
+        Guids guids;
+        std::vector<std::string> values;
+    };
+    const Case cases[] = {
+        {"Produktivität", {"2", "1", "7", "4", "3"}, {"+35%", "+10%", "+10%", "-5%", ""}},  // percent; a tie by name
+        {"Unterhaltskosten", {"4", "5"}, {"-25%", "+10%"}},  // a decrease is the gain
+        {"Zufriedenheit", {}, {}},                             // nobody has it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.effect);
+        const QueryResult r = query.Run({.effect = c.effect, .sort = SortOrder::Effect});
+        EXPECT_EQ(r.guids, c.guids);
+        EXPECT_EQ(r.values, c.values);
+    }
+    // Without a chosen effect the order is the list's.
+    EXPECT_EQ(query.Run({.sort = SortOrder::Effect}).guids, (Guids{"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_TRUE(query.Run({.sort = SortOrder::Effect}).values.empty());
+}
+
+TEST(ItemQuery, FilteredByAffectedBuilding) {
+    const auto aimed = [](std::string guid, std::vector<std::string> targets) {
+        ItemFacts f = Fact(guid, kModerate, "Item " + guid, "Selten", "Rathaus", 100, {});
+        f.shownTargets = targets;
+        f.targets = std::move(targets);
+        return f;
+    };
+    const ItemQuery query({aimed("1", {"Holzverarbeitung", "Sägewerk"}), aimed("2", {"Sägewerk"}),
+                           aimed("3", {"Rathaus"}), aimed("4", {})});
+    EXPECT_EQ(query.Run({.target = "Sägewerk"}).guids, (Guids{"1", "2"}));
+    EXPECT_EQ(query.Run({.target = "Werft"}).guids, Guids{});
+    using Counted = std::vector<std::pair<std::string, std::size_t>>;
+    EXPECT_EQ(Counts(query.Run({.target = "Rathaus"}).choices.target),
+              (Counted{{"Holzverarbeitung", 1}, {"Rathaus", 1}, {"Sägewerk", 2}}));
+}
+
 TEST(ItemQuery, EmptyFacts) {
     const ItemQuery empty;
     const QueryResult r = empty.Run({.search = "taucher", .rarity = "Selten"});

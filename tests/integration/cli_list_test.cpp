@@ -3,12 +3,14 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/path_text.h"
 #include "base/text.h"
+#include "xml/document.h"
 #include "platform/guid_list.h"
 #include "prepared_data.h"
 #include "run_program.h"
@@ -144,6 +146,82 @@ TEST(CliList, Json) {
     EXPECT_EQ(empty.out, "{\"items\": []}\n");
 }
 
+// The names of the target pools of the default data that hold the gas mine (1010306).
+std::vector<std::string> PoolsHoldingTheGasMine() {
+    const std::filesystem::path xml = DefaultsRoot() / "XMLN" / "XML";
+    const xml::Document pools = xml::Document::Load(xml / "TargetPool.xml");
+    const xml::Document texts = xml::Document::Load(xml / "GermanPool.xml");
+    std::vector<std::string> names;
+    for (const xml::Node& pool : pools.Root().Select("Asset[.//EffectTargetGUIDs/Item/GUID='1010306']")) {
+        const std::string guid = pool.SelectSingle("Values/Standard/GUID").Text();
+        names.push_back(texts.Root().SelectSingle("Texts/Text[GUID=$g]/Text", {{"g", guid}}).Text());
+    }
+    return names;
+}
+
+// What the panels of the default data say: the items whose "Beeinflußt" line names the gas mine or
+// a pool that holds it, and each item's shown productivity.
+struct PanelAnswers {
+    std::vector<std::string> gasmine;
+    std::vector<std::pair<std::string, std::string>> productivity;  // GUID, value as shown
+};
+
+PanelAnswers AnswersOfThePanels() {
+    std::vector<std::string> names = PoolsHoldingTheGasMine();
+    EXPECT_FALSE(names.empty());  // the default data holds the gas mine in a pool
+    names.push_back("Gasmine");
+    PanelAnswers answers;
+    std::set<std::string> listed;
+    browser::Browser& b = DefaultPanel().Browser();
+    for (const char* region : {browser::kModerate, browser::kArctic})
+        for (const browser::ItemTile& tile : b.BuildItemList(region)) {
+            if (!listed.insert(tile.guid).second) continue;
+            b.SetSelectedGuid(tile.guid);
+            b.RefreshDetailPanel();
+            const browser::Control& targets = b.Panel().Get("EffectedTargets");
+            const std::string shown = targets.ShownText();
+            if (targets.visible && std::any_of(names.begin(), names.end(), [&](const std::string& name) {
+                    return shown.find(name) != std::string::npos;
+                }))
+                answers.gasmine.push_back(tile.guid);
+            const browser::Control& value = b.Panel().Get("Productivity");
+            if (value.visible && b.Panel().Get("ProductivityLabel").visible)
+                answers.productivity.emplace_back(tile.guid, value.ShownText());
+        }
+    return answers;
+}
+
+TEST(CliList, ByAffectedBuildingAndOrderedByAnEffect) {
+    const PanelAnswers panels = AnswersOfThePanels();
+    ASSERT_FALSE(panels.gasmine.empty());
+    ASSERT_GE(panels.productivity.size(), 5u);
+
+    const ProgramOutput target = List({"--target", "gasmine"});
+    ASSERT_EQ(target.exitCode, 0) << target.err;
+    EXPECT_EQ(Guids(target.out), panels.gasmine);
+
+    // Largest first; equal values in the order of their names, which the list keeps.
+    std::vector<std::pair<std::string, std::string>> expected = panels.productivity;
+    const auto number = [](const std::string& shown) { return std::stod(ReplaceAll(shown, "%", "")); };
+    std::stable_sort(expected.begin(), expected.end(),
+                     [&](const auto& a, const auto& b) { return number(a.second) > number(b.second); });
+    const ProgramOutput sorted = List({"--effect", "Produktivität", "--sort", "effect", "--json"});
+    ASSERT_EQ(sorted.exitCode, 0) << sorted.err;
+    const Json items = Json::parse(sorted.out).at("items");
+    ASSERT_EQ(items.size(), expected.size());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        SCOPED_TRACE(items[i].dump());
+        EXPECT_EQ(items[i].at("value"), std::find_if(panels.productivity.begin(), panels.productivity.end(), [&](const auto& p) {
+                                            return p.first == items[i].at("guid");
+                                        })->second);
+        EXPECT_EQ(number(items[i].at("value").get<std::string>()), number(expected[i].second));
+    }
+
+    const ProgramOutput withoutEffect = List({"--sort", "effect"});
+    EXPECT_EQ(withoutEffect.exitCode, 2);
+    EXPECT_NE(withoutEffect.err.find("--effect"), std::string::npos) << withoutEffect.err;
+}
+
 TEST(CliList, AWordNoFilterOffersIsRefused) {
     struct Case {
         std::vector<std::string> options;
@@ -179,7 +257,8 @@ TEST(CliFilters, TextAndJson) {
     ASSERT_EQ(text.exitCode, 0) << text.err;
     const std::vector<std::string> lines = SplitLines(text.out);
     for (const char* line : {"rarity\tUngewöhnlich\t13", "rarity\tLegendär\t18", "place\tHafenmeisterei\t4",
-                             "effect\tMerkmal : Taucher\t1", "region\tModerate\t63", "region\tArctic\t30"})
+                             "effect\tMerkmal : Taucher\t1", "target\tGasmine\t5", "region\tModerate\t63",
+                             "region\tArctic\t30"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     EXPECT_EQ(lines.front(), "rarity\tUngewöhnlich\t13");
     EXPECT_EQ(lines.back(), "region\tArctic\t30");
@@ -199,7 +278,7 @@ TEST(CliFilters, TextAndJson) {
         }
     }
     EXPECT_EQ(entries, lines.size());
-    EXPECT_EQ(parsed.size(), 5u);
+    EXPECT_EQ(parsed.size(), 6u);  // rarity, place, effect, target, region, languages
     // The languages the data offers, each named in itself.
     EXPECT_EQ(parsed.at("languages"), Json::parse(R"([{"code": "de", "name": "Deutsch"}, {"code": "en", "name": "English"}])"));
 }

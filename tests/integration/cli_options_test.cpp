@@ -27,7 +27,7 @@ TEST(CliOptions, EveryCommandHasHelp) {
         EXPECT_EQ(help.err, "") << command;
         EXPECT_NE(help.out.find(std::string("orvelin-cli ") + command), std::string::npos) << help.out;
     }
-    EXPECT_NE(RunCli({"list", "--help"}).out.find("--sort list|name|rarity|price"), std::string::npos);
+    EXPECT_NE(RunCli({"list", "--help"}).out.find("--sort list|name|rarity|price|effect"), std::string::npos);
 }
 
 TEST(CliOptions, VersionIsTheOneTheBuildStamps) {
@@ -39,7 +39,7 @@ TEST(CliOptions, VersionIsTheOneTheBuildStamps) {
 TEST(CliOptions, ALineThatDoesNotFitGivesTheCommandsUsage) {
     constexpr const char* kList =
         "list [--root ORDNER] [--language SPRACHE] [--region Moderate|Arctic|all] [--search TEXT] [--rarity WORT] [--place WORT] "
-        "[--effect WIRKUNG] [--favourites] [--sort list|name|rarity|price] [--json]";
+        "[--effect WIRKUNG] [--target GEBÄUDE] [--favourites] [--sort list|name|rarity|price|effect] [--json]";
     const std::string kAll = std::string("BEFEHL [ARGUMENTE]\n") +
                              "  changes [--root ORDNER] [--language SPRACHE] [--old ORDNER] [--json]\n"
                              "  describe GUID [--root ORDNER] [--language SPRACHE] [--json]\n"

@@ -153,9 +153,13 @@ CommandRun ListCommand(CLI::App& command) {
             Tr("CommandLine", "Items dieses Einsatzorts (siehe filters)"));
     AddText(command, "--effect", r.effect, Tr("CommandLine", "WIRKUNG"),
             Tr("CommandLine", "Items mit dieser Wirkung (siehe filters)"));
+    AddText(command, "--target", r.target, Tr("CommandLine", "GEBÄUDE"),
+            Tr("CommandLine", "Items, die dieses Gebäude oder diese Gebäudegruppe beeinflussen (siehe filters)"));
     command.add_flag("--favourites", r.favouritesOnly,
                      Tr("CommandLine", "Nur die Items, die das Fenster als Favoriten markiert hat"));
-    OneOf(command.add_option("--sort", o->sort, Tr("CommandLine", "Die Reihenfolge (sonst die der Liste)")),
+    OneOf(command.add_option("--sort", o->sort,
+                             Tr("CommandLine", "Die Reihenfolge (sonst die der Liste); effect: nach der Wirkung von "
+                                               "--effect, die stärkste zuerst")),
           SortWords());
     command.add_flag("--json", r.json,
                      Tr("CommandLine", "Jedes Item mit Name, Region, Seltenheit, Einsatzort, Wirkungen und Preis"));
@@ -255,7 +259,7 @@ const Registrar kDescribe("describe", TrNoop("CommandLine", "Was das Detailfeld 
 const Registrar kList("list", TrNoop("CommandLine", "Die passenden Items mit GUID und deutschem Namen"), ListCommand);
 const Registrar kFilters(
     "filters",
-    TrNoop("CommandLine", "Die Wörter für --rarity, --place und --effect von list, jeweils mit ihrer Anzahl"),
+    TrNoop("CommandLine", "Die Wörter für --rarity, --place, --effect und --target von list, jeweils mit ihrer Anzahl"),
     FiltersCommand);
 const Registrar kExport("export", TrNoop("CommandLine", "Jedes Item mit allen seinen Zeilen"), ExportCommand);
 

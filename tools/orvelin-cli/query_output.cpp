@@ -29,23 +29,26 @@ struct WordFilter {
     std::optional<std::string> ListRequest::*typed;
     std::string QuerySettings::*setting;
 };
-constexpr std::array<WordFilter, 3> kWordFilters{{
+constexpr std::array<WordFilter, 4> kWordFilters{{
     {"rarity", TrNoop("CommandLine", "Seltenheit"), &FilterChoices::rarity, &ListRequest::rarity,
      &QuerySettings::rarity},
     {"place", TrNoop("CommandLine", "Einsatzort"), &FilterChoices::place, &ListRequest::place, &QuerySettings::place},
     {"effect", TrNoop("CommandLine", "Wirkung"), &FilterChoices::effect, &ListRequest::effect,
      &QuerySettings::effect},
+    {"target", TrNoop("CommandLine", "Gebäude"), &FilterChoices::target, &ListRequest::target,
+     &QuerySettings::target},
 }};
 
 struct SortName {
     const char* word;
     browser::SortOrder order;
 };
-constexpr std::array<SortName, 4> kSortNames{{
+constexpr std::array<SortName, 5> kSortNames{{
     {"list", browser::SortOrder::List},
     {"name", browser::SortOrder::Name},
     {"rarity", browser::SortOrder::Rarity},
     {"price", browser::SortOrder::Price},
+    {"effect", browser::SortOrder::Effect},
 }};
 
 void Print(const std::string& text) { std::fwrite(text.data(), 1, text.size(), stdout); }
@@ -135,14 +138,25 @@ int PrintItemList(const browser::ItemQuery& query, const ListRequest& request,
                   const std::set<std::string>& favourites) {
     const std::optional<QuerySettings> settings = Settings(query, request);
     if (!settings) return 2;
+    const bool byEffect = settings->sort == browser::SortOrder::Effect;
+    if (byEffect && settings->effect.empty()) {
+        std::fputs((Tr("CommandLine", "--sort effect ordnet nach der Wirkung, die --effect nennt.") + "\n").c_str(),
+                   stderr);
+        return 2;
+    }
     const browser::QueryResult result = query.Run(*settings, favourites);
     Json items = Json::array();
-    for (const std::string& guid : result.guids) {
+    for (std::size_t i = 0; i < result.guids.size(); ++i) {
+        const std::string& guid = result.guids[i];
         const browser::ItemFacts& f = *query.Find(guid);
+        // Ordered by an effect, each item also shows its value of it.
+        const std::string value = byEffect ? result.values[i] : std::string();
         if (request.json) {
-            items.push_back(JsonItem(f, request.region.empty() ? f.region : request.region));
+            Json item = JsonItem(f, request.region.empty() ? f.region : request.region);
+            if (byEffect) item["value"] = value;
+            items.push_back(std::move(item));
         } else {
-            Print(guid + "\t" + f.name + "\n");
+            Print(guid + "\t" + f.name + (byEffect ? "\t" + value : std::string()) + "\n");
         }
     }
     if (request.json) Print(JsonListing({{"items", std::move(items)}}) + "\n");

@@ -13,14 +13,14 @@ namespace orv::cli {
 
 // The query options as typed; a missing option leaves its filter unset.
 struct ListRequest {
-    std::optional<std::string> search, rarity, place, effect;
+    std::optional<std::string> search, rarity, place, effect, target;
     std::string region;  // "Moderate", "Arctic", "" for both
     browser::SortOrder sort = browser::SortOrder::List;
     bool favouritesOnly = false;
     bool json = false;
 };
 
-// The words of --sort: "list", "name", "rarity", "price"; and the order each names.
+// The words of --sort: "list", "name", "rarity", "price", "effect"; and the order each names.
 std::vector<std::string> SortWords();
 std::optional<browser::SortOrder> SortOrderNamed(const std::string& word);
 
