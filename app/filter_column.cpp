@@ -1,6 +1,7 @@
 #include "app/filter_column.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -26,10 +27,9 @@ constexpr const char* kAll = TrNoop("List", "alle");
 constexpr const char* kChangesOnlyHint =
     TrNoop("List", "Nur die Items, die das letzte Spielupdate neu gebracht oder geändert hat");
 constexpr int kFieldHeight = 26;
-constexpr int kCaptionHeight = 16;
 constexpr int kLineHeight = 18;
-constexpr int kCaptionGap = 2;   // between a caption and its drop-down
-constexpr int kGroupGap = 6;     // between one captioned drop-down and the next
+constexpr int kCaptionGap = 6;   // between a caption and its drop-down, beside it
+constexpr int kGroupGap = 4;     // between one row and the next
 constexpr int kSectionGap = 10;  // around the drop-downs
 constexpr int kVisibleEntries = 20;
 
@@ -38,12 +38,15 @@ struct SortChoice {
     const char* word;     // as the record keeps it
     const char* caption;  // as the drop-down shows it, in the program's language
 };
-constexpr std::array<SortChoice, 4> kSortChoices{{
+constexpr std::array<SortChoice, 5> kSortChoices{{
     {browser::SortOrder::List, "list", TrNoop("List", "Listenreihenfolge")},
     {browser::SortOrder::Name, "name", TrNoop("List", "Name")},
     {browser::SortOrder::Rarity, "rarity", TrNoop("List", "Seltenheit")},
     {browser::SortOrder::Price, "price", TrNoop("List", "Verkaufspreis")},
+    // Offered only while an effect is chosen: it orders by that effect.
+    {browser::SortOrder::Effect, "effect", TrNoop("List", "nach Wirkung")},
 }};
+constexpr int kEffectSort = 4;
 
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -57,7 +60,7 @@ QLabel* ColumnLabel(const QString& name, const char* caption, QWidget* parent) {
     label->setObjectName(name);
     label->setFont(LayoutFont("Segoe UI Semibold", 13));
     SetTextColour(label, kColumnText);
-    label->setFixedHeight(kCaptionHeight);
+    label->setFixedHeight(kLineHeight);
     return label;
 }
 
@@ -90,13 +93,23 @@ FilterColumn::FilterColumn(QWidget* parent) : QWidget(parent) {
     layout_->addSpacing(kSectionGap);
     connect(search_, &QLineEdit::textChanged, this, &FilterColumn::Changed);
 
+    // Each drop-down beside its caption: the captions' column is as wide as the widest of them
+    // in the program's language.
+    rows_ = new QGridLayout();
+    rows_->setContentsMargins(0, 0, 0, 0);
+    rows_->setHorizontalSpacing(kCaptionGap);
+    rows_->setVerticalSpacing(kGroupGap);
+    rows_->setColumnStretch(1, 1);
+    layout_->addLayout(rows_);
     rarity_.box = AddDropDown("RarityFilter", TrNoop("List", "Seltenheit"));
     place_.box = AddDropDown("PlaceFilter", TrNoop("List", "Einsatzort"));
     effect_.box = AddDropDown("EffectFilter", TrNoop("List", "Wirkung"));
+    target_.box = AddDropDown("TargetFilter", TrNoop("List", "Gebäude"));
     sort_ = AddDropDown("SortOrder", TrNoop("List", "Sortierung"));
     sort_->clear();
     for (const SortChoice& s : kSortChoices) sort_->addItem(QtText(Tr("List", s.caption)), QString::fromLatin1(s.word));
-    layout_->addSpacing(kSectionGap - kGroupGap);
+    OfferEffectSort();
+    layout_->addSpacing(kSectionGap);
     switchesEnd_ = layout_->count();
 
     favouritesOnly_ = AddSwitch("FavouritesOnlyBtn", TrNoop("List", "Nur Favoriten"));
@@ -104,6 +117,15 @@ FilterColumn::FilterColumn(QWidget* parent) : QWidget(parent) {
     SetOwnText(changesOnly_, "toolTip", "List", kChangesOnlyHint);
     changesGap_ = layout_->itemAt(switchesEnd_ - 1)->spacerItem();
     OfferChanges(false);
+    resetFilters_ = new QPushButton(this);
+    SetOwnText(resetFilters_, "text", "List", TrNoop("List", "Filter zurücksetzen"));
+    resetFilters_->setObjectName("ResetFiltersBtn");
+    resetFilters_->setFixedHeight(kFieldHeight);
+    resetFilters_->setFocusPolicy(Qt::TabFocus);
+    resetFilters_->setStyleSheet(kToggleStyle);
+    layout_->addWidget(resetFilters_);
+    layout_->addSpacing(kGroupGap);
+    connect(resetFilters_, &QPushButton::clicked, this, &FilterColumn::ResetFilters);
     count_ = ColumnLabel("ItemCountLabel", nullptr, this);
     count_->setFixedHeight(kLineHeight);
     count_->setFont(LayoutFont("Segoe UI", 13, FontStyle::Italic));
@@ -114,15 +136,22 @@ FilterColumn::FilterColumn(QWidget* parent) : QWidget(parent) {
 void FilterColumn::Retranslate() {
     for (int i = 0; i < static_cast<int>(kSortChoices.size()) && i < sort_->count(); ++i)
         sort_->setItemText(i, QtText(Tr("List", kSortChoices[static_cast<std::size_t>(i)].caption)));
-    for (const Filter* f : {&rarity_, &place_, &effect_}) {
+    for (const Filter* f : Filters()) {
         f->box->setItemText(0, QtText(Tr("List", kAll)));
         ShowChoiceTip(f->box);
     }
 }
 
+std::array<FilterColumn::Filter*, 4> FilterColumn::Filters() { return {&rarity_, &place_, &effect_, &target_}; }
+std::array<const FilterColumn::Filter*, 4> FilterColumn::Filters() const {
+    return {&rarity_, &place_, &effect_, &target_};
+}
+
 QComboBox* FilterColumn::AddDropDown(const QString& name, const char* caption) {
-    layout_->addWidget(ColumnLabel(name + "Label", caption, this));
-    layout_->addSpacing(kCaptionGap);
+    const int row = rows_->rowCount();
+    QLabel* label = ColumnLabel(name + "Label", caption, this);
+    label->setFixedHeight(kFieldHeight);
+    rows_->addWidget(label, row, 0);
     auto* box = new DropDown(this);
     box->setObjectName(name);
     box->setFixedHeight(kFieldHeight);
@@ -130,16 +159,48 @@ QComboBox* FilterColumn::AddDropDown(const QString& name, const char* caption) {
     box->setMinimumContentsLength(4);
     box->setMaxVisibleItems(kVisibleEntries);
     box->addItem(QtText(Tr("List", kAll)), QString());
-    layout_->addWidget(box);
-    layout_->addSpacing(kGroupGap);
+    rows_->addWidget(box, row, 1);
     connect(box, &QComboBox::currentIndexChanged, this, [this, box] {
         // The player's own choice replaces a kept word that waited for the data.
-        for (Filter* f : {&rarity_, &place_, &effect_})
+        for (Filter* f : Filters())
             if (f->box == box) f->pending.clear();
+        if (box == effect_.box) OfferEffectSort();
         ShowChoiceTip(box);
         emit Changed();
     });
     return box;
+}
+
+// "nach Wirkung" stands in the order's list only while an effect is chosen; without one the
+// order falls back to the list's.
+void FilterColumn::OfferEffectSort() {
+    if (!sort_ || !effect_.box) return;
+    const bool offered = effect_.box->currentIndex() > 0 || !effect_.pending.empty();
+    if (auto* rows = qobject_cast<QListView*>(sort_->view())) rows->setRowHidden(kEffectSort, !offered);
+    if (!offered && sort_->currentIndex() == kEffectSort) {
+        const QSignalBlocker quiet(sort_);
+        sort_->setCurrentIndex(0);
+    }
+}
+
+// The search and every filter as a new start has them; the order and the view stay.
+void FilterColumn::ResetFilters() {
+    {
+        const QSignalBlocker quietSearch(search_);
+        search_->clear();
+        for (Filter* f : Filters()) {
+            const QSignalBlocker quiet(f->box);
+            f->box->setCurrentIndex(0);
+            f->pending.clear();
+            ShowChoiceTip(f->box);
+        }
+        for (QPushButton* button : {favouritesOnly_, changesOnly_}) {
+            const QSignalBlocker quiet(button);
+            button->setChecked(false);
+        }
+    }
+    OfferEffectSort();
+    emit Changed();
 }
 
 QPushButton* FilterColumn::AddSwitch(const QString& name, const char* caption) {
@@ -160,6 +221,8 @@ void FilterColumn::Offer(const browser::FilterChoices& choices) {
     Fill(rarity_, choices.rarity);
     Fill(place_, choices.place);
     Fill(effect_, choices.effect);
+    Fill(target_, choices.target);
+    OfferEffectSort();
 }
 
 // The entries anew; the word chosen before (or kept from the last run) is chosen again where
@@ -185,6 +248,7 @@ void FilterColumn::ShowResult(const browser::QueryResult& result) {
     Count(rarity_.box, result.choices.rarity);
     Count(place_.box, result.choices.place);
     Count(effect_.box, result.choices.effect);
+    Count(target_.box, result.choices.target);
     count_->setText(QtText(
         FillIn(Tr("List", "%1 von %2 Items"), {std::to_string(result.guids.size()), std::to_string(result.total)})));
 }
@@ -211,6 +275,7 @@ browser::QuerySettings FilterColumn::Settings() const {
     s.rarity = ChosenWord(rarity_.box);
     s.place = ChosenWord(place_.box);
     s.effect = ChosenWord(effect_.box);
+    s.target = ChosenWord(target_.box);
     s.sort = kSortChoices[static_cast<std::size_t>(std::max(0, sort_->currentIndex()))].order;
     s.favouritesOnly = favouritesOnly_->isChecked();
     s.changesOnly = changesOnly_->isChecked() && !changesOnly_->isHidden();
@@ -227,6 +292,7 @@ platform::FilterRecord FilterColumn::Record() const {
     r.rarity = kept(rarity_);
     r.place = kept(place_);
     r.effect = kept(effect_);
+    r.target = kept(target_);
     r.sort = sort_->currentData().toString().toStdString();
     r.favouritesOnly = favouritesOnly_->isChecked();
     r.changesOnly = changesOnly_->isChecked();
@@ -237,7 +303,7 @@ void FilterColumn::Restore(const platform::FilterRecord& record) {
     const QSignalBlocker quietSearch(search_);
     search_->setText(QString::fromStdString(record.search));
     for (auto [filter, word] : {std::pair{&rarity_, &record.rarity}, std::pair{&place_, &record.place},
-                                std::pair{&effect_, &record.effect}}) {
+                                std::pair{&effect_, &record.effect}, std::pair{&target_, &record.target}}) {
         const QSignalBlocker quiet(filter->box);
         const int index = filter->box->findData(QString::fromStdString(*word));
         filter->box->setCurrentIndex(std::max(index, 0));
@@ -245,6 +311,7 @@ void FilterColumn::Restore(const platform::FilterRecord& record) {
     }
     const QSignalBlocker quietSort(sort_);
     sort_->setCurrentIndex(std::max(sort_->findData(QString::fromStdString(record.sort)), 0));
+    OfferEffectSort();
     for (auto [button, on] :
          {std::pair{favouritesOnly_, record.favouritesOnly}, std::pair{changesOnly_, record.changesOnly}}) {
         const QSignalBlocker quiet(button);

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QWidget>
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 
 class QBoxLayout;
 class QComboBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -68,16 +70,22 @@ private:
     };
 
     QComboBox* AddDropDown(const QString& name, const char* caption);
+    std::array<Filter*, 4> Filters();
+    std::array<const Filter*, 4> Filters() const;
+    void OfferEffectSort();
+    void ResetFilters();
     void Fill(Filter& filter, const std::vector<browser::FilterChoice>& choices);
     static void Count(QComboBox* box, const std::vector<browser::FilterChoice>& choices);
     static std::string ChosenWord(const QComboBox* box);
 
     QBoxLayout* layout_;
+    QGridLayout* rows_ = nullptr;  // the drop-downs beside their captions
     QLineEdit* search_;
-    Filter rarity_, place_, effect_;
-    QComboBox* sort_;
+    Filter rarity_, place_, effect_, target_;
+    QComboBox* sort_ = nullptr;
     QPushButton* favouritesOnly_;
     QPushButton* changesOnly_;
+    QPushButton* resetFilters_;
     QSpacerItem* changesGap_;  // below the switch
     QLabel* count_;
     int switchesEnd_ = 0;  // where the next switch goes in the layout

@@ -133,6 +133,9 @@ bool TMainForm::BuildItemList() {
     settings.region = PressedRegion();
     const browser::QueryResult result = Query().Run(settings, favourites_.Guids(), loaded_.NewOrChangedGuids());
     tiles_->Show(result.guids, Narrowed(settings) ? QtText(Tr("List", "Keine Items gefunden")) : QString());
+    // Ordered by an effect, each tile says how much of it its item gives.
+    const bool byEffect = settings.sort == browser::SortOrder::Effect && !settings.effect.empty();
+    tiles_->SetValues(byEffect ? result.guids : std::vector<std::string>(), result.values);
     filters_->ShowResult(result);
     const std::string& selected = browser_.SelectedGuid();
     if (std::find(result.guids.begin(), result.guids.end(), selected) != result.guids.end()) return false;

@@ -276,6 +276,42 @@ void TileGrid::ShowMark(Tile& tile, TileMark mark, bool shown) {
     sign->setVisible(shown);
 }
 
+void TileGrid::SetValues(const std::vector<std::string>& guids, const std::vector<std::string>& values) {
+    std::unordered_map<std::string, const std::string*> valueOf;
+    for (std::size_t i = 0; i < guids.size() && i < values.size(); ++i) valueOf.emplace(guids[i], &values[i]);
+    static const std::string kNone;
+    for (Tile& tile : tiles_) {
+        const auto it = valueOf.find(tile.guid);
+        ShowValue(tile, it == valueOf.end() ? kNone : *it->second);
+    }
+}
+
+// The value in the look of the word marks, at the corner the marks leave free.
+void TileGrid::ShowValue(Tile& tile, const std::string& value) {
+    if (value.empty()) {
+        if (tile.value) tile.value->hide();
+        return;
+    }
+    if (!tile.value) {
+        tile.value = new QLabel(tile.label);
+        tile.value->setObjectName("ValueMark");
+        tile.value->setAttribute(Qt::WA_TransparentForMouseEvents);
+        tile.value->setFont(LayoutFont("Segoe UI Semibold", 11));
+        tile.value->setAlignment(Qt::AlignCenter);
+        tile.value->setStyleSheet(
+            QString(kWordMarkStyle).arg(CssRgb(kCream), CssRgb(kColumnText)).arg(kWordMarkPadding));
+    }
+    const QString text = QtText(value);
+    if (tile.value->text() != text) {
+        tile.value->setText(text);
+        const QFontMetrics metrics(tile.value->font());
+        const QSize size(std::min(kPictureSize, metrics.horizontalAdvance(text) + 2 * kWordMarkPadding + 2),
+                         metrics.height() + 2);
+        tile.value->setGeometry(QRect(CornerOf(Qt::BottomRightCorner, size), size));
+    }
+    tile.value->show();
+}
+
 std::vector<QLabel*> TileGrid::ShownTiles() const {
     std::vector<QLabel*> shown;
     for (const std::size_t i : shown_) shown.push_back(tiles_[i].label);

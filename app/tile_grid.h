@@ -66,6 +66,10 @@ public:
     std::size_t Columns() const { return columns_; }
     // Shows `mark` on the tiles of these GUIDs and on no other.
     void SetMark(TileMark mark, const std::set<std::string>& guids);
+    // Shows each GUID's value (the effect the list is ordered by, as the panel shows it) in a
+    // small label at the bottom right of its tile, and no value on any other tile. An empty
+    // value shows nothing.
+    void SetValues(const std::vector<std::string>& guids, const std::vector<std::string>& values);
 
     // The name of the control at a screen position, the box's own name for its background.
     QString ControlNameAt(const QPoint& globalPos) const;
@@ -91,6 +95,7 @@ private:
         std::string guid;
         QLabel* label = nullptr;
         std::array<QLabel*, kTileMarkCount> marks{};  // made when first shown
+        QLabel* value = nullptr;                       // likewise
     };
 
     bool HandleMouse(QObject* watched, QEvent* event);
@@ -101,6 +106,7 @@ private:
     void FitContent();
     void ShowBand();
     void ShowMark(Tile& tile, TileMark mark, bool shown);
+    static void ShowValue(Tile& tile, const std::string& value);
 
     QScrollArea* box_;
     QWidget* content_ = nullptr;

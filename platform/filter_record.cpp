@@ -12,10 +12,11 @@ struct TextValue {
     const char* key;
     std::string FilterRecord::*member;
 };
-constexpr std::array<TextValue, 5> kTextValues{{{"Search", &FilterRecord::search},
+constexpr std::array<TextValue, 6> kTextValues{{{"Search", &FilterRecord::search},
                                                 {"Rarity", &FilterRecord::rarity},
                                                 {"Place", &FilterRecord::place},
                                                 {"Effect", &FilterRecord::effect},
+                                                {"Target", &FilterRecord::target},
                                                 {"Sort", &FilterRecord::sort}}};
 
 struct SwitchValue {

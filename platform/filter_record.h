@@ -10,11 +10,12 @@ namespace orv::platform {
 inline constexpr const char* kFilterGroup = "ItemFilter";
 
 struct FilterRecord {
-    std::string search;
-    std::string rarity;  // "" for every rarity, likewise place and effect
-    std::string place;
-    std::string effect;
-    std::string sort;  // "list", "name", "rarity", "price"; "" for the list's order
+    std::string search{};
+    std::string rarity{};  // "" for every rarity, likewise place, effect and target
+    std::string place{};
+    std::string effect{};
+    std::string target{};
+    std::string sort{};  // "list", "name", "rarity", "price", "effect"; "" for the list's order
     bool favouritesOnly = false;
     bool changesOnly = false;
 

@@ -490,6 +490,18 @@
         <source>%1 %2 UTC</source>
         <translation>%1 %2 UTC</translation>
     </message>
+    <message>
+        <source>nach Wirkung</source>
+        <translation>by effect</translation>
+    </message>
+    <message>
+        <source>Gebäude</source>
+        <translation>Building</translation>
+    </message>
+    <message>
+        <source>Filter zurücksetzen</source>
+        <translation>Reset filters</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

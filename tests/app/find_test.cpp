@@ -1,6 +1,7 @@
 // Finding items in the window: the search column narrows and orders the list, its choices
 // are kept between runs, and the panel's star marks favourites.
 #include <QApplication>
+#include <QListView>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
@@ -119,7 +120,8 @@ TEST_F(FindTest, DropDownsOfferTheDataWordsWithTheirCounts) {
               QStringList({"alle", QStringLiteral("Gewöhnlich (1)"), QStringLiteral("Ungewöhnlich (1)"), "Selten (3)",
                            "Episch (2)", QStringLiteral("Legendär (1)")}));
     EXPECT_EQ(entries("PlaceFilter"), QStringList({"alle", "Bergungsschiff (6)", "Hafenmeisterei (2)"}));
-    EXPECT_EQ(entries("SortOrder"), QStringList({"Listenreihenfolge", "Name", "Seltenheit", "Verkaufspreis"}));
+    EXPECT_EQ(entries("SortOrder"),
+              QStringList({"Listenreihenfolge", "Name", "Seltenheit", "Verkaufspreis", "nach Wirkung"}));
     for (const char* caption : {"RarityFilterLabel", "PlaceFilterLabel", "EffectFilterLabel"})
         EXPECT_FALSE(Caption(*form_, caption).isEmpty()) << caption;
     EXPECT_EQ(Caption(*form_, "RarityFilterLabel"), "Seltenheit");
@@ -145,6 +147,68 @@ TEST_F(FindTest, DropDownsOfferTheDataWordsWithTheirCounts) {
     Choose("SortOrder", "rarity");
     EXPECT_EQ(Shown().first(), "Item112555");  // the one without a rarity: Gewöhnlich
     EXPECT_EQ(Shown().last(), "Item112554");
+}
+
+// With an effect chosen the order "nach Wirkung" is offered: the largest first, each tile with its
+// value; without an effect the list's order comes back and the values go.
+TEST_F(FindTest, AnEffectOrdersTheListByItsSizeAndTheTilesShowIt) {
+    Open(true);
+    const auto offered = [this] {
+        return !qobject_cast<QListView*>(Box("SortOrder")->view())->isRowHidden(Box("SortOrder")->findData("effect"));
+    };
+    const auto values = [this] {
+        QStringList shown;
+        for (const QLabel* tile : form_->Tiles().ShownTiles()) {
+            const auto* value = tile->findChild<QLabel*>("ValueMark");
+            shown << (value && value->isVisibleTo(tile) ? value->text() : QString());
+        }
+        return shown;
+    };
+    EXPECT_FALSE(offered());
+    Choose("EffectFilter", QStringLiteral("Produktivität"));
+    EXPECT_TRUE(offered());
+    Choose("SortOrder", "effect");
+    const browser::QueryResult expected = form_->Query().Run(
+        {.effect = "Produktivität", .region = browser::kModerate, .sort = browser::SortOrder::Effect});
+    ASSERT_GE(expected.guids.size(), 3u);
+    QStringList names, shownValues;
+    for (std::size_t i = 0; i < expected.guids.size(); ++i) {
+        names << QString::fromStdString("Item" + expected.guids[i]);
+        shownValues << QString::fromStdString(expected.values[i]);
+    }
+    EXPECT_EQ(Shown(), names);
+    EXPECT_EQ(values(), shownValues);
+    EXPECT_EQ(shownValues.front(), "+75%");  // the strongest first
+
+    Choose("EffectFilter", "");
+    EXPECT_FALSE(offered());
+    EXPECT_EQ(Chosen("SortOrder"), "list");
+    EXPECT_EQ(values(), QStringList(Shown().size(), QString()));
+}
+
+// "Filter zurücksetzen" clears the search, every filter and switch; the order stays, and the
+// next start keeps the cleared choices.
+TEST_F(FindTest, ResettingTheFiltersShowsTheWholeListAgain) {
+    Open(true);
+    const QStringList all = Shown();
+    QTest::keyClicks(Search(), "glocke");
+    Choose("RarityFilter", QStringLiteral("Legendär"));
+    Choose("TargetFilter", "Gasmine");
+    EXPECT_TRUE(Shown().isEmpty());
+    Choose("TargetFilter", "");
+    Choose("SortOrder", "name");
+    Button("FavouritesOnlyBtn")->click();
+    Button("ResetFiltersBtn")->click();
+    EXPECT_EQ(Search()->text(), "");
+    for (const char* box : {"RarityFilter", "PlaceFilter", "EffectFilter", "TargetFilter"})
+        EXPECT_EQ(Chosen(box), "") << box;
+    EXPECT_FALSE(Button("FavouritesOnlyBtn")->isChecked());
+    EXPECT_EQ(Chosen("SortOrder"), "name");
+    EXPECT_EQ(Shown().size(), all.size());
+
+    Restart();
+    const platform::FilterRecord kept = platform::ReadFilterRecord(Record());
+    EXPECT_EQ(kept, (platform::FilterRecord{.sort = "name"}));
 }
 
 TEST_F(FindTest, FiltersStayAcrossARegionSwitchAndARestart) {
@@ -214,7 +278,7 @@ TEST_F(FindTest, ALongListShowsTheTilesNearItsVisiblePart) {
 // the player chooses another.
 TEST_F(FindTest, AKeptWordTheDataDoesNotOfferFiltersNothing) {
     Open();
-    platform::WriteFilterRecord(Record(), {"", "Mythisch", "", "", "name", false});
+    platform::WriteFilterRecord(Record(), {.rarity = "Mythisch", .sort = "name"});
     Restart();
     EXPECT_EQ(Chosen("RarityFilter"), "");
     EXPECT_EQ(Chosen("SortOrder"), "name");

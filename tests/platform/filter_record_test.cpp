@@ -22,7 +22,8 @@ TEST(FilterRecordTest, RoundTripBesideTheRecordTheWindowPlaceAndTheFavourites) {
               "\n[Window]\nLeft=10\n\n[Favourites]\nGUIDs=112548\n");
     // Texts a player can type: umlauts, blanks at the ends, a backslash, a line break pasted in.
     const FilterRecord record{
-        " Glück \\ hafen\nmeister ", "Legendär", "Hafenmeisterei", "Merkmal : ehemaliger Pirat", "price", true, true};
+        " Glück \\ hafen\nmeister ", "Legendär", "Hafenmeisterei", "Merkmal : ehemaliger Pirat", "Sägewerk", "effect",
+        true, true};
     WriteFilterRecord(file, record);
     EXPECT_EQ(ReadFilterRecord(file), record);
     EXPECT_EQ(IniFile::Load(file).Value(kProgramKey, kGameLocation), "/games/anno/");
