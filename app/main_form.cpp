@@ -103,9 +103,10 @@ void TMainForm::CreateClient() {
 // Tab follows the layout: the region buttons, the search column, the list, the panel, the buttons.
 void TMainForm::SetTabOrder() {
     constexpr const char* kOrder[] = {
-        "LocationOldWorldBtn", "LocationArcticBtn",  "SearchEdit",        "RarityFilter",   "PlaceFilter",
-        "EffectFilter",        "SortOrder",          "FavouritesOnlyBtn", "ChangesOnlyBtn", "ChangesLine",
-        "ItemScrollBox",       "ItemPanelScrollBox", "ResetBtn",          "LanguageChoice", "CloseBtn"};
+        "LocationOldWorldBtn", "LocationArcticBtn", "SearchEdit",         "RarityFilter",    "PlaceFilter",
+        "EffectFilter",        "TargetFilter",      "SortOrder",          "FavouritesOnlyBtn", "ChangesOnlyBtn",
+        "ResetFiltersBtn",     "ChangesLine",       "ItemScrollBox",      "ItemPanelScrollBox", "ResetBtn",
+        "LanguageChoice",      "CloseBtn"};
     QWidget* before = nullptr;
     for (const char* name : kOrder) {
         QWidget* w = Control(QLatin1String(name));

@@ -104,9 +104,10 @@ TEST_F(WindowGrowthTest, TabWalksTheControlsInOrderWithAVisibleRing) {
     form->Control("ItemScrollBox")->setFocus(Qt::TabFocusReason);
     const FocusRing* ring = form->findChild<FocusRing*>("FocusRing");
     ASSERT_NE(ring, nullptr);
-    const QStringList expected{"ItemPanelScrollBox", "ResetBtn",          "LanguageChoice", "CloseBtn",
-                               "LocationOldWorldBtn", "SearchEdit",       "RarityFilter",   "PlaceFilter",
-                               "EffectFilter",       "SortOrder",         "FavouritesOnlyBtn", "ItemScrollBox"};
+    const QStringList expected{"ItemPanelScrollBox", "ResetBtn",     "LanguageChoice", "CloseBtn",
+                               "LocationOldWorldBtn", "SearchEdit",  "RarityFilter",   "PlaceFilter",
+                               "EffectFilter",       "TargetFilter", "SortOrder",      "FavouritesOnlyBtn",
+                               "ResetFiltersBtn",    "ItemScrollBox"};
     QStringList walked;
     for (int i = 0; i < expected.size(); ++i) {
         ASSERT_NE(QApplication::focusWidget(), nullptr);
