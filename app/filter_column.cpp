@@ -117,6 +117,7 @@ FilterColumn::FilterColumn(QWidget* parent) : QWidget(parent) {
     SetOwnText(changesOnly_, "toolTip", "List", kChangesOnlyHint);
     changesGap_ = layout_->itemAt(switchesEnd_ - 1)->spacerItem();
     OfferChanges(false);
+    showNames_ = AddSwitch("ShowNamesBtn", TrNoop("List", "Namen anzeigen"));
     resetFilters_ = new QPushButton(this);
     SetOwnText(resetFilters_, "text", "List", TrNoop("List", "Filter zurücksetzen"));
     resetFilters_->setObjectName("ResetFiltersBtn");
@@ -182,6 +183,8 @@ void FilterColumn::OfferEffectSort() {
         sort_->setCurrentIndex(0);
     }
 }
+
+bool FilterColumn::NamesShown() const { return showNames_->isChecked(); }
 
 // The search and every filter as a new start has them; the order and the view stay.
 void FilterColumn::ResetFilters() {
@@ -296,6 +299,7 @@ platform::FilterRecord FilterColumn::Record() const {
     r.sort = sort_->currentData().toString().toStdString();
     r.favouritesOnly = favouritesOnly_->isChecked();
     r.changesOnly = changesOnly_->isChecked();
+    r.showNames = showNames_->isChecked();
     return r;
 }
 
@@ -312,8 +316,8 @@ void FilterColumn::Restore(const platform::FilterRecord& record) {
     const QSignalBlocker quietSort(sort_);
     sort_->setCurrentIndex(std::max(sort_->findData(QString::fromStdString(record.sort)), 0));
     OfferEffectSort();
-    for (auto [button, on] :
-         {std::pair{favouritesOnly_, record.favouritesOnly}, std::pair{changesOnly_, record.changesOnly}}) {
+    for (auto [button, on] : {std::pair{favouritesOnly_, record.favouritesOnly},
+                              std::pair{changesOnly_, record.changesOnly}, std::pair{showNames_, record.showNames}}) {
         const QSignalBlocker quiet(button);
         button->setChecked(on);
     }

@@ -46,6 +46,8 @@ public:
 
     // The player's choices, the region aside.
     browser::QuerySettings Settings() const;
+    // Whether the tiles show their names ("Namen anzeigen"): a choice of the view, no filter.
+    bool NamesShown() const;
     platform::FilterRecord Record() const;
     // The choices as last kept; a word waits in its drop-down until the data offers it.
     void Restore(const platform::FilterRecord& record);
@@ -86,6 +88,7 @@ private:
     QPushButton* favouritesOnly_;
     QPushButton* changesOnly_;
     QPushButton* resetFilters_;
+    QPushButton* showNames_;
     QSpacerItem* changesGap_;  // below the switch
     QLabel* count_;
     int switchesEnd_ = 0;  // where the next switch goes in the layout

@@ -132,6 +132,7 @@ bool TMainForm::BuildItemList() {
     browser::QuerySettings settings = filters_->Settings();
     settings.region = PressedRegion();
     const browser::QueryResult result = Query().Run(settings, favourites_.Guids(), loaded_.NewOrChangedGuids());
+    tiles_->ShowNames(filters_->NamesShown());
     tiles_->Show(result.guids, Narrowed(settings) ? QtText(Tr("List", "Keine Items gefunden")) : QString());
     // Ordered by an effect, each tile says how much of it its item gives.
     const bool byEffect = settings.sort == browser::SortOrder::Effect && !settings.effect.empty();

@@ -105,7 +105,7 @@ void TMainForm::SetTabOrder() {
     constexpr const char* kOrder[] = {
         "LocationOldWorldBtn", "LocationArcticBtn", "SearchEdit",         "RarityFilter",    "PlaceFilter",
         "EffectFilter",        "TargetFilter",      "SortOrder",          "FavouritesOnlyBtn", "ChangesOnlyBtn",
-        "ResetFiltersBtn",     "ChangesLine",       "ItemScrollBox",      "ItemPanelScrollBox", "ResetBtn",
+        "ShowNamesBtn",        "ResetFiltersBtn",     "ChangesLine",       "ItemScrollBox",      "ItemPanelScrollBox", "ResetBtn",
         "LanguageChoice",      "CloseBtn"};
     QWidget* before = nullptr;
     for (const char* name : kOrder) {

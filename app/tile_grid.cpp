@@ -8,10 +8,13 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTextLayout>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/image_collection.h"
 #include "app/layout_pictures.h"
@@ -66,6 +69,55 @@ QSize ShowWord(QLabel* sign, const MarkLook& look) {
     const QFontMetrics metrics(sign->font());
     return {metrics.horizontalAdvance(sign->text()) + 2 * kWordMarkPadding + 2, metrics.height() + 2};
 }
+
+// An item's name under its tile's icon, centred, wrapped between words and, for a word longer
+// than the tile is wide, within it: a plain label would cut such a word off.
+class TileName final : public QWidget {
+public:
+    TileName(const QString& text, QWidget* parent) : QWidget(parent), text_(text) {
+        setObjectName("TileName");
+        setAttribute(Qt::WA_TransparentForMouseEvents);  // a click on it is a click on its tile
+        setFont(LayoutFont("Segoe UI", 11));
+    }
+
+    // The height the name needs at `width`.
+    int HeightFor(int width) const {
+        QTextLayout layout;
+        return static_cast<int>(std::ceil(Lay(layout, width)));
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setPen(kColumnText);
+        QTextLayout layout;
+        Lay(layout, width());
+        layout.draw(&painter, QPointF(0, 0));
+    }
+
+private:
+    qreal Lay(QTextLayout& layout, int width) const {
+        QTextOption option(Qt::AlignHCenter);
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setText(text_);
+        layout.setFont(font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            line.setPosition(QPointF(0, height));
+            height += line.height();
+        }
+        layout.endLayout();
+        return height;
+    }
+
+    QString text_;
+};
+
+// Between a tile's icon and its name.
+constexpr int kNameGap = 2;
 
 // Room the message of an empty list takes at the list's top.
 constexpr QRect kEmptyTextPlace{0, 24, 438, 24};
@@ -125,7 +177,7 @@ void TileGrid::Build(const std::vector<browser::ItemTile>& tiles, const ImageCol
         SetPicture(tile, pictures.value(icon), false);
         tile->installEventFilter(this);
         tile->hide();
-        tiles_.push_back({t.guid, tile, {}});
+        tiles_.push_back({t.guid, tile, {}, nullptr, QString::fromStdString(t.tooltip), nullptr, t.height});
     }
     for (const MarkLook& look : kMarkLooks)
         if (!look.word)
@@ -169,10 +221,11 @@ void TileGrid::Show(const std::vector<std::string>& guids, const QString& emptyT
     std::erase_if(onScreen_, [&](std::size_t i) { return !wanted[i]; });
     shown_ = std::move(next);
     // Every tile takes its place in the list; only those near the visible part show.
+    PlaceNames();
     for (std::size_t n = 0; n < shown_.size(); ++n) {
         QLabel* tile = tiles_[shown_[n]].label;
-        const browser::TilePlace place = browser::PlaceOfTile(n, columns_);
-        if (tile->pos() != QPoint(place.left, place.top)) tile->move(place.left, place.top);
+        const QPoint place = PlaceOf(n);
+        if (tile->pos() != place) tile->move(place);
     }
     empty_->setText(emptyText);
     empty_->setVisible(shown_.empty() && !emptyText.isEmpty());
@@ -195,7 +248,7 @@ void TileGrid::ShowBand() {
     std::vector<std::size_t> band;
     std::vector<char> inBand(tiles_.size(), 0);
     for (std::size_t n = 0; n < shown_.size(); ++n) {
-        const int tileTop = browser::PlaceOfTile(n, columns_).top;
+        const int tileTop = PlaceOf(n).y();
         if (tileTop >= bottom) break;
         if (tileTop + tiles_[shown_[n]].label->height() <= top) continue;
         band.push_back(shown_[n]);
@@ -227,6 +280,51 @@ void TileGrid::SetColumns(std::size_t columns) {
     columns = std::max<std::size_t>(columns, 1);
     if (columns == columns_) return;
     columns_ = columns;
+    Replace();
+}
+
+void TileGrid::ShowNames(bool shown) {
+    if (shown == names_) return;
+    names_ = shown;
+    Replace();
+}
+
+QPoint TileGrid::PlaceOf(std::size_t n) const {
+    const browser::TilePlace place = browser::PlaceOfTile(n, columns_);
+    const std::size_t row = n / columns_;
+    return {place.left, names_ && row < rowTops_.size() ? rowTops_[row] : place.top};
+}
+
+// Each shown tile as tall as its icon and the longest name of its row; the rows' tops follow.
+void TileGrid::PlaceNames() {
+    rowTops_.clear();
+    const int rowStep = browser::PlaceOfTile(columns_, columns_).top;  // the tile rule's rows
+    int top = 0;
+    for (std::size_t first = 0; first < shown_.size(); first += columns_) {
+        const std::size_t end = std::min(shown_.size(), first + columns_);
+        int nameHeight = 0;
+        for (std::size_t n = first; n < end; ++n) {
+            Tile& tile = tiles_[shown_[n]];
+            if (names_ && !tile.nameLabel) tile.nameLabel = new TileName(tile.name, tile.label);
+            if (tile.nameLabel) tile.nameLabel->setVisible(names_);
+            if (names_)
+                nameHeight = std::max(nameHeight, static_cast<TileName*>(tile.nameLabel)->HeightFor(tile.label->width()));
+        }
+        for (std::size_t n = first; n < end; ++n) {
+            Tile& tile = tiles_[shown_[n]];
+            const int height = names_ ? kPictureSize + kNameGap + nameHeight : tile.height;
+            if (tile.nameLabel && names_)
+                tile.nameLabel->setGeometry(0, kPictureSize + kNameGap, tile.label->width(), nameHeight);
+            if (tile.label->height() != height) tile.label->resize(tile.label->width(), height);
+        }
+        rowTops_.push_back(top);
+        // The rule's space between a row's icons and the next row stays below the names.
+        top += rowStep + (names_ ? kNameGap + nameHeight : 0);
+    }
+}
+
+// The shown list placed anew (another column count, names shown or not), scrolled as it was.
+void TileGrid::Replace() {
     if (!empty_) return;  // nothing built yet: the first list takes its places from the new count
     std::vector<std::string> guids;
     for (const std::size_t i : shown_) guids.push_back(tiles_[i].guid);

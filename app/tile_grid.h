@@ -66,6 +66,11 @@ public:
     std::size_t Columns() const { return columns_; }
     // Shows `mark` on the tiles of these GUIDs and on no other.
     void SetMark(TileMark mark, const std::set<std::string>& guids);
+    // Shows each tile's name under its icon, or no names. The rows keep their columns and grow
+    // as tall as their longest name needs: a name wraps between words, a word too long for the
+    // tile within itself, and nothing of it is cut.
+    void ShowNames(bool shown);
+    bool NamesShown() const { return names_; }
     // Shows each GUID's value (the effect the list is ordered by, as the panel shows it) in a
     // small label at the bottom right of its tile, and no value on any other tile. An empty
     // value shows nothing.
@@ -96,6 +101,9 @@ private:
         QLabel* label = nullptr;
         std::array<QLabel*, kTileMarkCount> marks{};  // made when first shown
         QLabel* value = nullptr;                       // likewise
+        QString name;                                  // the item's name, as the tooltip has it
+        QWidget* nameLabel = nullptr;                  // made when names are first shown
+        int height = 0;                                // as built, without a name
     };
 
     bool HandleMouse(QObject* watched, QEvent* event);
@@ -107,6 +115,10 @@ private:
     void ShowBand();
     void ShowMark(Tile& tile, TileMark mark, bool shown);
     static void ShowValue(Tile& tile, const std::string& value);
+    // Where the n-th shown tile stands: the tile rule, with the rows grown for names.
+    QPoint PlaceOf(std::size_t n) const;
+    void PlaceNames();
+    void Replace();
 
     QScrollArea* box_;
     QWidget* content_ = nullptr;
@@ -118,6 +130,8 @@ private:
     std::vector<std::size_t> onScreen_;  // the tiles of shown_ that stand shown now
     bool placing_ = false;               // the list is being laid out: no band yet
     std::size_t columns_ = browser::kTileColumns;
+    bool names_ = false;
+    std::vector<int> rowTops_;  // with names shown: each row's top
     std::array<QPixmap, kTileMarkCount> markPictures_;
     QString selected_;  // the GUID the frame is meant to stand on
     int current_ = -1;  // its place among the shown tiles

@@ -23,8 +23,9 @@ struct SwitchValue {
     const char* key;
     bool FilterRecord::*member;
 };
-constexpr std::array<SwitchValue, 2> kSwitchValues{
-    {{"FavouritesOnly", &FilterRecord::favouritesOnly}, {"ChangesOnly", &FilterRecord::changesOnly}}};
+constexpr std::array<SwitchValue, 3> kSwitchValues{{{"FavouritesOnly", &FilterRecord::favouritesOnly},
+                                                    {"ChangesOnly", &FilterRecord::changesOnly},
+                                                    {"ShowNames", &FilterRecord::showNames}}};
 
 }  // namespace
 

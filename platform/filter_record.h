@@ -18,6 +18,7 @@ struct FilterRecord {
     std::string sort{};  // "list", "name", "rarity", "price", "effect"; "" for the list's order
     bool favouritesOnly = false;
     bool changesOnly = false;
+    bool showNames = false;  // the tiles' names under their icons
 
     bool operator==(const FilterRecord&) const = default;
 };

@@ -502,6 +502,10 @@
         <source>Filter zurücksetzen</source>
         <translation>Reset filters</translation>
     </message>
+    <message>
+        <source>Namen anzeigen</source>
+        <translation>Show names</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>

@@ -5,6 +5,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "app/filter_column.h"
@@ -209,6 +210,58 @@ TEST_F(FindTest, ResettingTheFiltersShowsTheWholeListAgain) {
     Restart();
     const platform::FilterRecord kept = platform::ReadFilterRecord(Record());
     EXPECT_EQ(kept, (platform::FilterRecord{.sort = "name"}));
+}
+
+// "Namen anzeigen" puts each name under its icon: the columns stay, each row grows as tall as its
+// longest name needs, no name is cut, and the choice survives a restart.
+TEST_F(FindTest, NamesUnderTheTilesAreNeverCut) {
+    Open(true);
+    std::vector<QPoint> before;
+    for (const QLabel* tile : form_->Tiles().ShownTiles()) before.push_back(tile->pos());
+    Button("ShowNamesBtn")->click();
+    const std::vector<QLabel*> tiles = form_->Tiles().ShownTiles();
+    ASSERT_EQ(tiles.size(), before.size());
+    const std::size_t columns = form_->Tiles().Columns();
+    for (std::size_t n = 0; n < tiles.size(); ++n) {
+        SCOPED_TRACE(tiles[n]->objectName().toStdString());
+        EXPECT_EQ(tiles[n]->x(), before[n].x());  // the columns stay
+        if (n % columns != 0) {
+            EXPECT_EQ(tiles[n]->y(), tiles[n - 1]->y());
+        }
+        if (n >= columns) {
+            EXPECT_GT(tiles[n]->y(), tiles[n - columns]->geometry().bottom());
+        }
+        const QWidget* name = tiles[n]->findChild<QWidget*>("TileName");
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(name->isVisibleTo(tiles[n]));
+        EXPECT_TRUE(tiles[n]->rect().contains(name->geometry()));
+        EXPECT_GE(name->y(), 64);  // below the icon
+        // Every line of the name fits the tile's width; the name's height holds them all.
+        QTextLayout layout(tiles[n]->toolTip(), name->font());
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        qreal height = 0;
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(name->width());
+            EXPECT_LE(line.naturalTextWidth(), name->width());
+            height += line.height();
+        }
+        layout.endLayout();
+        EXPECT_LE(height, name->height() + 0.01);
+    }
+    EXPECT_GT(tiles.back()->y(), before.back().y());  // the rows grew
+
+    Restart();
+    EXPECT_TRUE(Button("ShowNamesBtn")->isChecked());
+    EXPECT_NE(form_->Tiles().ShownTiles().front()->findChild<QWidget*>("TileName"), nullptr);
+    Button("ResetFiltersBtn")->click();  // a choice of the view, not a filter
+    EXPECT_TRUE(Button("ShowNamesBtn")->isChecked());
+    Button("ShowNamesBtn")->click();
+    EXPECT_FALSE(form_->Tiles().ShownTiles().front()->findChild<QWidget*>("TileName")->isVisibleTo(
+        form_->Tiles().ShownTiles().front()));
+    ExpectTileRule();
 }
 
 TEST_F(FindTest, FiltersStayAcrossARegionSwitchAndARestart) {

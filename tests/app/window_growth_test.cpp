@@ -107,7 +107,7 @@ TEST_F(WindowGrowthTest, TabWalksTheControlsInOrderWithAVisibleRing) {
     const QStringList expected{"ItemPanelScrollBox", "ResetBtn",     "LanguageChoice", "CloseBtn",
                                "LocationOldWorldBtn", "SearchEdit",  "RarityFilter",   "PlaceFilter",
                                "EffectFilter",       "TargetFilter", "SortOrder",      "FavouritesOnlyBtn",
-                               "ResetFiltersBtn",    "ItemScrollBox"};
+                               "ShowNamesBtn",       "ResetFiltersBtn", "ItemScrollBox"};
     QStringList walked;
     for (int i = 0; i < expected.size(); ++i) {
         ASSERT_NE(QApplication::focusWidget(), nullptr);

@@ -23,7 +23,7 @@ TEST(FilterRecordTest, RoundTripBesideTheRecordTheWindowPlaceAndTheFavourites) {
     // Texts a player can type: umlauts, blanks at the ends, a backslash, a line break pasted in.
     const FilterRecord record{
         " Glück \\ hafen\nmeister ", "Legendär", "Hafenmeisterei", "Merkmal : ehemaliger Pirat", "Sägewerk", "effect",
-        true, true};
+        true, true, true};
     WriteFilterRecord(file, record);
     EXPECT_EQ(ReadFilterRecord(file), record);
     EXPECT_EQ(IniFile::Load(file).Value(kProgramKey, kGameLocation), "/games/anno/");
