@@ -33,7 +33,7 @@ TEST(FilterRecordTest, RoundTripBesideTheRecordTheWindowPlaceAndTheFavourites) {
     WriteFilterRecord(file, {});
     EXPECT_EQ(ReadFilterRecord(file), FilterRecord{});
     EXPECT_NE(ReadText(file).find(
-                  "[ItemFilter]\nSearch=\nRarity=\nPlace=\nEffect=\nSort=\nFavouritesOnly=0\nChangesOnly=0\n"),
+                  "[ItemFilter]\nSearch=\nRarity=\nPlace=\nEffect=\nTarget=\nSort=\nFavouritesOnly=0\nChangesOnly=0\nShowNames=0\n"),
               std::string::npos)
         << ReadText(file);
 }
