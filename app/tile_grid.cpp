@@ -308,7 +308,8 @@ void TileGrid::PlaceNames() {
             if (names_ && !tile.nameLabel) tile.nameLabel = new TileName(tile.name, tile.label);
             if (tile.nameLabel) tile.nameLabel->setVisible(names_);
             if (names_)
-                nameHeight = std::max(nameHeight, static_cast<TileName*>(tile.nameLabel)->HeightFor(tile.label->width()));
+                nameHeight =
+                    std::max(nameHeight, static_cast<TileName*>(tile.nameLabel)->HeightFor(tile.label->width()));
         }
         for (std::size_t n = first; n < end; ++n) {
             Tile& tile = tiles_[shown_[n]];

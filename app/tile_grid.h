@@ -100,10 +100,10 @@ private:
         std::string guid;
         QLabel* label = nullptr;
         std::array<QLabel*, kTileMarkCount> marks{};  // made when first shown
-        QLabel* value = nullptr;                       // likewise
-        QString name;                                  // the item's name, as the tooltip has it
-        QWidget* nameLabel = nullptr;                  // made when names are first shown
-        int height = 0;                                // as built, without a name
+        QLabel* value = nullptr;                      // likewise
+        QString name;                                 // the item's name, as the tooltip has it
+        QWidget* nameLabel = nullptr;                 // made when names are first shown
+        int height = 0;                               // as built, without a name
     };
 
     bool HandleMouse(QObject* watched, QEvent* event);

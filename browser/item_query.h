@@ -108,7 +108,8 @@ private:
     std::array<std::size_t, 2> regionSizes_{};
     std::size_t uniqueSize_ = 0;
     std::vector<std::string> rarities_, places_, effects_, targets_;
-    std::unordered_map<std::string, std::string> shownRarities_, shownPlaces_, shownEffects_, shownTargets_;  // key → shown
+    // Each filter's words as shown, by key.
+    std::unordered_map<std::string, std::string> shownRarities_, shownPlaces_, shownEffects_, shownTargets_;
     std::array<std::vector<std::uint32_t>, 4> orders_;  // entry indices per SortOrder but Effect
 };
 

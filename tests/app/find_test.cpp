@@ -259,8 +259,8 @@ TEST_F(FindTest, NamesUnderTheTilesAreNeverCut) {
     Button("ResetFiltersBtn")->click();  // a choice of the view, not a filter
     EXPECT_TRUE(Button("ShowNamesBtn")->isChecked());
     Button("ShowNamesBtn")->click();
-    EXPECT_FALSE(form_->Tiles().ShownTiles().front()->findChild<QWidget*>("TileName")->isVisibleTo(
-        form_->Tiles().ShownTiles().front()));
+    const QLabel* first = form_->Tiles().ShownTiles().front();
+    EXPECT_FALSE(first->findChild<QWidget*>("TileName")->isVisibleTo(first));
     ExpectTileRule();
 }
 

@@ -163,8 +163,8 @@ TEST(ItemQuery, OrderedByTheChosenEffect) {
     };
     const Case cases[] = {
         {"Produktivität", {"2", "1", "7", "4", "3"}, {"+35%", "+10%", "+10%", "-5%", ""}},  // percent; a tie by name
-        {"Unterhaltskosten", {"4", "5"}, {"-25%", "+10%"}},  // a decrease is the gain
-        {"Zufriedenheit", {}, {}},                             // nobody has it
+        {"Unterhaltskosten", {"4", "5"}, {"-25%", "+10%"}},                                 // a decrease is the gain
+        {"Zufriedenheit", {}, {}},                                                          // nobody has it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.effect);

@@ -57,13 +57,13 @@ TEST_F(ItemTargetsTest, TargetsByNameThroughTheirPools) {
         std::vector<std::string> names;
     };
     const Case cases[] = {
-        {{"103"}, {"Rathaus"}},                                                    // a building
-        {{"502"}, {"Holzfäller"}},                                                 // a pool without a name
-        {{"501"}, {"Papier", "Papiermühle", "Sägewerk", "Holzverarbeitung"}},      // a pool holding itself
-        {{"500"}, {"Holzverarbeitung", "Sägewerk", "Papier", "Papiermühle"}},      // a pool in a pool
+        {{"103"}, {"Rathaus"}},                                                // a building
+        {{"502"}, {"Holzfäller"}},                                             // a pool without a name
+        {{"501"}, {"Papier", "Papiermühle", "Sägewerk", "Holzverarbeitung"}},  // a pool holding itself
+        {{"500"}, {"Holzverarbeitung", "Sägewerk", "Papier", "Papiermühle"}},  // a pool in a pool
         {{"103", "100", "500"}, {"Rathaus", "Sägewerk", "Holzverarbeitung", "Papier", "Papiermühle"}},
-        {{"999"}, {}},                                                             // an unknown GUID
-        {{"503"}, {}},                                                             // a pool of unknowns
+        {{"999"}, {}},  // an unknown GUID
+        {{"503"}, {}},  // a pool of unknowns
         {{}, {}},
     };
     for (const Case& c : cases) {

@@ -21,9 +21,15 @@ TEST(FilterRecordTest, RoundTripBesideTheRecordTheWindowPlaceAndTheFavourites) {
               "[SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\Orvelin]\nGameLocation=/games/anno/\n"
               "\n[Window]\nLeft=10\n\n[Favourites]\nGUIDs=112548\n");
     // Texts a player can type: umlauts, blanks at the ends, a backslash, a line break pasted in.
-    const FilterRecord record{
-        " Glück \\ hafen\nmeister ", "Legendär", "Hafenmeisterei", "Merkmal : ehemaliger Pirat", "Sägewerk", "effect",
-        true, true, true};
+    const FilterRecord record{" Glück \\ hafen\nmeister ",
+                              "Legendär",
+                              "Hafenmeisterei",
+                              "Merkmal : ehemaliger Pirat",
+                              "Sägewerk",
+                              "effect",
+                              true,
+                              true,
+                              true};
     WriteFilterRecord(file, record);
     EXPECT_EQ(ReadFilterRecord(file), record);
     EXPECT_EQ(IniFile::Load(file).Value(kProgramKey, kGameLocation), "/games/anno/");
@@ -32,9 +38,10 @@ TEST(FilterRecordTest, RoundTripBesideTheRecordTheWindowPlaceAndTheFavourites) {
 
     WriteFilterRecord(file, {});
     EXPECT_EQ(ReadFilterRecord(file), FilterRecord{});
-    EXPECT_NE(ReadText(file).find(
-                  "[ItemFilter]\nSearch=\nRarity=\nPlace=\nEffect=\nTarget=\nSort=\nFavouritesOnly=0\nChangesOnly=0\nShowNames=0\n"),
-              std::string::npos)
+    EXPECT_NE(
+        ReadText(file).find(
+            "[ItemFilter]\nSearch=\nRarity=\nPlace=\nEffect=\nTarget=\nSort=\nFavouritesOnly=0\nChangesOnly=0\nShowNames=0\n"),
+        std::string::npos)
         << ReadText(file);
 }
 
