@@ -67,6 +67,7 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     panel_->Create(browser_.Panel());
     CreateFinder();
     CreateChangesLine();
+    CreateCompareBar();
     FillHelpImageCollection(helpImageCollection_);
     new FocusRing(client_);
     SetTabOrder();
@@ -103,9 +104,10 @@ void TMainForm::CreateClient() {
 // Tab follows the layout: the region buttons, the search column, the list, the panel, the buttons.
 void TMainForm::SetTabOrder() {
     constexpr const char* kOrder[] = {
-        "LocationOldWorldBtn", "LocationArcticBtn",  "SearchEdit",        "RarityFilter",   "PlaceFilter",
-        "EffectFilter",        "SortOrder",          "FavouritesOnlyBtn", "ChangesOnlyBtn", "ChangesLine",
-        "ItemScrollBox",       "ItemPanelScrollBox", "ResetBtn",          "LanguageChoice", "CloseBtn"};
+        "LocationOldWorldBtn", "LocationArcticBtn", "SearchEdit",        "RarityFilter",       "PlaceFilter",
+        "EffectFilter",        "SortOrder",         "FavouritesOnlyBtn", "ChangesOnlyBtn",     "ChangesLine",
+        "ItemScrollBox",       "CompareBtn",        "ClearCompareBtn",   "ItemPanelScrollBox", "ResetBtn",
+        "LanguageChoice",      "CloseBtn"};
     QWidget* before = nullptr;
     for (const char* name : kOrder) {
         QWidget* w = Control(QLatin1String(name));
@@ -173,6 +175,9 @@ void TMainForm::ConnectHandlers() {
     connect(tiles_, &TileGrid::Clicked, this, &TMainForm::ItemScrollBoxClick);
     connect(tiles_, &TileGrid::Chosen, this, &TMainForm::ShowTileItem);
     connect(tiles_, &TileGrid::MenuRequested, this, &TMainForm::TileMenuRequested);
+    connect(tiles_, &TileGrid::CtrlClicked, this, [this](const QString& tileName) {
+        if (const std::optional<std::string> guid = browser::GuidOfTile(tileName.toStdString())) ToggleCompared(*guid);
+    });
 }
 
 void TMainForm::SetMessageForm(TMessageForm* form) {

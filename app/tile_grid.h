@@ -9,7 +9,8 @@
 //
 // A click anywhere in the box (a tile or the background) is reported with the pointer's
 // screen position; the window then asks which control lies there, as the list's one click
-// handler always did.
+// handler always did. A click with Ctrl held on a tile is reported by the tile's name: it
+// chooses the item for a comparison, it does not show it.
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
@@ -66,6 +67,9 @@ public:
     std::size_t Columns() const { return columns_; }
     // Shows `mark` on the tiles of these GUIDs and on no other.
     void SetMark(TileMark mark, const std::set<std::string>& guids);
+    // Numbers the tiles of these GUIDs 1, 2, … in this order (their columns in the comparison);
+    // every other tile carries no number.
+    void SetComparisonNumbers(const std::vector<std::string>& guids);
 
     // The name of the control at a screen position, the box's own name for its background.
     QString ControlNameAt(const QPoint& globalPos) const;
@@ -80,6 +84,8 @@ signals:
     void Clicked(const QPoint& globalPos);
     // A tile chosen with the keyboard, by its name.
     void Chosen(const QString& tileName);
+    // A tile clicked with Ctrl held, by its name.
+    void CtrlClicked(const QString& tileName);
     // The context menu asked for on a tile, by the tile's name.
     void MenuRequested(const QString& tileName, const QPoint& globalPos);
 
@@ -91,6 +97,7 @@ private:
         std::string guid;
         QLabel* label = nullptr;
         std::array<QLabel*, kTileMarkCount> marks{};  // made when first shown
+        QLabel* number = nullptr;                     // its place in the comparison, made when first shown
     };
 
     bool HandleMouse(QObject* watched, QEvent* event);
