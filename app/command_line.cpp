@@ -10,6 +10,7 @@
 #include "app/qt_text.h"
 #include "base/path_text.h"
 #include "base/program_text.h"
+#include "browser/item_comparison.h"
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -36,12 +37,16 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
                                         QtText(Tr("CommandLine", "Fenster als PNG speichern und beenden.")), "FILE");
     const QCommandLineOption item(
         "item", QtText(Tr("CommandLine", "Mit --screenshot: diesen Gegenstand im Detailfeld zeigen.")), "GUID");
+    const QCommandLineOption compare(
+        "compare", QtText(Tr("CommandLine", "Mit --screenshot: den Vergleich dieser Gegenstände zeigen.")),
+        "GUID,GUID[,GUID]");
     const QCommandLineOption developer(
         "developer", QtText(Tr("CommandLine", "Die Schaltflächen der einzelnen Vorbereitungsschritte zeigen.")));
     parser.addOption(game);
     parser.addOption(screenshot);
     parser.addOption(developer);
     parser.addOption(item);
+    parser.addOption(compare);
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
 
@@ -73,6 +78,20 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
             result.error = QtText(Tr("CommandLine", "--item gilt nur zusammen mit --screenshot"));
         } else {
             result.item = guid.toStdString();
+        }
+    }
+    if (parser.isSet(compare)) {
+        const QStringList guids = parser.value(compare).split(',');
+        for (const QString& guid : guids) result.compare.push_back(guid.toStdString());
+        std::string problem = browser::ChoiceProblem(result.compare);
+        for (const QString& guid : guids)
+            if (problem.empty() && !IsGuid(guid))
+                problem = FillIn(Tr("CommandLine", "--compare erwartet GUIDs aus Ziffern: %1"), {guid.toStdString()});
+        if (problem.empty() && !result.screenshot)
+            problem = Tr("CommandLine", "--compare gilt nur zusammen mit --screenshot");
+        if (!problem.empty()) {
+            result.error = QtText(problem);
+            result.compare.clear();
         }
     }
     return result;

@@ -34,7 +34,8 @@ bool CopyItem(const browser::Documents& docs, const browser::ImageSource& images
     return true;
 }
 
-void PopUpCopyMenu(QWidget* parent, const QPoint& globalPos, const std::function<void(CopyForm)>& copy) {
+void PopUpCopyMenu(QWidget* parent, const QPoint& globalPos, const std::function<void(CopyForm)>& copy,
+                   const std::vector<MenuEntry>& more) {
     auto* menu = new QMenu(parent);
     menu->setObjectName("CopyMenu");
     menu->setAttribute(Qt::WA_DeleteOnClose);
@@ -43,6 +44,12 @@ void PopUpCopyMenu(QWidget* parent, const QPoint& globalPos, const std::function
         action->setObjectName(QLatin1String(entry.name));
         const CopyForm form = entry.form;
         QObject::connect(action, &QAction::triggered, menu, [copy, form] { copy(form); });
+    }
+    if (!more.empty()) menu->addSeparator();
+    for (const MenuEntry& entry : more) {
+        QAction* action = menu->addAction(entry.caption);
+        action->setObjectName(entry.name);
+        QObject::connect(action, &QAction::triggered, menu, entry.run);
     }
     menu->popup(globalPos);
 }

@@ -1,5 +1,6 @@
 // Finding items in the window: the search column narrows and orders the list, the panel's star
-// marks favourites, and the keys and context menus copy an item's panel. The window only binds
+// marks favourites, and the keys and context menus copy an item's panel (the menus also take
+// it into a comparison, see item_comparing.cpp). The window only binds
 // its widgets to the item query: the facts are made once per load, the query runs per keystroke.
 #include <QContextMenuEvent>
 #include <QKeyEvent>
@@ -121,6 +122,7 @@ void TMainForm::LoadDataSet() {
     tiles_->Build(tiles, imageCollection_, devicePixelRatioF());
     tiles_->SetMark(TileMark::Favourite, favourites_.Guids());
     ShowChanges();
+    ShowCompared();
     filters_->Offer(Query().Run({}).choices);
 }
 
@@ -194,7 +196,12 @@ void TMainForm::CopyItem(const std::string& guid, CopyForm form) {
 
 void TMainForm::ShowCopyMenu(const std::string& guid, const QPoint& globalPos) {
     if (running_ || !Query().Find(guid)) return;
-    PopUpCopyMenu(this, globalPos, [this, guid](CopyForm form) { CopyItem(guid, form); });
+    const bool compared = std::find(compared_.begin(), compared_.end(), guid) != compared_.end();
+    const MenuEntry compare{
+        "CompareAction",
+        QtText(compared ? Tr("Window", "Aus dem Vergleich entfernen") : Tr("Window", "Zum Vergleich hinzufügen")),
+        [this, guid] { ToggleCompared(guid); }};
+    PopUpCopyMenu(this, globalPos, [this, guid](CopyForm form) { CopyItem(guid, form); }, {compare});
 }
 
 // A tile's menu copies the tile's item, whatever the panel shows.

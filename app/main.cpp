@@ -74,7 +74,8 @@ int main(int argc, char** argv) {
     orv::app::TMessageForm messageForm(&mainForm, mainForm.HelpImages());
     mainForm.SetMessageForm(&messageForm);
 
-    if (commandLine.screenshot) return orv::app::SaveScreenshot(mainForm, *commandLine.screenshot, commandLine.item);
+    if (commandLine.screenshot)
+        return orv::app::SaveScreenshot(mainForm, *commandLine.screenshot, commandLine.item, commandLine.compare);
     mainForm.show();
     return QApplication::exec();
 }

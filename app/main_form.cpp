@@ -16,21 +16,21 @@
 
 #include "app/developer_buttons.h"
 #include "app/filter_column.h"
-#include "app/game_folder_dialog.h"
-#include "app/own_text.h"
-#include "app/window_language.h"
 #include "app/focus_ring.h"
+#include "app/game_folder_dialog.h"
 #include "app/instance_call.h"
 #include "app/layout_pictures.h"
 #include "app/list_scrolling.h"
 #include "app/look.h"
 #include "app/main_form_layout.h"
 #include "app/message_form.h"
+#include "app/own_text.h"
 #include "app/panel_view.h"
 #include "app/picture_label.h"
 #include "app/startup_dialogs.h"
 #include "app/tile_grid.h"
 #include "app/window_growth.h"
+#include "app/window_language.h"
 #include "app/window_place.h"
 #include "base/error.h"
 #include "base/log.h"
@@ -67,6 +67,7 @@ TMainForm::TMainForm(MainFormOptions options, QWidget* parent)
     panel_->Create(browser_.Panel());
     CreateFinder();
     CreateChangesLine();
+    CreateCompareBar();
     FillHelpImageCollection(helpImageCollection_);
     new FocusRing(client_);
     SetTabOrder();
@@ -102,11 +103,11 @@ void TMainForm::CreateClient() {
 
 // Tab follows the layout: the region buttons, the search column, the list, the panel, the buttons.
 void TMainForm::SetTabOrder() {
-    constexpr const char* kOrder[] = {
-        "LocationOldWorldBtn", "LocationArcticBtn", "SearchEdit",         "RarityFilter",    "PlaceFilter",
-        "EffectFilter",        "TargetFilter",      "SortOrder",          "FavouritesOnlyBtn", "ChangesOnlyBtn",
-        "ShowNamesBtn",        "ResetFiltersBtn",     "ChangesLine",       "ItemScrollBox",      "ItemPanelScrollBox", "ResetBtn",
-        "LanguageChoice",      "CloseBtn"};
+    constexpr const char* kOrder[] = {"LocationOldWorldBtn", "LocationArcticBtn", "SearchEdit",     "RarityFilter",
+                                      "PlaceFilter",         "EffectFilter",      "TargetFilter",   "SortOrder",
+                                      "FavouritesOnlyBtn",   "ChangesOnlyBtn",    "ShowNamesBtn",   "ResetFiltersBtn",
+                                      "ChangesLine",         "ItemScrollBox",     "CompareBtn",     "ClearCompareBtn",
+                                      "ItemPanelScrollBox",  "ResetBtn",          "LanguageChoice", "CloseBtn"};
     QWidget* before = nullptr;
     for (const char* name : kOrder) {
         QWidget* w = Control(QLatin1String(name));
@@ -174,6 +175,9 @@ void TMainForm::ConnectHandlers() {
     connect(tiles_, &TileGrid::Clicked, this, &TMainForm::ItemScrollBoxClick);
     connect(tiles_, &TileGrid::Chosen, this, &TMainForm::ShowTileItem);
     connect(tiles_, &TileGrid::MenuRequested, this, &TMainForm::TileMenuRequested);
+    connect(tiles_, &TileGrid::CtrlClicked, this, [this](const QString& tileName) {
+        if (const std::optional<std::string> guid = browser::GuidOfTile(tileName.toStdString())) ToggleCompared(*guid);
+    });
 }
 
 void TMainForm::SetMessageForm(TMessageForm* form) {

@@ -20,6 +20,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <vector>
 
 #include "app/collection_image_source.h"
 #include "app/favourites.h"
@@ -42,6 +43,7 @@ class QScrollArea;
 namespace orv::app {
 
 class ChangesLine;
+class ComparisonDialog;
 class FilterColumn;
 class PanelView;
 class TileGrid;
@@ -146,6 +148,17 @@ public:
     // Shows an item as a click on its tile does, first pressing the region button whose list
     // holds it. False, with nothing changed, for a GUID the data does not hold.
     bool ShowItem(const std::string& guid);
+    // Comparing items (item_comparing.cpp): the items chosen for a comparison, in the order
+    // chosen, which is the order of the comparison's columns.
+    const std::vector<std::string>& ComparedItems() const { return compared_; }
+    // Ctrl+click on a tile and the context menus: takes the item into the comparison, or out of
+    // it when it is in. A fourth item takes the place of the one chosen first, as the player's
+    // latest choices are the ones to compare (the tiles' numbers show which three they are).
+    void ToggleCompared(const std::string& guid);
+    void ClearCompared();
+    // Opens the comparison of the chosen items while two or three are chosen; the dialog, or
+    // nullptr.
+    ComparisonDialog* CompareBtnClick();
     // The preparation run (preparation_run.cpp).
     void ResetBtnClick();
     // The line of the changes: the items the update removed (update_changes.cpp).
@@ -182,7 +195,8 @@ private:
     void SetTabOrder();
     // The client fills the window, never smaller than the layout; the controls follow its growth.
     void FitClient();
-    // The line of the changes above the list while it stands, and the list below it.
+    // The line of the changes above the list while it stands, the bar of the comparison below it
+    // while an item is chosen, and the list between them.
     void PlaceItemList();
     void ConnectHandlers();
     // A tile was chosen (clicked, or picked with the keys): its item on the panel.
@@ -196,6 +210,14 @@ private:
     // A load of the data set in language_: the documents, the facts, what changed since the
     // previous data set, one tile per item and the words the filters offer.
     void LoadDataSet();
+    // The bar below the list while items are chosen for a comparison: how many, "Vergleichen"
+    // and "Leeren" (item_comparing.cpp).
+    void CreateCompareBar();
+    // The list's place less the bar's, which stands at its bottom while an item is chosen.
+    QRect PlaceCompareBar(QRect list);
+    // The chosen items' numbers on their tiles and the bar; after a load, only the chosen items
+    // the data still holds stay chosen.
+    void ShowCompared();
     // What the last game update changed (update_changes.cpp).
     void CreateChangesLine();
     // The line above the list, the tiles' marks and the switch "Nur Änderungen".
@@ -255,6 +277,8 @@ private:
     FilterColumn* filters_ = nullptr;
     QPushButton* favouriteBtn_ = nullptr;
     ChangesLine* changesLine_ = nullptr;
+    QWidget* compareBar_ = nullptr;
+    std::vector<std::string> compared_;
     std::string language_{dataset::kGerman};
     std::string appliedLanguage_{dataset::kGerman};  // whose texts the controls show
     bool filtersChanged_ = false;             // by the player since the start: kept when the window closes

@@ -5,9 +5,11 @@
 #include <QElapsedTimer>
 #include <QPixmap>
 
+#include <algorithm>
 #include <cstdio>
 #include <string_view>
 
+#include "app/comparison_dialog.h"
 #include "app/main_form.h"
 #include "base/error.h"
 #include "base/path_text.h"
@@ -49,18 +51,29 @@ bool SavePng(const QPixmap& picture, const QString& file) {
 
 }  // namespace
 
-int SaveScreenshot(TMainForm& form, const QString& file, const std::optional<std::string>& item) {
+int SaveScreenshot(TMainForm& form, const QString& file, const std::optional<std::string>& item,
+                   const std::vector<std::string>& compare) {
     form.show();
     form.activateWindow();
     if (!WaitForActivation(form)) std::fprintf(stderr, "orvelin: the window was not activated\n");
-    if (item && !form.ShowItem(*item)) {
-        const std::string text = FillIn(Tr("CommandLine", "die Daten enthalten keinen Gegenstand %1"), {*item});
+    std::vector<std::string> missing;
+    if (item && !form.ShowItem(*item)) missing.push_back(*item);
+    for (const std::string& guid : compare) {
+        form.ToggleCompared(guid);
+        const std::vector<std::string>& chosen = form.ComparedItems();
+        if (std::find(chosen.begin(), chosen.end(), guid) == chosen.end()) missing.push_back(guid);
+    }
+    if (!missing.empty()) {
+        const std::string text =
+            FillIn(Tr("CommandLine", "die Daten enthalten keinen Gegenstand %1"), {missing.front()});
         std::fprintf(stderr, "orvelin: %s\n", text.c_str());
         form.close();
         return 1;
     }
+    QWidget* shown = &form;
+    if (!compare.empty()) shown = form.CompareBtnClick();
     RunEventsFor(100);  // let the activation's work paint
-    if (!SavePng(form.grab(), file)) {
+    if (!shown || !SavePng(shown->grab(), file)) {
         std::fprintf(stderr, "orvelin: cannot write %s\n", file.toUtf8().constData());
         return 1;
     }

@@ -119,6 +119,10 @@ private:
 // Between a tile's icon and its name.
 constexpr int kNameGap = 2;
 
+// The number of a tile in the comparison: at the icon's free corner, in the list's scroll bar
+// colour, which no mark of the changes uses.
+constexpr const char* kNumberStyle = "QLabel { background: %1; color: %2; border: 1px solid %2; border-radius: 9px; }";
+
 // Room the message of an empty list takes at the list's top.
 constexpr QRect kEmptyTextPlace{0, 24, 438, 24};
 
@@ -177,7 +181,7 @@ void TileGrid::Build(const std::vector<browser::ItemTile>& tiles, const ImageCol
         SetPicture(tile, pictures.value(icon), false);
         tile->installEventFilter(this);
         tile->hide();
-        tiles_.push_back({t.guid, tile, {}, nullptr, QString::fromStdString(t.tooltip), nullptr, t.height});
+        tiles_.push_back({t.guid, tile, {}, nullptr, nullptr, QString::fromStdString(t.tooltip), nullptr, t.height});
     }
     for (const MarkLook& look : kMarkLooks)
         if (!look.word)
@@ -411,6 +415,28 @@ void TileGrid::ShowValue(Tile& tile, const std::string& value) {
     tile.value->show();
 }
 
+void TileGrid::SetComparisonNumbers(const std::vector<std::string>& guids) {
+    for (Tile& tile : tiles_) {
+        const auto at = std::find(guids.begin(), guids.end(), tile.guid);
+        if (at == guids.end()) {
+            if (tile.number) tile.number->hide();
+            continue;
+        }
+        if (!tile.number) {
+            tile.number = new QLabel(tile.label);
+            tile.number->setObjectName("ComparisonMark");
+            tile.number->setAttribute(Qt::WA_TransparentForMouseEvents);
+            tile.number->setFont(LayoutFont("Segoe UI Semibold", 12));
+            tile.number->setAlignment(Qt::AlignCenter);
+            tile.number->setStyleSheet(QString(kNumberStyle).arg(CssRgb(kScrollBar), CssRgb(kColumnText)));
+            const QSize size(kMarkSize, kMarkSize);
+            tile.number->setGeometry(QRect(CornerOf(Qt::TopLeftCorner, size), size));
+        }
+        tile.number->setText(QString::number(at - guids.begin() + 1));
+        tile.number->show();
+    }
+}
+
 std::vector<QLabel*> TileGrid::ShownTiles() const {
     std::vector<QLabel*> shown;
     for (const std::size_t i : shown_) shown.push_back(tiles_[i].label);
@@ -453,7 +479,12 @@ bool TileGrid::HandleMouse(QObject* watched, QEvent* event) {
     const bool click =
         pressed_ == watched && static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
     pressed_ = nullptr;
-    if (click) emit Clicked(mouse->globalPosition().toPoint());
+    if (!click) return true;
+    if (mouse->modifiers() & Qt::ControlModifier) {
+        if (watched->parent() == content_) emit CtrlClicked(watched->objectName());
+    } else {
+        emit Clicked(mouse->globalPosition().toPoint());
+    }
     return true;
 }
 

@@ -9,7 +9,8 @@
 //
 // A click anywhere in the box (a tile or the background) is reported with the pointer's
 // screen position; the window then asks which control lies there, as the list's one click
-// handler always did.
+// handler always did. A click with Ctrl held on a tile is reported by the tile's name: it
+// chooses the item for a comparison, it does not show it.
 #include <QObject>
 #include <QPixmap>
 #include <QPoint>
@@ -75,6 +76,9 @@ public:
     // small label at the bottom right of its tile, and no value on any other tile. An empty
     // value shows nothing.
     void SetValues(const std::vector<std::string>& guids, const std::vector<std::string>& values);
+    // Numbers the tiles of these GUIDs 1, 2, … in this order (their columns in the comparison);
+    // every other tile carries no number.
+    void SetComparisonNumbers(const std::vector<std::string>& guids);
 
     // The name of the control at a screen position, the box's own name for its background.
     QString ControlNameAt(const QPoint& globalPos) const;
@@ -89,6 +93,8 @@ signals:
     void Clicked(const QPoint& globalPos);
     // A tile chosen with the keyboard, by its name.
     void Chosen(const QString& tileName);
+    // A tile clicked with Ctrl held, by its name.
+    void CtrlClicked(const QString& tileName);
     // The context menu asked for on a tile, by the tile's name.
     void MenuRequested(const QString& tileName, const QPoint& globalPos);
 
@@ -101,6 +107,7 @@ private:
         QLabel* label = nullptr;
         std::array<QLabel*, kTileMarkCount> marks{};  // made when first shown
         QLabel* value = nullptr;                      // likewise
+        QLabel* number = nullptr;                     // its place in the comparison, likewise
         QString name;                                 // the item's name, as the tooltip has it
         QWidget* nameLabel = nullptr;                 // made when names are first shown
         int height = 0;                               // as built, without a name

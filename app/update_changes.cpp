@@ -31,8 +31,8 @@ void TMainForm::ShowChanges() {
     PlaceItemList();
 }
 
-// The line takes the top of the list's place while it stands; the list holds as many tiles to
-// a row as its width gives room for.
+// The line takes the top of the list's place while it stands, the comparison's bar its bottom;
+// the list holds as many tiles to a row as its width gives room for.
 void TMainForm::PlaceItemList() {
     QRect list = GrownPlace("ItemScrollBox", growth_);
     if (const browser::DataSetChanges* changes = Changes()) {
@@ -42,6 +42,7 @@ void TMainForm::PlaceItemList() {
     } else {
         changesLine_->hide();
     }
+    list = PlaceCompareBar(list);
     Control("ItemScrollBox")->setGeometry(list);
     tiles_->SetColumns(browser::TileColumnsFor(list.width()));
 }

@@ -1,9 +1,14 @@
 #include "browser/browser.h"
 
+#include "base/program_text.h"
 #include "browser/detail/panel_layout.h"
 #include "browser/old_values.h"
 
 namespace orv::browser {
+
+std::string UnknownItemMessage(std::string_view guid) {
+    return FillIn(Tr("List", "Der Gegenstand %1 ist in den Daten nicht vorhanden."), {guid});
+}
 
 Browser::Browser(const TextMeasurer& measure, const ImageSource& images)
     : measure_(measure), images_(images), panel_(CreateDetailPanelLayout()) {

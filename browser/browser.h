@@ -21,6 +21,9 @@ namespace orv::browser {
 
 inline constexpr const char* kStartItem = "112548";
 
+// What a player reads when a GUID names no item of the crafter's list.
+std::string UnknownItemMessage(std::string_view guid);
+
 class Browser {
 public:
     // The measurer and the image source must outlive the browser.

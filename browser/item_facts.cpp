@@ -4,6 +4,7 @@
 
 #include "base/program_text.h"
 #include "base/text.h"
+#include "browser/detail/effect_lines.h"
 #include "browser/effect_table.h"
 #include "browser/panel_export.h"
 
@@ -48,10 +49,17 @@ struct EffectWord {
     std::string value{};  // the line's value as shown; "" where the line shows none
 };
 
-// The value beside the caption `XLabel`: the text of `X`, or of `XVal` where the line keeps its
-// number there.
+// The value the caption `XLabel` stands for: the text of `X`, of `XVal` where the line keeps its
+// number there, of the value label of an effect line whose caption is named otherwise
+// ("SteamShipDamagefactor" beside "SteamShipDamageFactorLabel"), or of `XText` where the line
+// shows a text below its caption instead of a value.
 std::string LineValue(const PanelModel& panel, std::string_view stem) {
-    for (const std::string& name : {std::string(stem), std::string(stem) + "Val"}) {
+    std::vector<std::string> names{std::string(stem), std::string(stem) + "Val"};
+    const std::string caption = std::string(stem) + std::string(kLabelEnd);
+    for (const EffectLine& line : kEffectLines)
+        if (line.CaptionControl() == caption) names.emplace_back(line.control);
+    names.push_back(std::string(stem) + "Text");
+    for (const std::string& name : names) {
         const Control* value = panel.Find(name);
         if (value && value->visible && value->kind == ControlKind::Label && !value->caption.empty())
             return Trim(value->ShownText());

@@ -100,10 +100,6 @@
         <translation>There is no Orvelin data under %1 (%2 is missing or empty).</translation>
     </message>
     <message>
-        <source>Der Gegenstand %1 ist in den Daten nicht vorhanden.</source>
-        <translation>The item %1 is not in the data.</translation>
-    </message>
-    <message>
         <source>Die GUID des Items</source>
         <translation>The item&apos;s GUID</translation>
     </message>
@@ -383,6 +379,49 @@
         <source>--sort effect ordnet nach der Wirkung, die --effect nennt.</source>
         <translation>--sort effect orders by the effect that --effect names.</translation>
     </message>
+    <message>
+        <source>Mit --screenshot: den Vergleich dieser Gegenstände zeigen.</source>
+        <translation>With --screenshot: show the comparison of these items.</translation>
+    </message>
+    <message>
+        <source>--compare erwartet GUIDs aus Ziffern: %1</source>
+        <translation>--compare expects GUIDs made of digits: %1</translation>
+    </message>
+    <message>
+        <source>--compare gilt nur zusammen mit --screenshot</source>
+        <translation>--compare works only together with --screenshot</translation>
+    </message>
+    <message>
+        <source>Die GUIDs von zwei oder drei Items</source>
+        <translation>The GUIDs of two or three items</translation>
+    </message>
+    <message>
+        <source>Die Tabelle als JSON: die Items, dann jede Zeile mit Art, Werten und den besten Werten</source>
+        <translation>The table as JSON: the items, then every row with its kind, values and best values</translation>
+    </message>
+    <message>
+        <source>Zwei oder drei Items nebeneinander, als Markdown-Tabelle</source>
+        <translation>Two or three items side by side, as a Markdown table</translation>
+    </message>
+</context>
+<context>
+    <name>Comparison</name>
+    <message>
+        <source>Verglichen werden zwei oder drei Items, nicht %1.</source>
+        <translation>Two or three items can be compared, not %1.</translation>
+    </message>
+    <message>
+        <source>Das Item %1 ist zweimal genannt.</source>
+        <translation>The item %1 is named twice.</translation>
+    </message>
+    <message>
+        <source>Kosten gesamt</source>
+        <translation>Total cost</translation>
+    </message>
+    <message>
+        <source>Kosten: %1</source>
+        <translation>Cost: %1</translation>
+    </message>
 </context>
 <context>
     <name>List</name>
@@ -505,6 +544,10 @@
     <message>
         <source>Namen anzeigen</source>
         <translation>Show names</translation>
+    </message>
+    <message>
+        <source>Der Gegenstand %1 ist in den Daten nicht vorhanden.</source>
+        <translation>The item %1 is not in the data.</translation>
     </message>
 </context>
 <context>
@@ -1915,6 +1958,38 @@ The process cannot be cancelled; if it fails, the previous data stays.
     <message>
         <source>Sprache</source>
         <translation>Language</translation>
+    </message>
+    <message>
+        <source>Items vergleichen</source>
+        <translation>Compare items</translation>
+    </message>
+    <message>
+        <source>Strg+Klick auf eine Kachel nimmt ihr Item in den Vergleich oder heraus (bis zu drei)</source>
+        <translation>Ctrl+click on a tile adds its item to the comparison or takes it out (up to three)</translation>
+    </message>
+    <message>
+        <source>Vergleichen</source>
+        <translation>Compare</translation>
+    </message>
+    <message>
+        <source>Leeren</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>1 Item zum Vergleich gewählt</source>
+        <translation>1 item chosen for comparison</translation>
+    </message>
+    <message>
+        <source>%1 Items zum Vergleich gewählt</source>
+        <translation>%1 items chosen for comparison</translation>
+    </message>
+    <message>
+        <source>Aus dem Vergleich entfernen</source>
+        <translation>Remove from comparison</translation>
+    </message>
+    <message>
+        <source>Zum Vergleich hinzufügen</source>
+        <translation>Add to comparison</translation>
     </message>
 </context>
 </TS>

@@ -96,5 +96,27 @@ TEST(JsonOutput, PanelListsVisibleControlsSortedByPlace) {
     EXPECT_EQ(JsonListing(PanelJson("1", browser::PanelModel({hidden}))), "{\"guid\": \"1\", \"controls\": []}");
 }
 
+// The comparison: each item and each row a record on its own line; every kind's word, empty
+// values as "", the best as indices.
+TEST(JsonOutput, ComparisonListsItemsThenRows) {
+    using K = browser::ComparisonRowKind;
+    browser::ItemComparison table;
+    table.items = {{"1", "icon_a", "Anker", "Selten", "Hafen"}, {"2", "icon_b", "Boje \"B\"", "Episch", "Hafen"}};
+    table.rows = {{K::Effect, "Produktivität", "Produktivität", {"+10%", ""}, {}},
+                  {K::Cost, "cost Holz", "Kosten: Holz", {"5", "7"}, {}},
+                  {K::CostSum, "cost sum", "Kosten gesamt", {"5", "7"}, {0}},
+                  {K::Price, "Sellprice", "Verkaufspreis", {"100", "100"}, {}}};
+    EXPECT_EQ(JsonListing(ComparisonJson(table)),
+              "{\"items\": [\n"
+              "  {\"guid\": \"1\", \"name\": \"Anker\", \"rarity\": \"Selten\", \"place\": \"Hafen\"},\n"
+              "  {\"guid\": \"2\", \"name\": \"Boje \\\"B\\\"\", \"rarity\": \"Episch\", \"place\": \"Hafen\"}\n"
+              "], \"rows\": [\n"
+              "  {\"caption\": \"Produktivität\", \"kind\": \"effect\", \"values\": [\"+10%\", \"\"], \"best\": []},\n"
+              "  {\"caption\": \"Kosten: Holz\", \"kind\": \"cost\", \"values\": [\"5\", \"7\"], \"best\": []},\n"
+              "  {\"caption\": \"Kosten gesamt\", \"kind\": \"costSum\", \"values\": [\"5\", \"7\"], \"best\": [0]},\n"
+              "  {\"caption\": \"Verkaufspreis\", \"kind\": \"price\", \"values\": [\"100\", \"100\"], \"best\": []}\n"
+              "]}");
+}
+
 }  // namespace
 }  // namespace orv::cli

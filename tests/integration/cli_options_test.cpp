@@ -20,7 +20,7 @@ std::string Join(const std::vector<std::string>& words) {
 TEST(CliOptions, EveryCommandHasHelp) {
     const ProgramOutput top = RunCli({"--help"});
     EXPECT_EQ(top.exitCode, 0);
-    for (const char* command : {"changes", "describe", "export", "filters", "list", "prepare", "texture"}) {
+    for (const char* command : {"changes", "compare", "describe", "export", "filters", "list", "prepare", "texture"}) {
         EXPECT_NE(top.out.find(command), std::string::npos) << command;
         const ProgramOutput help = RunCli({command, "--help"});
         EXPECT_EQ(help.exitCode, 0) << command;
@@ -42,6 +42,7 @@ TEST(CliOptions, ALineThatDoesNotFitGivesTheCommandsUsage) {
         "[--effect WIRKUNG] [--target GEBÄUDE] [--favourites] [--sort list|name|rarity|price|effect] [--json]";
     const std::string kAll = std::string("BEFEHL [ARGUMENTE]\n") +
                              "  changes [--root ORDNER] [--language SPRACHE] [--old ORDNER] [--json]\n"
+                             "  compare GUID [--root ORDNER] [--language SPRACHE] [--json]\n"
                              "  describe GUID [--root ORDNER] [--language SPRACHE] [--json]\n"
                              "  export [--root ORDNER] [--language SPRACHE] --format markdown|json\n"
                              "  filters [--root ORDNER] [--language SPRACHE] [--json]\n"
@@ -60,6 +61,8 @@ TEST(CliOptions, ALineThatDoesNotFitGivesTheCommandsUsage) {
         {{"describe"}, "describe GUID [--root ORDNER] [--language SPRACHE] [--json]\n"},
         {{"describe", "1", "2"}, "describe GUID [--root ORDNER] [--language SPRACHE] [--json]\n"},
         {{"describe", "1", "--root"}, "describe GUID [--root ORDNER] [--language SPRACHE] [--json]\n"},
+        {{"compare", "1"}, "compare GUID [--root ORDNER] [--language SPRACHE] [--json]\n"},
+        {{"compare", "1", "2", "1"}, "compare GUID [--root ORDNER] [--language SPRACHE] [--json]\n"},
         {{"export"}, "export [--root ORDNER] [--language SPRACHE] --format markdown|json\n"},
         {{"export", "--format", "xml"}, "export [--root ORDNER] [--language SPRACHE] --format markdown|json\n"},
         {{"filters", "--format", "json"}, "filters [--root ORDNER] [--language SPRACHE] [--json]\n"},

@@ -1,5 +1,5 @@
-// orvelin-cli describe, list, filters, export: the item browser without a window. The panel is
-// laid out with the fixed text measurer, so that the output is the same on every machine.
+// orvelin-cli describe, list, filters, export, compare: the item browser without a window. The
+// panel is laid out with the fixed text measurer, so that the output is the same on every machine.
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +15,7 @@
 #include "base/path_text.h"
 #include "base/program_text.h"
 #include "browser/browser.h"
+#include "browser/item_comparison.h"
 #include "browser/loaded_root.h"
 #include "browser/panel_export.h"
 #include "dataset/languages.h"
@@ -75,9 +76,7 @@ int Describe(const DescribeOptions& o) {
     // Only the crafter's items have a panel; a buff of the item store would show as an item
     // without name, place of use or costs.
     if (!s.browser.Docs().FindShortItem(o.guid)) {
-        const std::string message =
-            FillIn(Tr("CommandLine", "Der Gegenstand %1 ist in den Daten nicht vorhanden."), {o.guid});
-        std::fprintf(stderr, "%s\n", message.c_str());
+        std::fprintf(stderr, "%s\n", browser::UnknownItemMessage(o.guid).c_str());
         return 1;
     }
     s.browser.SetSelectedGuid(o.guid);
@@ -253,6 +252,43 @@ CommandRun ExportCommand(CLI::App& command) {
     };
 }
 
+struct CompareOptions {
+    std::vector<std::string> guids;
+    std::optional<fs::path> root;
+    std::string language{dataset::kGerman};
+    bool json = false;
+};
+
+CommandRun CompareCommand(CLI::App& command) {
+    auto o = std::make_shared<CompareOptions>();
+    // A GUID named twice does not fit the command line, as a missing one does: it ends with the
+    // usage, before any data is read.
+    command
+        .add_option_function<std::vector<std::string>>(
+            "GUID",
+            [o](const std::vector<std::string>& guids) {
+                if (const std::string problem = browser::ChoiceProblem(guids); !problem.empty())
+                    throw CLI::ValidationError(problem);
+                o->guids = guids;
+            },
+            Tr("CommandLine", "Die GUIDs von zwei oder drei Items"))
+        ->required()
+        ->expected(static_cast<int>(browser::kFewestCompared), static_cast<int>(browser::kMostCompared))
+        ->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);  // not the last three of four
+    AddRoot(command, o->root);
+    AddLanguage(command, o->language);
+    command.add_flag("--json", o->json,
+                     Tr("CommandLine",
+                        "Die Tabelle als JSON: die Items, dann jede Zeile mit Art, Werten und den besten Werten"));
+    return [o] {
+        const Session s(ProgramRoot(o->root), o->language, true);
+        // A GUID no item of the crafter's has ends with describe's sentence and exit code 1.
+        const browser::ItemComparison table = browser::CompareItems(s.loaded.Docs(), s.loaded.Query(), o->guids);
+        Print(o->json ? JsonListing(ComparisonJson(table)) + "\n" : browser::ComparisonMarkdown(table));
+        return 0;
+    };
+}
+
 }  // namespace
 
 const Registrar kDescribe("describe", TrNoop("CommandLine", "Was das Detailfeld für ein Item zeigt"), DescribeCommand);
@@ -261,6 +297,8 @@ const Registrar kFilters(
     "filters",
     TrNoop("CommandLine", "Die Wörter für --rarity, --place, --effect und --target von list, jeweils mit ihrer Anzahl"),
     FiltersCommand);
+const Registrar kCompare("compare", TrNoop("CommandLine", "Zwei oder drei Items nebeneinander, als Markdown-Tabelle"),
+                          CompareCommand);
 const Registrar kExport("export", TrNoop("CommandLine", "Jedes Item mit allen seinen Zeilen"), ExportCommand);
 
 }  // namespace orv::cli

@@ -63,4 +63,20 @@ Json PanelJson(std::string_view guid, const browser::PanelModel& panel) {
     return {{"guid", guid}, {"controls", std::move(controls)}};
 }
 
+Json ComparisonJson(const browser::ItemComparison& comparison) {
+    using Kind = browser::ComparisonRowKind;
+    Json items = Json::array();
+    for (const browser::ComparedItem& item : comparison.items)
+        items.push_back({{"guid", item.guid}, {"name", item.name}, {"rarity", item.rarity}, {"place", item.place}});
+    Json rows = Json::array();
+    for (const browser::ComparisonRow& row : comparison.rows) {
+        const char* kind = row.kind == Kind::Effect    ? "effect"
+                           : row.kind == Kind::Cost    ? "cost"
+                           : row.kind == Kind::CostSum ? "costSum"
+                                                       : "price";
+        rows.push_back({{"caption", row.caption}, {"kind", kind}, {"values", row.values}, {"best", row.best}});
+    }
+    return {{"items", std::move(items)}, {"rows", std::move(rows)}};
+}
+
 }  // namespace orv::cli

@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "browser/item_comparison.h"
 #include "browser/panel_model.h"
 
 namespace orv::cli {
@@ -27,5 +28,10 @@ std::string JsonMembersByLine(const Json& object);
 // {"guid": …, "controls": [ … ]}: one object per visible control of the panel and of the
 // crafting costs box, ordered by top, then left, then name.
 Json PanelJson(std::string_view guid, const browser::PanelModel& panel);
+
+// {"items": [{"guid", "name", "rarity", "place"}, …], "rows": [{"caption", "kind", "values",
+// "best"}, …]}: "kind" is "effect", "cost", "costSum" or "price", "values" one text per item
+// ("" where it lacks the row), "best" the indices of the best values.
+Json ComparisonJson(const browser::ItemComparison& comparison);
 
 }  // namespace orv::cli
