@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <iomanip>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -30,6 +31,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/path_text.h"
 #include "platform/folders.h"
 #include "platform/roots.h"
 #include "platform/tools_install.h"
@@ -167,7 +169,7 @@ std::string Inflate(orv::rda::Archive& archive, const orv::rda::Entry& entry) {
 std::string InflateCurrent(const std::vector<fs::path>& archives, std::string_view inner) {
     std::string bytes;
     for (const fs::path& path : archives) {
-        const std::string name = path.filename().string();
+        const std::string name = orv::PathToUtf8(path.filename());
         if (name != "data24.rda" && name != "data25.rda" && name != "data26.rda" && name != "data27.rda") continue;
         orv::rda::Archive archive(path);
         if (const orv::rda::Entry* e = archive.Find(inner)) bytes = Inflate(archive, *e);
@@ -283,7 +285,7 @@ int Bench(const fs::path& game, bool keep) {
     if (!orv::platform::InstallTools(folders.bin, orv::platform::RootsOfThisProgram().toolDirs))
         orv::Fail(orv::kFileError, "the extractor is not built beside the programs");
 
-    std::printf("preparation run over %s\n\n", folders.game.string().c_str());
+    std::printf("preparation run over %s\n\n", orv::PathToUtf8(folders.game).c_str());
     StepClock clock;
     orv::prep::PrepContext ctx(folders, &clock);
     const RunFigures run = MeasureRun(ctx, clock);
@@ -298,7 +300,7 @@ int Bench(const fs::path& game, bool keep) {
 
     if (keep) {
         scratch.Keep();
-        std::printf("\nworking root kept: %s\n", root.string().c_str());
+        std::printf("\nworking root kept: %s\n", orv::PathToUtf8(root).c_str());
     }
     return run.result.completed ? 0 : 1;
 }
@@ -320,7 +322,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!fs::is_directory(orv::platform::MakeFolders({}, game).MainDataFolder)) {
-        std::cerr << "bench-prep: no game in " << game << " (build the target samplegame-full)\n";
+        std::cerr << "bench-prep: no game in " << std::quoted(orv::PathToUtf8(game))
+                  << " (build the target samplegame-full)\n";
         return 2;
     }
     try {
