@@ -4,19 +4,13 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
 #include <string_view>
 
 #include "app/qt_text.h"
 #include "base/path_text.h"
 #include "base/program_text.h"
 #include "browser/item_comparison.h"
-
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-#endif
+#include "platform/system.h"
 
 namespace orv::app {
 
@@ -97,25 +91,14 @@ CommandLine ParseCommandLine(const QStringList& arguments) {
     return result;
 }
 
-void UseUtf8Output() {
-#ifdef _WIN32
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-    SetConsoleOutputCP(CP_UTF8);
-#endif
-}
-
-void ChooseOffscreenForScreenshot([[maybe_unused]] int argc, [[maybe_unused]] char** argv) {
-#ifndef _WIN32  // Windows always has a desktop, and Qt's offscreen platform has no fonts there
+void ChooseOffscreenForScreenshot(int argc, char** argv) {
     bool screenshot = false;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
         screenshot = screenshot || arg == "--screenshot" || arg.rfind("--screenshot=", 0) == 0;
     }
-    const bool display = std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
-    if (screenshot && !display && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+    if (screenshot && !platform::HasDesktop() && !qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-#endif
 }
 
 }  // namespace orv::app

@@ -30,9 +30,4 @@ CommandLine ParseCommandLine(const QStringList& arguments);
 // Qt's offscreen platform instead of failing to find one.
 void ChooseOffscreenForScreenshot(int argc, char** argv);
 
-// What the program writes to its standard output and error is UTF-8 with line feeds on every
-// system, as orvelin-cli's is (Windows would turn it into its ANSI code page and add carriage
-// returns).
-void UseUtf8Output();
-
 }  // namespace orv::app

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/system.h"
+
 namespace orv::app {
 
 namespace {
@@ -52,11 +54,7 @@ QString CssRgb(const QColor& colour) {
 
 QFont LayoutFont(const QString& windowsFamily, int pixelSize, FontStyle style) {
     const FontStandIn& standIn = StandInFor(windowsFamily);
-#ifdef _WIN32
-    QFont font(QString::fromLatin1(standIn.windowsFamily));  // Windows has the layout's own fonts
-#else
-    QFont font(QString::fromLatin1(standIn.family));
-#endif
+    QFont font(QString::fromLatin1(platform::HasWindowsFonts() ? standIn.windowsFamily : standIn.family));
     font.setPixelSize(pixelSize);
     const bool bold = style == FontStyle::Bold || style == FontStyle::BoldItalic;
     font.setWeight(bold ? QFont::Bold : standIn.weight);

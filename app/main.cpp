@@ -19,11 +19,13 @@
 #include "base/error.h"
 #include "platform/program_record.h"
 #include "platform/roots.h"
+#include "platform/system.h"
 #include "platform/version.h"
 #include "translation/program_language.h"
 
 int main(int argc, char** argv) {
-    orv::app::UseUtf8Output();
+    // What the program writes is UTF-8 with line feeds on every system, as orvelin-cli's is.
+    orv::platform::UseUtf8Output();
     orv::app::ChooseOffscreenForScreenshot(argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName("Orvelin");

@@ -1,15 +1,11 @@
 #include "base/pause_point.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
-
+#include <chrono>
 #include <cstdlib>
 #include <map>
 #include <mutex>
 #include <string>
+#include <thread>
 
 #include "base/save_file.h"
 
@@ -55,11 +51,7 @@ void PausePoint(std::string_view name) {
             // The test sees no signal and fails on its own time limit.
         }
     }
-#ifdef _WIN32
-    for (;;) Sleep(INFINITE);
-#else
-    for (;;) pause();
-#endif
+    for (;;) std::this_thread::sleep_for(std::chrono::hours(24));
 }
 
 }  // namespace orv

@@ -4,19 +4,24 @@ if(WIN32)
 endif()
 
 # What a folder shows to the rest of the program. Its headers in the folder itself are its
-# surface; the ones in its detail/ folder are for its own sources. Each header gets a forwarding
-# header in the build tree, the surface in include/<folder>/<folder>/ (for everyone who links the
-# target) and detail/ in include-detail/<folder>/<folder>/detail/ (for the target alone). No
-# layer has the source tree itself on its include path, so an include that reaches up, sideways,
-# or into another folder's detail/ does not build.
+# surface; the ones in its detail/ folder, and in the further subfolders named after `scope`
+# (the platform layer's half for the system built for), are for its own sources. Each header
+# gets a forwarding header in the build tree, the surface in include/<folder>/<folder>/ (for
+# everyone who links the target) and the others in include-detail/<folder>/<folder>/ (for the
+# target alone). No layer has the source tree itself on its include path, so an include that
+# reaches up, sideways, or into another folder's own headers does not build.
 function(orvelin_surface target folder scope)
   get_filename_component(name ${folder} NAME)
   set(surface ${PROJECT_BINARY_DIR}/include/${name})
   set(detail ${PROJECT_BINARY_DIR}/include-detail/${name})
-  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${folder} ${folder}/*.h ${folder}/detail/*.h)
+  set(patterns ${folder}/*.h ${folder}/detail/*.h)
+  foreach(own ${ARGN})
+    list(APPEND patterns ${folder}/${own}/*.h)
+  endforeach()
+  file(GLOB headers CONFIGURE_DEPENDS RELATIVE ${folder} ${patterns})
   set(wanted "")
   foreach(header ${headers})
-    if(header MATCHES "^detail/")
+    if(header MATCHES "/")
       set(forwarder ${detail}/${name}/${header})
     else()
       set(forwarder ${surface}/${name}/${header})
@@ -80,19 +85,32 @@ endfunction()
 
 # One static library per layer folder. Sources are picked up by glob so that adding a
 # file to a layer needs no edit here; CONFIGURE_DEPENDS re-runs the glob on every build.
+# HALF names a subfolder whose sources and headers join the layer's own (the platform layer's
+# half for the system built for: linux or windows); LEAVE_OUT names sources (without ".cpp")
+# that a build without one of the layer's libraries goes without.
 function(orvelin_layer name)
-  cmake_parse_arguments(L "" "" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/detail/*.h)
+  cmake_parse_arguments(L "" "HALF" "DEPS;LEAVE_OUT" ${ARGN})
+  set(dir ${CMAKE_CURRENT_SOURCE_DIR})
+  set(source_patterns ${dir}/*.cpp)
+  set(header_patterns ${dir}/*.h ${dir}/detail/*.h)
+  if(L_HALF)
+    list(APPEND source_patterns ${dir}/${L_HALF}/*.cpp)
+    list(APPEND header_patterns ${dir}/${L_HALF}/*.h)
+  endif()
+  file(GLOB sources CONFIGURE_DEPENDS ${source_patterns})
+  foreach(left ${L_LEAVE_OUT})
+    list(REMOVE_ITEM sources ${dir}/${left}.cpp)
+  endforeach()
+  file(GLOB headers CONFIGURE_DEPENDS ${header_patterns})
   if(NOT sources)
     # A layer that has no code yet still takes part in the dependency graph.
     add_library(${name} INTERFACE)
-    orvelin_surface(${name} ${CMAKE_CURRENT_SOURCE_DIR} INTERFACE)
+    orvelin_surface(${name} ${dir} INTERFACE ${L_HALF})
     target_link_libraries(${name} INTERFACE ${L_DEPS})
     return()
   endif()
   add_library(${name} STATIC ${sources} ${headers})
-  orvelin_surface(${name} ${CMAKE_CURRENT_SOURCE_DIR} PRIVATE)
+  orvelin_surface(${name} ${dir} PRIVATE ${L_HALF})
   target_link_libraries(${name} PUBLIC ${L_DEPS})
   orvelin_warnings(${name})
 endfunction()

@@ -10,12 +10,14 @@ add_subdirectory(rda)
 # Of the dataset layer only the sets and their origin, which the data set lock repairs; the rest
 # of the layer reads XML.
 add_library(dataset STATIC ${PROJECT_SOURCE_DIR}/dataset/sets.cpp ${PROJECT_SOURCE_DIR}/dataset/origin.cpp)
-target_include_directories(dataset PUBLIC ${PROJECT_SOURCE_DIR})
+orvelin_surface(dataset ${PROJECT_SOURCE_DIR}/dataset PRIVATE)
 target_link_libraries(dataset PUBLIC base)
 orvelin_warnings(dataset)
 add_subdirectory(platform)
-# The extractor and the tests reach their own helpers by their paths from the source root.
-include_directories(${PROJECT_SOURCE_DIR})
+# The extractor and the tests reach their own helpers by their paths from the source root. Set
+# on the folder for the targets that follow only: include_directories() would also give it to
+# the dataset library above, a layer.
+set_property(DIRECTORY APPEND PROPERTY INCLUDE_DIRECTORIES ${PROJECT_SOURCE_DIR})
 add_subdirectory(tools/extract)
 
 if(ORVELIN_BUILD_TESTS)

@@ -1,5 +1,7 @@
 #include "dataset/origin.h"
 
+#include <chrono>
+#include <cstdio>
 #include <system_error>
 #include <vector>
 
@@ -107,15 +109,18 @@ DataSetStamp ReadDataSetStamp(const fs::path& xmlFolder) {
     return {ValueOf(lines, kMadeWord, IsStampTime), ValueOf(lines, kVersionWord, IsVersion)};
 }
 
+// Through the calendar of <chrono>: the C library's thread-safe gmtime has another name on
+// every system.
 std::string StampTime(std::time_t time) {
-    std::tm utc{};
-#ifdef _WIN32
-    gmtime_s(&utc, &time);
-#else
-    gmtime_r(&time, &utc);
-#endif
+    using namespace std::chrono;
+    const sys_seconds at{seconds(time)};
+    const sys_days day = floor<days>(at);
+    const year_month_day date(day);
+    const hh_mm_ss<seconds> clock(at - day);
     char text[32];
-    std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    std::snprintf(text, sizeof text, "%04d-%02u-%02uT%02d:%02d:%02dZ", int(date.year()), unsigned(date.month()),
+                  unsigned(date.day()), int(clock.hours().count()), int(clock.minutes().count()),
+                  int(clock.seconds().count()));
     return text;
 }
 

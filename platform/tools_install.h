@@ -8,11 +8,13 @@
 
 namespace orv::platform {
 
+// The extractor's program file.
 #ifdef _WIN32
-inline constexpr const char* kToolFiles[] = {"extract.exe", "cb7.bms"};
+inline constexpr const char* kExtractorFile = "extract.exe";
 #else
-inline constexpr const char* kToolFiles[] = {"extract", "cb7.bms"};
+inline constexpr const char* kExtractorFile = "extract";
 #endif
+inline constexpr const char* kToolFiles[] = {kExtractorFile, "cb7.bms"};
 
 // True when `dir` holds every tool file.
 bool HoldsTools(const std::filesystem::path& dir);

@@ -11,6 +11,7 @@
 #include "base/text.h"
 #include "dataset/languages.h"
 #include "platform/process.h"
+#include "platform/tools_install.h"
 #include "prep/detail/common.h"
 #include "prep/steps.h"
 
@@ -106,13 +107,7 @@ void CollectTextures(const fs::path& source, const fs::path& staging) {
 
 }  // namespace
 
-fs::path ExtractorProgram(const Folders& folders) {
-#ifdef _WIN32
-    return folders.bin / "extract.exe";
-#else
-    return folders.bin / "extract";
-#endif
-}
+fs::path ExtractorProgram(const Folders& folders) { return folders.bin / platform::kExtractorFile; }
 
 std::vector<std::string> ExtractorArguments(const Folders& folders, const std::string& filter,
                                             const std::string& archive) {

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "base/error.h"
+#include "base/path_text.h"
 #include "base/program_text.h"
 #include "base/save_file.h"
 #include "xml/detail/document_data.h"
@@ -24,7 +25,7 @@ std::string ReadForMessage(const std::filesystem::path& path) {
 
 std::string NoRootReason(const DocumentData& data) {
     if (!data.loadError.empty()) return data.loadError;
-    return FillIn(Tr("Messages", "Das XML-Dokument \"%1\" hat kein Wurzelelement."), {PathText(data.source)});
+    return FillIn(Tr("Messages", "Das XML-Dokument \"%1\" hat kein Wurzelelement."), {PathToUtf8(data.source)});
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ Document Document::Load(const std::filesystem::path& path) {
         d.data_->doc.reset();
         const bool parsed = result.status != pugi::status_file_not_found && result.status != pugi::status_io_error;
         d.data_->loadError =
-            LoadErrorMessage(LoadSource::File, PathText(path), result, parsed ? ReadForMessage(path) : std::string());
+            LoadErrorMessage(LoadSource::File, PathToUtf8(path), result, parsed ? ReadForMessage(path) : std::string());
     }
     return d;
 }
@@ -75,8 +76,8 @@ Node Document::CreateElement(std::string_view name) {
 
 Node Document::AppendRoot(std::string_view name) {
     if (HasRoot()) {
-        Fail(kXmlError,
-             FillIn(Tr("Messages", "Das XML-Dokument \"%1\" hat schon ein Wurzelelement."), {PathText(data_->source)}));
+        Fail(kXmlError, FillIn(Tr("Messages", "Das XML-Dokument \"%1\" hat schon ein Wurzelelement."),
+                               {PathToUtf8(data_->source)}));
     }
     return Node(data_, data_->doc.append_child(std::string(name).c_str()));
 }

@@ -1,11 +1,12 @@
 #include "xml/detail/file_buffer.h"
 
-#ifdef __linux__
+#ifdef _WIN32
+#include <new>
+#else
 #include <sys/mman.h>
 #endif
 
 #include <fstream>
-#include <new>
 #include <system_error>
 
 namespace orv::xml {
@@ -25,7 +26,12 @@ FileBuffer::FileBuffer(const std::filesystem::path& path) {
 
 FileBuffer::~FileBuffer() { Release(); }
 
-#ifdef __linux__
+#ifdef _WIN32
+
+void FileBuffer::Allocate(std::size_t size) { data_ = new (std::nothrow) char[size + 1]; }
+void FileBuffer::Release() { delete[] data_; }
+
+#else
 
 void FileBuffer::Allocate(std::size_t size) {
     constexpr std::size_t kHugePage = std::size_t(2) << 20;
@@ -40,11 +46,6 @@ void FileBuffer::Allocate(std::size_t size) {
 void FileBuffer::Release() {
     if (data_) munmap(data_, mapped_);
 }
-
-#else
-
-void FileBuffer::Allocate(std::size_t size) { data_ = new (std::nothrow) char[size + 1]; }
-void FileBuffer::Release() { delete[] data_; }
 
 #endif
 

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "base/error.h"
+#include "base/path_text.h"
 #include "base/program_text.h"
 #include "base/text.h"
 #include "xml/detail/document_data.h"
@@ -23,7 +24,7 @@ std::string DescribeVars(Vars vars) {
 }
 
 std::string NothingFound(const std::shared_ptr<DocumentData>& owner, std::string_view query, Vars vars) {
-    const std::string source = PathText(owner->source);
+    const std::string source = PathToUtf8(owner->source);
     if (vars.size() == 0) return FillIn(Tr("Messages", "Die Abfrage \"%1\" findet nichts in \"%2\"."), {query, source});
     return FillIn(Tr("Messages", "Die Abfrage \"%1\" mit %2 findet nichts in \"%3\"."),
                   {query, DescribeVars(vars), source});
@@ -49,11 +50,6 @@ void AppendStringValue(pugi::xml_node node, std::string& out) {
     ForEachDescendant(node, [&](pugi::xml_node n, int) {
         if (IsText(n)) out += n.value();
     });
-}
-
-std::string PathText(const std::filesystem::path& path) {
-    const std::u8string text = path.u8string();
-    return std::string(text.begin(), text.end());
 }
 
 Node::Node() = default;

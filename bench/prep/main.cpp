@@ -11,26 +11,21 @@
 //
 // The floor is measured after the run on purpose: the run's peak memory is read before the
 // floor's large buffers exist.
-#ifdef _WIN32
-#include <windows.h>
-#include <psapi.h>
-#else
-#include <sys/resource.h>
-#endif
-
 #include <pugixml.hpp>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
+#include <iomanip>
 #include <iostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "base/error.h"
+#include "base/path_text.h"
 #include "platform/folders.h"
+#include "platform/resource_use.h"
 #include "platform/roots.h"
 #include "platform/tools_install.h"
 #include "prep/file_ops.h"
@@ -43,6 +38,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+namespace platform = orv::platform;
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::time_point from, Clock::time_point to) {
@@ -50,62 +46,6 @@ double Seconds(Clock::time_point from, Clock::time_point to) {
 }
 
 double MiB(double bytes) { return bytes / (1024.0 * 1024.0); }
-
-// Processor time of this process and of its collected children (the extractor), in seconds.
-struct CpuTimes {
-    double self = 0, children = 0;
-};
-// Peak resident memory: the kernel's high-water mark (VmHWM) and getrusage's ru_maxrss, in bytes.
-struct Peak {
-    double hwm = 0, maxrss = 0;
-};
-#ifdef _WIN32
-// Windows counts no time of ended children, and its peak working set cannot be restarted: the
-// extractor's time is left out and the floor's peak includes the run's.
-double ToSeconds(const FILETIME& t) {
-    return double((std::uint64_t(t.dwHighDateTime) << 32) | t.dwLowDateTime) / 1e7;
-}
-CpuTimes Cpu() {
-    FILETIME created, ended, kernel, user;
-    GetProcessTimes(GetCurrentProcess(), &created, &ended, &kernel, &user);
-    return {ToSeconds(kernel) + ToSeconds(user), 0};
-}
-PROCESS_MEMORY_COUNTERS MemoryCounters() {
-    PROCESS_MEMORY_COUNTERS counters{};
-    GetProcessMemoryInfo(GetCurrentProcess(), &counters, sizeof counters);
-    return counters;
-}
-double HighWaterBytes() { return double(MemoryCounters().PeakWorkingSetSize); }
-double ResidentBytes() { return double(MemoryCounters().WorkingSetSize); }
-Peak PeakMemory() { return {HighWaterBytes(), HighWaterBytes()}; }
-void ResetPeak() {}
-#else
-double ToSeconds(const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; }
-CpuTimes Cpu() {
-    rusage self{}, children{};
-    getrusage(RUSAGE_SELF, &self);
-    getrusage(RUSAGE_CHILDREN, &children);
-    return {ToSeconds(self.ru_utime) + ToSeconds(self.ru_stime),
-            ToSeconds(children.ru_utime) + ToSeconds(children.ru_stime)};
-}
-
-double StatusKib(std::string_view key) {
-    std::ifstream in("/proc/self/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind(key, 0) == 0) return std::stod(line.substr(key.size() + 1));
-    return 0;
-}
-double HighWaterBytes() { return StatusKib("VmHWM") * 1024.0; }
-double ResidentBytes() { return StatusKib("VmRSS") * 1024.0; }
-Peak PeakMemory() {
-    rusage self{};
-    getrusage(RUSAGE_SELF, &self);
-    return {HighWaterBytes(), double(self.ru_maxrss) * 1024.0};
-}
-// Starts a new high-water mark (Linux 4.0 and later), for the floor's own figure; ru_maxrss
-// follows it, so the run's figures are read before.
-void ResetPeak() { std::ofstream("/proc/self/clear_refs") << "5"; }
-#endif
 
 // Times the steps as the run announces them.
 class StepClock : public orv::prep::Observer {
@@ -119,13 +59,13 @@ public:
     };
     void StepStarted(std::string_view step) override {
         Finish();
-        steps_.push_back({std::string(step), Clock::now(), Cpu().self});
+        steps_.push_back({std::string(step), Clock::now(), platform::UsedCpuTimes().self});
     }
     // Notes the memory figures of the step that has just ended.
     void Finish() {
         if (steps_.empty() || steps_.back().peak != 0) return;
-        steps_.back().peak = HighWaterBytes();
-        steps_.back().rss = ResidentBytes();
+        steps_.back().peak = platform::PeakResidentBytes();
+        steps_.back().rss = platform::ResidentBytes();
     }
     void StepFailure(const std::string& kind, const std::string& message) override {
         std::cerr << "step failure: " << kind << message << "\n";
@@ -167,7 +107,7 @@ std::string Inflate(orv::rda::Archive& archive, const orv::rda::Entry& entry) {
 std::string InflateCurrent(const std::vector<fs::path>& archives, std::string_view inner) {
     std::string bytes;
     for (const fs::path& path : archives) {
-        const std::string name = path.filename().string();
+        const std::string name = orv::PathToUtf8(path.filename());
         if (name != "data24.rda" && name != "data25.rda" && name != "data26.rda" && name != "data27.rda") continue;
         orv::rda::Archive archive(path);
         if (const orv::rda::Entry* e = archive.Find(inner)) bytes = Inflate(archive, *e);
@@ -228,19 +168,19 @@ void PrintSteps(const StepClock& clock, Clock::time_point end, double endCpu) {
 struct RunFigures {
     orv::prep::RunResult result;
     double wall = 0;
-    CpuTimes cpu;  // of the run alone
-    Peak peak;
+    platform::CpuTimes cpu;  // of the run alone
+    platform::PeakMemory peak;
 };
 
 RunFigures MeasureRun(orv::prep::PrepContext& ctx, StepClock& clock) {
     RunFigures f;
-    const CpuTimes cpu0 = Cpu();
+    const platform::CpuTimes cpu0 = platform::UsedCpuTimes();
     const auto start = Clock::now();
     f.result = orv::prep::PreparationRun(ctx);
     const auto end = Clock::now();
-    const CpuTimes cpu1 = Cpu();
+    const platform::CpuTimes cpu1 = platform::UsedCpuTimes();
     clock.Finish();
-    f.peak = PeakMemory();
+    f.peak = platform::UsedPeakMemory();
     f.wall = Seconds(start, end);
     f.cpu = {cpu1.self - cpu0.self, cpu1.children - cpu0.children};
     PrintSteps(clock, end, cpu1.self);
@@ -255,7 +195,7 @@ void PrintRun(const RunFigures& run) {
                 run.result.missingTextures.size(), run.result.unconverted.size());
 }
 
-void PrintFloor(const Floor& floor, double cpu, const Peak& peak) {
+void PrintFloor(const Floor& floor, double cpu, const platform::PeakMemory& peak) {
     std::printf(
         "floor: inflate assets.xml + texts_german.xml %.3f s, inflate %zu icon textures (%.1f MiB) %.3f s,\n"
         "       parse assets.xml %.3f s, parse texts_german.xml %.3f s; total %.3f s, cpu %.3f s (peak %.1f MiB)\n\n",
@@ -283,22 +223,23 @@ int Bench(const fs::path& game, bool keep) {
     if (!orv::platform::InstallTools(folders.bin, orv::platform::RootsOfThisProgram().toolDirs))
         orv::Fail(orv::kFileError, "the extractor is not built beside the programs");
 
-    std::printf("preparation run over %s\n\n", folders.game.string().c_str());
+    std::printf("preparation run over %s\n\n", orv::PathToUtf8(folders.game).c_str());
     StepClock clock;
     orv::prep::PrepContext ctx(folders, &clock);
     const RunFigures run = MeasureRun(ctx, clock);
     PrintRun(run);
 
-    ResetPeak();
-    const double cpu0 = Cpu().self;
+    // The floor's own peak; the run's figures were read before, as ru_maxrss follows the restart.
+    platform::RestartPeakMemory();
+    const double cpu0 = platform::UsedCpuTimes().self;
     const Floor floor = MeasureFloor(folders.mainData);
-    const double floorCpu = Cpu().self - cpu0;
-    PrintFloor(floor, floorCpu, PeakMemory());
+    const double floorCpu = platform::UsedCpuTimes().self - cpu0;
+    PrintFloor(floor, floorCpu, platform::UsedPeakMemory());
     PrintGoals(run, floor, floorCpu);
 
     if (keep) {
         scratch.Keep();
-        std::printf("\nworking root kept: %s\n", root.string().c_str());
+        std::printf("\nworking root kept: %s\n", orv::PathToUtf8(root).c_str());
     }
     return run.result.completed ? 0 : 1;
 }
@@ -320,7 +261,8 @@ int main(int argc, char** argv) {
         }
     }
     if (!fs::is_directory(orv::platform::MakeFolders({}, game).MainDataFolder)) {
-        std::cerr << "bench-prep: no game in " << game << " (build the target samplegame-full)\n";
+        std::cerr << "bench-prep: no game in " << std::quoted(orv::PathToUtf8(game))
+                  << " (build the target samplegame-full)\n";
         return 2;
     }
     try {

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <functional>
+#include <iomanip>
 #include <iostream>
 #include <set>
 #include <string>
@@ -22,6 +23,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/path_text.h"
 #include "browser/data_set_changes.h"
 #include "browser/documents.h"
 #include "browser/image_source.h"
@@ -199,7 +201,7 @@ fs::path PrepareGame(const fs::path& game, const fs::path& root) {
     const double ms = TimeOf([&] {
         if (!orv::prep::PreparationRun(ctx).Succeeded()) orv::Fail(orv::kFileError, "the preparation run failed");
     });
-    std::printf("prepared %s in %.1f s\n\n", game.string().c_str(), ms / 1000.0);
+    std::printf("prepared %s in %.1f s\n\n", orv::PathToUtf8(game).c_str(), ms / 1000.0);
     return root;
 }
 
@@ -209,7 +211,7 @@ orv::browser::FixedImageSource IconsOf(const fs::path& folder) {
     std::set<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder, ec))
-        if (entry.path().extension() == ".png") names.insert(entry.path().stem().string());
+        if (entry.path().extension() == ".png") names.insert(orv::PathToUtf8(entry.path().stem()));
     if (!names.empty()) images.RestrictTo(names);
     return images;
 }
@@ -269,7 +271,8 @@ int main(int argc, char** argv) {
         }
     }
     if (o.root.empty() && !fs::is_directory(o.game / "maindata")) {
-        std::cerr << "bench-query: no game in " << o.game << " (build the target samplegame-full)\n";
+        std::cerr << "bench-query: no game in " << std::quoted(orv::PathToUtf8(o.game))
+                  << " (build the target samplegame-full)\n";
         return 2;
     }
     try {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/error.h"
+#include "base/path_text.h"
 
 namespace orv::bench {
 
@@ -16,12 +17,12 @@ namespace fs = std::filesystem;
 
 void Load(pugi::xml_document& doc, const fs::path& file) {
     const pugi::xml_parse_result result = doc.load_file(file.c_str());
-    if (!result) Fail(kXmlError, file.string() + ": " + result.description());
+    if (!result) Fail(kXmlError, PathToUtf8(file) + ": " + result.description());
 }
 
 void Save(const pugi::xml_document& doc, const fs::path& file) {
     if (!doc.save_file(file.c_str(), "\t", pugi::format_default, pugi::encoding_utf8))
-        Fail(kFileError, "cannot write " + file.string());
+        Fail(kFileError, "cannot write " + PathToUtf8(file));
 }
 
 std::string AssetGuid(const pugi::xml_node& asset) {
@@ -36,7 +37,7 @@ std::size_t WriteSyntheticData(const fs::path& source, const fs::path& target, s
     Load(store, source / "NPCFullItemAssets.xml");
     std::vector<pugi::xml_node> originals;
     for (pugi::xml_node item : shortList.document_element().children("Item")) originals.push_back(item);
-    if (originals.empty()) Fail(kXmlError, "no items in " + source.string());
+    if (originals.empty()) Fail(kXmlError, "no items in " + PathToUtf8(source));
     std::unordered_map<std::string, pugi::xml_node> assets;
     for (pugi::xml_node asset : store.document_element().children("Asset")) assets.emplace(AssetGuid(asset), asset);
 

@@ -57,6 +57,7 @@ TEST_F(Origin, OtherSetsHaveNoStamp) {
 TEST(StampTime, IsUtcToTheSecond) {
     EXPECT_EQ(StampTime(0), "1970-01-01T00:00:00Z");
     EXPECT_EQ(StampTime(1797454800), "2026-12-16T21:00:00Z");
+    EXPECT_EQ(StampTime(1709251199), "2024-02-29T23:59:59Z");  // the last second of a leap day
 }
 
 TEST(PlaceOfUse, WordsAndTheirPictures) {

@@ -16,7 +16,9 @@ struct ProgramOutput {
 ProgramOutput RunProgram(const std::filesystem::path& program, const std::vector<std::string>& args,
                          const std::vector<std::string>& env = {});
 
-#ifndef _WIN32
+#ifdef _WIN32
+// The tests that start a program and kill it on the way are Linux's.
+#else
 // Starts a built program without waiting for it, its output thrown away; the caller waits for
 // it (waitpid). The process ID, or -1 when it cannot be started.
 int StartProgram(const std::filesystem::path& program, const std::vector<std::string>& args,

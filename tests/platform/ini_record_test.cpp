@@ -44,8 +44,10 @@ TEST(IniFile, RemoveGroupLeavesTheOthers) {
     EXPECT_FALSE(ini.Value("A", "x"));
 }
 
-#ifndef _WIN32
-// The record as an INI group; on Windows it is a registry key (tests/windows).
+#ifdef _WIN32
+// The record is a registry key there (tests/windows).
+#else
+// The record as an INI group.
 TEST(ProgramRecord, WritesTheFourValuesUnderTheKeyPath) {
     TempDir dir;
     Roots roots;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/detail/wine_path.h"
-#include "platform/detail/wine_registry.h"
+#include "platform/linux/wine_path.h"
+#include "platform/linux/wine_registry.h"
 #include "test_support.h"
 
 namespace orv::platform {

@@ -1,7 +1,11 @@
-#ifndef _WIN32
+#ifdef _WIN32
+// Processes started and ended beside the run: tests/windows.
+#else
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+
+extern char** environ;
 #endif
 
 #include <gtest/gtest.h>
@@ -15,10 +19,6 @@
 #include "prep/steps.h"
 #include "prep_fixture.h"
 #include "texture/texture.h"
-
-#ifndef _WIN32
-extern char** environ;
-#endif
 
 namespace orv::prep::test {
 namespace {
@@ -148,8 +148,10 @@ TEST_F(Run, AnEscapingErrorEndsTheRunOnceAndKeepsThePreviousFiles) {
     EXPECT_EQ(recorder_.texts.back(), "Extrahiere Buffelements to NPCFullItemAssets.xml");
 }
 
-#ifndef _WIN32
-// Linux processes and their states; tests/windows has the Windows case.
+#ifdef _WIN32
+// tests/windows has the Windows case.
+#else
+// Linux processes and their states.
 // A process state as the system shows it: 'Z' once it has ended; '?' when it is gone.
 char ProcessState(pid_t pid) {
     const std::string stat = ReadText(fs::path("/proc") / std::to_string(pid) / "stat");

@@ -5,19 +5,15 @@
 #include <string_view>
 #include <vector>
 
-#ifdef _WIN32
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-#endif
-
 #include "base/error.h"
 #include "base/path_text.h"
 #include "base/player_text.h"
 #include "base/program_text.h"
 #include "command.h"
 #include "dataset/languages.h"
+#include "platform/program_main.h"
 #include "platform/roots.h"
+#include "platform/system.h"
 #include "platform/version.h"
 #include "translation/program_language.h"
 
@@ -224,22 +220,9 @@ int Main(int argc, char** argv) {
 
 }  // namespace
 
-#ifdef _WIN32
-// The wide command line, so that paths with letters outside the ANSI code page arrive whole;
-// the output is UTF-8 with line feeds, as on Linux: byte for byte the same when redirected, and
-// readable in a console switched to UTF-8.
-int wmain(int argc, wchar_t** wargv);  // the C runtime's entry point under -municode
-int wmain(int argc, wchar_t** wargv) {
-    _setmode(_fileno(stdout), _O_BINARY);
-    _setmode(_fileno(stderr), _O_BINARY);
-    SetConsoleOutputCP(CP_UTF8);
-    std::vector<std::string> args;
-    for (int i = 0; i < argc; ++i) args.push_back(orv::PathToUtf8(wargv[i]));
-    std::vector<char*> argv;
-    for (std::string& arg : args) argv.push_back(arg.data());
-    argv.push_back(nullptr);
-    return Main(argc, argv.data());
+// The arguments arrive as UTF-8 on every system; the output is UTF-8 with line feeds, as on
+// Linux: byte for byte the same when redirected, and readable in a Windows console.
+int orv::ProgramMain(int argc, char** argv) {
+    orv::platform::UseUtf8Output();
+    return Main(argc, argv);
 }
-#else
-int main(int argc, char** argv) { return Main(argc, argv); }
-#endif

@@ -19,6 +19,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/path_text.h"
 #include "dataset/languages.h"
 #include "dataset/names.h"
 #include "base/save_file.h"
@@ -63,7 +64,7 @@ void AddFile(zip_t* z, const std::string& name, const fs::path& file, zip_int32_
 std::vector<fs::path> Icons(const fs::path& dir) {
     std::vector<fs::path> icons;
     for (const auto& entry : fs::directory_iterator(dir))
-        if (entry.is_regular_file() && orv::EqualsIgnoreCase(entry.path().extension().string(), ".png"))
+        if (entry.is_regular_file() && orv::EqualsIgnoreCase(orv::PathToUtf8(entry.path().extension()), ".png"))
             icons.push_back(entry.path());
     std::sort(icons.begin(), icons.end());
     return icons;
@@ -109,7 +110,7 @@ void Pack(const fs::path& out, const fs::path& icoDir, const fs::path& xmlDir) {
     try {
         AddFolder(z, "ICO/");
         for (const fs::path& icon : Icons(icoDir))
-            AddFile(z, "ICO/" + icon.filename().string(), icon, ZIP_CM_STORE, keep);
+            AddFile(z, "ICO/" + orv::PathToUtf8(icon.filename()), icon, ZIP_CM_STORE, keep);
         AddFolder(z, "XML/");
         for (const char* name : kXmlFiles) AddFile(z, std::string("XML/") + name, xmlDir / name, ZIP_CM_DEFLATE, keep);
         // The texts of the further languages the sample game ships, and the list of them.
@@ -128,7 +129,7 @@ void Pack(const fs::path& out, const fs::path& icoDir, const fs::path& xmlDir) {
     if (zip_close(z) != 0) {
         const std::string why = zip_strerror(z);
         zip_discard(z);
-        orv::Fail(orv::kArchiveError, "cannot write " + out.string() + ": " + why);
+        orv::Fail(orv::kArchiveError, "cannot write " + orv::PathToUtf8(out) + ": " + why);
     }
     fs::create_directories(out.parent_path());
     orv::WriteFileAtomic(out, BytesOf(source.get()));

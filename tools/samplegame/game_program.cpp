@@ -5,6 +5,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/path_text.h"
 #include "base/save_file.h"
 #include "platform/locate_game.h"
 #include "platform/pe_format.h"
@@ -158,7 +159,7 @@ void WriteGameProgram(const fs::path& gameFolder, const FileVersion& version) {
     const fs::path program = gameFolder / platform::kValidationFile;
     std::error_code ec;
     fs::create_directories(program.parent_path(), ec);
-    if (ec) Fail(kFileError, "cannot create \"" + program.parent_path().string() + "\": " + ec.message());
+    if (ec) Fail(kFileError, "cannot create \"" + PathToUtf8(program.parent_path()) + "\": " + ec.message());
     WriteFileAtomic(program, GameProgram(version));
 }
 

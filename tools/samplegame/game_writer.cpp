@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "base/error.h"
+#include "base/path_text.h"
 #include "rda/filter.h"
 
 namespace orv::samplegame {
@@ -14,7 +15,7 @@ namespace fs = std::filesystem;
 void MakeFolder(const fs::path& folder) {
     std::error_code ec;
     fs::create_directories(folder, ec);
-    if (ec) Fail(kFileError, "cannot create \"" + folder.string() + "\": " + ec.message());
+    if (ec) Fail(kFileError, "cannot create \"" + PathToUtf8(folder) + "\": " + ec.message());
 }
 
 bool IsArchiveName(const std::string& name) {
@@ -24,7 +25,7 @@ bool IsArchiveName(const std::string& name) {
 void RemoveLeftovers(const fs::path& maindata, const GamePlan& plan) {
     std::error_code ec;
     for (const fs::directory_entry& entry : fs::directory_iterator(maindata, ec)) {
-        const std::string name = entry.path().filename().string();
+        const std::string name = PathToUtf8(entry.path().filename());
         const bool planned = std::any_of(plan.Archives().begin(), plan.Archives().end(),
                                          [&](const ArchiveSpec& a) { return a.name == name; });
         if (!planned && IsArchiveName(name) && entry.is_regular_file()) fs::remove(entry.path(), ec);

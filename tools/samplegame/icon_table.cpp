@@ -6,6 +6,7 @@
 
 #include "base/error.h"
 #include "base/files.h"
+#include "base/path_text.h"
 
 namespace orv::samplegame {
 namespace {
@@ -124,7 +125,7 @@ std::vector<IconRow> ParseIconTable(std::string_view text, const std::string& so
 }
 
 std::vector<IconRow> ReadIconTable(const std::filesystem::path& path) {
-    return ParseIconTable(ReadFile(path), path.string());
+    return ParseIconTable(ReadFile(path), PathToUtf8(path));
 }
 
 std::string IconTexturePath(const IconRow& row, int level) {

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <string>
 
+#include "base/path_text.h"
+
 namespace orv::samplegame {
 namespace {
 
@@ -24,7 +26,7 @@ void PrintReport(std::ostream& out, const std::filesystem::path& outDir, const G
     std::snprintf(seconds, sizeof seconds, "%.1f", f.seconds);
     uint64_t total = 0;
     for (const WrittenArchive& a : f.archives) total += a.bytes;
-    out << (f.fullSize ? "Full-size" : "Small") << " sample game written to " << outDir.string() << " in " << seconds
+    out << (f.fullSize ? "Full-size" : "Small") << " sample game written to " << PathToUtf8(outDir) << " in " << seconds
         << " s\n"
         << "  assets.xml:        " << Grouped(f.assetsBytes) << " bytes, " << Grouped(f.assets) << " assets\n"
         << "  texts_german.xml:  " << Grouped(f.textsBytes) << " bytes, " << Grouped(f.texts) << " texts\n"

@@ -24,7 +24,5 @@ struct DocumentData {
 std::string StringValue(pugi::xml_node node);
 // Appends the string value to `out` (no allocation for the common one-text-child case).
 void AppendStringValue(pugi::xml_node node, std::string& out);
-// A path as UTF-8 text for messages.
-std::string PathText(const std::filesystem::path& path);
 
 }  // namespace orv::xml

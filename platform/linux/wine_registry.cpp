@@ -1,4 +1,4 @@
-#include "platform/detail/wine_registry.h"
+#include "platform/linux/wine_registry.h"
 
 #include <system_error>
 

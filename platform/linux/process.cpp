@@ -20,6 +20,7 @@
 #include <sstream>
 #include <thread>
 
+#include "base/path_text.h"
 #include "base/text.h"
 
 namespace orv::platform {
@@ -64,7 +65,7 @@ std::optional<ProcStat> ReadStat(pid_t pid) {
 std::string ExecutableOf(pid_t pid) {
     const std::string dir = "/proc/" + std::to_string(pid);
     std::error_code ec;
-    std::string exe = std::filesystem::read_symlink(dir + "/exe", ec).string();
+    std::string exe = PathToUtf8(std::filesystem::read_symlink(dir + "/exe", ec));
     if (!ec && !exe.empty()) {
         constexpr std::string_view kDeleted = " (deleted)";  // the file was removed while it runs
         if (exe.size() > kDeleted.size() && exe.ends_with(kDeleted)) exe.resize(exe.size() - kDeleted.size());
@@ -176,8 +177,8 @@ struct ChildPlan {
 
     ChildPlan(const std::filesystem::path& program, const std::vector<std::string>& arguments,
               const std::filesystem::path& dir)
-        : workingDir(dir.string()), parent(getpid()) {
-        args.push_back(program.string());
+        : workingDir(PathToUtf8(dir)), parent(getpid()) {
+        args.push_back(PathToUtf8(program));
         args.insert(args.end(), arguments.begin(), arguments.end());
         for (auto& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);

@@ -1,7 +1,7 @@
 #include "platform/detail/install_keys.h"
 
-#include "platform/detail/wine_path.h"
-#include "platform/detail/wine_registry.h"
+#include "platform/linux/wine_path.h"
+#include "platform/linux/wine_registry.h"
 
 namespace orv::platform {
 

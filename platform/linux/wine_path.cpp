@@ -1,4 +1,4 @@
-#include "platform/detail/wine_path.h"
+#include "platform/linux/wine_path.h"
 
 #include <cctype>
 #include <string>

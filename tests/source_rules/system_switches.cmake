@@ -1,0 +1,31 @@
+# The code asks for the system one way, `#ifdef _WIN32` (with `#else` for Linux), and outside
+# the platform layer only where nothing else can: the tests of a system's own behaviour, the
+# save-file below every layer, and the XML layer's file buffer in huge pages. Fails, naming each
+# line, on another form or another place.
+cmake_minimum_required(VERSION 3.25)
+include(${CMAKE_CURRENT_LIST_DIR}/source_lines.cmake)
+
+set(switch "#[ \t]*(if|ifdef|ifndef|elif)[^\n]*(WIN32|__linux|__unix|__APPLE__|_MSC_VER|__MINGW|__CYGWIN__)")
+set(one_form "^#ifdef _WIN32$")
+program_sources(files WITH_TESTS)
+set(other_form "")
+set(other_place "")
+foreach(file ${files})
+  set(lines "")
+  matching_lines(${file} "${switch}" lines)
+  foreach(coded IN LISTS lines)
+    string(REGEX REPLACE "^[^:]*:[0-9]+: " "" directive "${coded}")
+    if(NOT directive MATCHES "${one_form}")
+      list(APPEND other_form "${coded}")
+    elseif(NOT file MATCHES "^(platform|tests)/" AND NOT file MATCHES "^(base/save_file|xml/file_buffer)\\.cpp$")
+      list(APPEND other_place "${coded}")
+    endif()
+  endforeach()
+endforeach()
+set(report "")
+report_lines(report "The system is asked in another form than `#ifdef _WIN32`:" ${other_form})
+report_lines(report "The system is asked outside the platform layer (a platform function can answer):" ${other_place})
+if(report)
+  string(STRIP "${report}" report)
+  message(FATAL_ERROR "${report}")
+endif()
