@@ -1,6 +1,7 @@
 #include "browser/item_facts.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "base/program_text.h"
 #include "base/text.h"
@@ -54,17 +55,28 @@ struct EffectWord {
 // ("SteamShipDamagefactor" beside "SteamShipDamageFactorLabel"), or of `XText` where the line
 // shows a text below its caption instead of a value.
 std::string LineValue(const PanelModel& panel, std::string_view stem) {
-    std::vector<std::string> names{std::string(stem), std::string(stem) + "Val"};
-    const std::string caption = std::string(stem) + std::string(kLabelEnd);
-    for (const EffectLine& line : kEffectLines)
-        if (line.CaptionControl() == caption) names.emplace_back(line.control);
-    names.push_back(std::string(stem) + "Text");
-    for (const std::string& name : names) {
+    // Made once: every label of every panel asks. Caption → value, where the names differ.
+    static const std::unordered_map<std::string, std::string> kOtherlyNamed = [] {
+        std::unordered_map<std::string, std::string> named;
+        for (const EffectLine& line : kEffectLines)
+            if (line.CaptionControl() != std::string(line.control) + std::string(kLabelEnd))
+                named.emplace(line.CaptionControl(), std::string(line.control));
+        return named;
+    }();
+    const auto shown = [&](const std::string& name) -> const Control* {
         const Control* value = panel.Find(name);
-        if (value && value->visible && value->kind == ControlKind::Label && !value->caption.empty())
-            return Trim(value->ShownText());
+        if (!value || !value->visible || value->kind != ControlKind::Label || value->caption.empty()) return nullptr;
+        return value;
+    };
+    const std::string base(stem);
+    const Control* value = shown(base);
+    if (!value) value = shown(base + "Val");
+    if (!value) {
+        const auto other = kOtherlyNamed.find(base + std::string(kLabelEnd));
+        if (other != kOtherlyNamed.end()) value = shown(other->second);
     }
-    return {};
+    if (!value) value = shown(base + "Text");
+    return value ? Trim(value->ShownText()) : std::string();
 }
 
 // The caption of a shown line label beside its shown picture, nothing for any other control. A
