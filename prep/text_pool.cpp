@@ -69,6 +69,12 @@ constexpr std::pair<std::string_view, std::string_view> kFixedTexts[] = {
     {"1549", "Radarwarnger\xC3\xA4t f\xC3\xBCr magnetische Waffen"},
 };
 
+// The buildings and groups the target pools hold: the building filter finds an item through its
+// pool by their names ("Sägewerk" in "Alle Produktionsgebäude"), and only a text in the pool names
+// them.
+constexpr std::string_view kPoolMembers = "Values/ItemEffectTargetPool/EffectTargetGUIDs/Item/GUID";
+constexpr std::string_view kPoolMemberCategory = "ItemsList/TargetPoolMember";
+
 // Texts the detail panel looks up by GUID, not through any asset: the morale damage and
 // happiness-ignores-morale explanations and the seed bed's caption and text. No asset refers
 // to them, so they are listed here to reach the text pool at all.
@@ -124,6 +130,19 @@ void AddEffectGuids(Lines& lines, const xml::NodeList& assets, const xml::GuidIn
             if (t.size() >= kGuidDigits && IsDigits(t) && texts->Find(t)) add(t);
         }
     }
+}
+
+// Each GUID a pool holds, unless a line of its own has it already. A data set without the pools'
+// file (a run of the developer button before the pools were extracted) lists none.
+void AddPoolMemberGuids(Lines& lines, const fs::path& poolFile) {
+    const xml::Document pools = xml::Document::Load(poolFile);
+    if (!pools.HasRoot()) return;
+    std::set<std::string> known;
+    for (const std::string& line : lines) known.insert(GuidOfLine(line));
+    for (const xml::Node& pool : pools.Root().Children())
+        for (const xml::Node& member : pool.Select(kPoolMembers))
+            if (IsDigits(member.Text()) && known.insert(member.Text()).second)
+                AddLine(lines, member.Text(), kPoolMemberCategory);
 }
 
 xml::NodeList AssetsOf(const fs::path& file) {
@@ -195,9 +214,7 @@ Lines WritePool(const fs::path& file, const Lines& wanted, const xml::GuidIndex&
     return missing;
 }
 
-bool IsReferencedLine(const std::string& line) {
-    return line.ends_with(" # " + std::string(kReferencedCategory));
-}
+bool IsReferencedLine(const std::string& line) { return line.ends_with(" # " + std::string(kReferencedCategory)); }
 
 }  // namespace
 
@@ -213,6 +230,7 @@ void CollectTextGuids(PrepContext& ctx) {
     AddReference(lines, projectiles, {"Values/Standard/InfoDescription", "", "ProjectileList/InfoDescription"});
     AddGuids(lines, products, "ProductList/GUID");
     AddEffectGuids(lines, items, ctx.Texts().HasRoot() ? &ctx.TextIndex() : nullptr);
+    AddPoolMemberGuids(lines, In(f.xml, dataset::kTargetPoolFile));
     for (std::string_view guid : kPanelTextGuids) AddLine(lines, std::string(guid), kPanelTextCategory);
     // Without the German texts there is nothing to follow; the pool step reports their absence.
     if (ctx.Texts().HasRoot()) AddReferencedTexts(lines, ctx.TextIndex(), /*german=*/true);

@@ -155,6 +155,8 @@ TEST(ItemQuery, OrderedByTheChosenEffect) {
         valued("5", "Fass", {"Unterhaltskosten"}, {"+10%"}),
         valued("6", "Zange", {}, {}),
         valued("7", "Bolzen", {"Produktivität"}, {"+10%"}),
+        valued("8", "Ofen", {"Zufriedenheit"}, {"+1"}),
+        valued("9", "Rahmen", {"Zufriedenheit"}, {"+3"}),
     });
     struct Case {
         std::string effect;
@@ -164,7 +166,8 @@ TEST(ItemQuery, OrderedByTheChosenEffect) {
     const Case cases[] = {
         {"Produktivität", {"2", "1", "7", "4", "3"}, {"+35%", "+10%", "+10%", "-5%", ""}},  // percent; a tie by name
         {"Unterhaltskosten", {"4", "5"}, {"-25%", "+10%"}},                                 // a decrease is the gain
-        {"Zufriedenheit", {}, {}},                                                          // nobody has it
+        {"Zufriedenheit", {"9", "8"}, {"+3", "+1"}},                                        // absolute numbers
+        {"Aufstandsgefahr", {}, {}},                                                        // nobody has it
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.effect);
@@ -173,7 +176,7 @@ TEST(ItemQuery, OrderedByTheChosenEffect) {
         EXPECT_EQ(r.values, c.values);
     }
     // Without a chosen effect the order is the list's.
-    EXPECT_EQ(query.Run({.sort = SortOrder::Effect}).guids, (Guids{"1", "2", "3", "4", "5", "6", "7"}));
+    EXPECT_EQ(query.Run({.sort = SortOrder::Effect}).guids, (Guids{"1", "2", "3", "4", "5", "6", "7", "8", "9"}));
     EXPECT_TRUE(query.Run({.sort = SortOrder::Effect}).values.empty());
 }
 

@@ -10,10 +10,10 @@
 
 #include "base/path_text.h"
 #include "base/text.h"
-#include "xml/document.h"
 #include "platform/guid_list.h"
 #include "prepared_data.h"
 #include "run_program.h"
+#include "xml/document.h"
 
 namespace orv::integration {
 namespace {
@@ -146,31 +146,29 @@ TEST(CliList, Json) {
     EXPECT_EQ(empty.out, "{\"items\": []}\n");
 }
 
-// The names of the target pools of the default data that hold the gas mine (1010306).
-std::vector<std::string> PoolsHoldingTheGasMine() {
+// The names of the target pools of the default data that hold the building `guid`.
+std::vector<std::string> PoolsHolding(const std::string& guid) {
     const std::filesystem::path xml = DefaultsRoot() / "XMLN" / "XML";
     const xml::Document pools = xml::Document::Load(xml / "TargetPool.xml");
     const xml::Document texts = xml::Document::Load(xml / "GermanPool.xml");
     std::vector<std::string> names;
-    for (const xml::Node& pool : pools.Root().Select("Asset[.//EffectTargetGUIDs/Item/GUID='1010306']")) {
-        const std::string guid = pool.SelectSingle("Values/Standard/GUID").Text();
-        names.push_back(texts.Root().SelectSingle("Texts/Text[GUID=$g]/Text", {{"g", guid}}).Text());
+    for (const xml::Node& pool : pools.Root().Select("Asset[.//EffectTargetGUIDs/Item/GUID=$g]", {{"g", guid}})) {
+        const std::string poolGuid = pool.SelectSingle("Values/Standard/GUID").Text();
+        names.push_back(texts.Root().SelectSingle("Texts/Text[GUID=$g]/Text", {{"g", poolGuid}}).Text());
     }
     return names;
 }
 
-// What the panels of the default data say: the items whose "Beeinflußt" line names the gas mine or
-// a pool that holds it, and each item's shown productivity.
-struct PanelAnswers {
-    std::vector<std::string> gasmine;
-    std::vector<std::pair<std::string, std::string>> productivity;  // GUID, value as shown
+// What the panels of the default data say: the items whose "Beeinflußt" line names a building
+// (`direct`), or it or a pool that holds it (`all`).
+struct Affecting {
+    std::vector<std::string> direct, all;
 };
 
-PanelAnswers AnswersOfThePanels() {
-    std::vector<std::string> names = PoolsHoldingTheGasMine();
-    EXPECT_FALSE(names.empty());  // the default data holds the gas mine in a pool
-    names.push_back("Gasmine");
-    PanelAnswers answers;
+Affecting ItemsAffecting(const std::string& guid, const std::string& name) {
+    const std::vector<std::string> pools = PoolsHolding(guid);
+    EXPECT_FALSE(pools.empty()) << name;  // the default data holds the building in a pool
+    Affecting items;
     std::set<std::string> listed;
     browser::Browser& b = DefaultPanel().Browser();
     for (const char* region : {browser::kModerate, browser::kArctic})
@@ -179,29 +177,58 @@ PanelAnswers AnswersOfThePanels() {
             b.SetSelectedGuid(tile.guid);
             b.RefreshDetailPanel();
             const browser::Control& targets = b.Panel().Get("EffectedTargets");
+            if (!targets.visible) continue;
             const std::string shown = targets.ShownText();
-            if (targets.visible && std::any_of(names.begin(), names.end(), [&](const std::string& name) {
-                    return shown.find(name) != std::string::npos;
-                }))
-                answers.gasmine.push_back(tile.guid);
-            const browser::Control& value = b.Panel().Get("Productivity");
-            if (value.visible && b.Panel().Get("ProductivityLabel").visible)
-                answers.productivity.emplace_back(tile.guid, value.ShownText());
+            const bool direct = shown.find(name) != std::string::npos;
+            if (direct) items.direct.push_back(tile.guid);
+            if (direct || std::any_of(pools.begin(), pools.end(),
+                                      [&](const std::string& pool) { return shown.find(pool) != std::string::npos; }))
+                items.all.push_back(tile.guid);
         }
-    return answers;
+    return items;
 }
 
-TEST(CliList, ByAffectedBuildingAndOrderedByAnEffect) {
-    const PanelAnswers panels = AnswersOfThePanels();
-    ASSERT_FALSE(panels.gasmine.empty());
-    ASSERT_GE(panels.productivity.size(), 5u);
+// Each item's shown productivity, in list order (an item of both regions once).
+std::vector<std::pair<std::string, std::string>> ShownProductivity() {
+    std::vector<std::pair<std::string, std::string>> values;  // GUID, value as shown
+    std::set<std::string> listed;
+    browser::Browser& b = DefaultPanel().Browser();
+    for (const char* region : {browser::kModerate, browser::kArctic})
+        for (const browser::ItemTile& tile : b.BuildItemList(region)) {
+            if (!listed.insert(tile.guid).second) continue;
+            b.SetSelectedGuid(tile.guid);
+            b.RefreshDetailPanel();
+            const browser::Control& value = b.Panel().Get("Productivity");
+            if (value.visible && b.Panel().Get("ProductivityLabel").visible)
+                values.emplace_back(tile.guid, value.ShownText());
+        }
+    return values;
+}
 
-    const ProgramOutput target = List({"--target", "gasmine"});
-    ASSERT_EQ(target.exitCode, 0) << target.err;
-    EXPECT_EQ(Guids(target.out), panels.gasmine);
+// A building is found through the pools that hold it: the sawmill, which no item names itself,
+// and the gas mine, which some name and others reach through "Produktion der Arktis".
+TEST(CliList, ByAffectedBuilding) {
+    const Affecting sawmill = ItemsAffecting("1010262", "Sägewerk");
+    EXPECT_TRUE(sawmill.direct.empty());
+    ASSERT_FALSE(sawmill.all.empty());
+    const ProgramOutput bySawmill = List({"--target", "Sägewerk"});
+    ASSERT_EQ(bySawmill.exitCode, 0) << bySawmill.err;
+    EXPECT_EQ(Guids(bySawmill.out), sawmill.all);
+
+    const Affecting gasMine = ItemsAffecting("1010306", "Gasmine");
+    EXPECT_FALSE(gasMine.direct.empty());
+    EXPECT_GT(gasMine.all.size(), gasMine.direct.size());
+    const ProgramOutput byGasMine = List({"--target", "gasmine"});
+    ASSERT_EQ(byGasMine.exitCode, 0) << byGasMine.err;
+    EXPECT_EQ(Guids(byGasMine.out), gasMine.all);
+}
+
+TEST(CliList, OrderedByAnEffect) {
+    const std::vector<std::pair<std::string, std::string>> productivity = ShownProductivity();
+    ASSERT_GE(productivity.size(), 5u);
 
     // Largest first; equal values in the order of their names, which the list keeps.
-    std::vector<std::pair<std::string, std::string>> expected = panels.productivity;
+    std::vector<std::pair<std::string, std::string>> expected = productivity;
     const auto number = [](const std::string& shown) { return std::stod(ReplaceAll(shown, "%", "")); };
     std::stable_sort(expected.begin(), expected.end(),
                      [&](const auto& a, const auto& b) { return number(a.second) > number(b.second); });
@@ -211,7 +238,7 @@ TEST(CliList, ByAffectedBuildingAndOrderedByAnEffect) {
     ASSERT_EQ(items.size(), expected.size());
     for (std::size_t i = 0; i < items.size(); ++i) {
         SCOPED_TRACE(items[i].dump());
-        EXPECT_EQ(items[i].at("value"), std::find_if(panels.productivity.begin(), panels.productivity.end(), [&](const auto& p) {
+        EXPECT_EQ(items[i].at("value"), std::find_if(productivity.begin(), productivity.end(), [&](const auto& p) {
                                             return p.first == items[i].at("guid");
                                         })->second);
         EXPECT_EQ(number(items[i].at("value").get<std::string>()), number(expected[i].second));
@@ -256,9 +283,9 @@ TEST(CliFilters, TextAndJson) {
     const ProgramOutput text = RunCli({"filters", "--root", kRoot});
     ASSERT_EQ(text.exitCode, 0) << text.err;
     const std::vector<std::string> lines = SplitLines(text.out);
-    for (const char* line : {"rarity\tUngewöhnlich\t13", "rarity\tLegendär\t18", "place\tHafenmeisterei\t4",
-                             "effect\tMerkmal : Taucher\t1", "target\tGasmine\t5", "region\tModerate\t63",
-                             "region\tArctic\t30"})
+    for (const char* line :
+         {"rarity\tUngewöhnlich\t13", "rarity\tLegendär\t18", "place\tHafenmeisterei\t4",
+          "effect\tMerkmal : Taucher\t1", "target\tGasmine\t5", "region\tModerate\t63", "region\tArctic\t30"})
         EXPECT_NE(std::find(lines.begin(), lines.end(), line), lines.end()) << line;
     EXPECT_EQ(lines.front(), "rarity\tUngewöhnlich\t13");
     EXPECT_EQ(lines.back(), "region\tArctic\t30");
@@ -280,7 +307,8 @@ TEST(CliFilters, TextAndJson) {
     EXPECT_EQ(entries, lines.size());
     EXPECT_EQ(parsed.size(), 6u);  // rarity, place, effect, target, region, languages
     // The languages the data offers, each named in itself.
-    EXPECT_EQ(parsed.at("languages"), Json::parse(R"([{"code": "de", "name": "Deutsch"}, {"code": "en", "name": "English"}])"));
+    EXPECT_EQ(parsed.at("languages"),
+              Json::parse(R"([{"code": "de", "name": "Deutsch"}, {"code": "en", "name": "English"}])"));
 }
 
 }  // namespace

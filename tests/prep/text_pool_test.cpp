@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "base/error.h"
 #include "game_data.h"
 #include "prep/steps.h"
@@ -28,9 +30,11 @@ TEST_F(TextPool, CollectsEveryReferenceOfTheStandardGameSorted) {
     CreateBuffList(Ctx());
     CollectTextGuids(Ctx());
     // No "ItemsList/ShipAttacker" line: it only repeated the last good. The four texts the
-    // detail panel looks up by GUID are listed although no asset refers to them.
+    // detail panel looks up by GUID are listed although no asset refers to them, and so is the
+    // building the target pool holds.
     EXPECT_EQ(CrLfLines(ReadText(folders_.temp / "TextGUIDS.txt")), (std::vector<std::string>{
                                                                         "1010219 # ProductList/GUID",
+                                                                        "1010262 # ItemsList/TargetPoolMember",
                                                                         "1010571 # ItemsList/AddedFertility",
                                                                         "112365 # ItemsList/GUID",
                                                                         "112386 # ItemsList/GUID",
@@ -57,9 +61,10 @@ TEST_F(TextPool, CollectsEveryReferenceOfTheStandardGameSorted) {
                                                                     }));
     CreateGermanPool(Ctx());
     // The game has texts for two of the panel's GUIDs only; the others are listed as missing.
-    EXPECT_EQ(CrLfLines(ReadText(folders_.temp / "GermanTextErrors.txt")),
-              (std::vector<std::string>{"112902 # ItemsList/InfoDescription", "120008 # ProductList/GUID",
-                                        "20326 # Panel/FixedText", "22399 # Panel/FixedText"}));
+    EXPECT_EQ(
+        CrLfLines(ReadText(folders_.temp / "GermanTextErrors.txt")),
+        (std::vector<std::string>{"1010262 # ItemsList/TargetPoolMember", "112902 # ItemsList/InfoDescription",
+                                  "120008 # ProductList/GUID", "20326 # Panel/FixedText", "22399 # Panel/FixedText"}));
     const xml::Document pool = xml::Document::Load(folders_.xml / "GermanPool.xml");
     ASSERT_TRUE(pool.HasRoot());
     // A good that is also a provided need has two entries with the same text.
@@ -149,6 +154,31 @@ TEST_F(TextPool, CollectsTheTextsTheFurtherLinesName) {
                                   "64 # ItemsList/EffectLine", "70 # ItemsList/GUID", "71 # ItemsList/EffectLine"}));
 }
 
+// The buildings and groups the target pools hold are listed once, unless a line of their own has
+// them; without the pools' file none are.
+TEST_F(TextPool, CollectsTheNamesOfWhatTheTargetPoolsHold) {
+    WriteText(folders_.xml / "NPCFullItemAssets.xml",
+              AssetList({"<Asset><Values><Standard><GUID>1</GUID></Standard><ItemEffect><EffectTargets><Item>"
+                         "<GUID>500</GUID></Item></EffectTargets></ItemEffect></Values></Asset>"}));
+    WriteText(folders_.xml / "ProjectilePool.xml", AssetList({}));
+    WriteText(folders_.xml / "ProductPool.xml", AssetList({}));
+    CollectTextGuids(Ctx());
+    const std::vector<std::string> without = CrLfLines(ReadText(folders_.temp / "TextGUIDS.txt"));
+    EXPECT_EQ(std::count(without.begin(), without.end(), "500 # ItemsList/EffectedTargets"), 1);
+    WriteText(folders_.xml / "TargetPool.xml",
+              AssetList({"<Asset><Values><Standard><GUID>500</GUID></Standard><ItemEffectTargetPool>"
+                         "<EffectTargetGUIDs><Item><GUID>100</GUID></Item><Item><GUID>501</GUID></Item>"
+                         "<Item><GUID>100</GUID></Item></EffectTargetGUIDs></ItemEffectTargetPool></Values></Asset>",
+                         "<Asset><Values><Standard><GUID>501</GUID></Standard><ItemEffectTargetPool>"
+                         "<EffectTargetGUIDs><Item><GUID>1</GUID></Item><Item><GUID>102</GUID></Item>"
+                         "</EffectTargetGUIDs></ItemEffectTargetPool></Values></Asset>"}));
+    CollectTextGuids(Ctx());
+    std::vector<std::string> with = CrLfLines(ReadText(folders_.temp / "TextGUIDS.txt"));
+    for (const std::string& line : without) std::erase(with, line);
+    EXPECT_EQ(with, (std::vector<std::string>{"100 # ItemsList/TargetPoolMember", "102 # ItemsList/TargetPoolMember",
+                                              "501 # ItemsList/TargetPoolMember"}));
+}
+
 TEST_F(TextPool, EffectTargetWithoutGuidBreaksTheStep) {
     WriteText(folders_.xml / "NPCFullItemAssets.xml",
               AssetList({"<Asset><Values><Standard><GUID>1</GUID></Standard><ItemEffect><EffectTargets>"
@@ -218,8 +248,9 @@ TEST_F(TextPool, EachFurtherLanguageGetsAPoolOfTheSameTexts) {
     WriteText(folders_.temp / "TextGUIDS.txt",
               "1 # ItemsList/GUID\r\n10 # Texts/AssetData\r\n113404 # ProjectileList/InfoDescription\r\n"
               "2 # ItemsList/GUID\r\n");
-    WriteText(folders_.org / "texts_english.xml",
-              TextsXml({{"1", "One [AssetData(30) Text]"}, {"10", "ten"}, {"30", "thirty"}, {"113404", "Short range"}}));
+    WriteText(
+        folders_.org / "texts_english.xml",
+        TextsXml({{"1", "One [AssetData(30) Text]"}, {"10", "ten"}, {"30", "thirty"}, {"113404", "Short range"}}));
     WriteText(folders_.org / "texts_french.xml", "<TextExport><Texts>");
     WriteText(folders_.org / "texts_klingon.xml", TextsXml({{"1", "wa'"}}));
     CreateLanguagePools(Ctx());
