@@ -4,6 +4,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -165,43 +166,43 @@ struct Affecting {
     std::vector<std::string> direct, all;
 };
 
+// Every listed item's panel of the default data, in list order (an item of both regions once).
+void ForEachPanel(const std::function<void(const std::string& guid, const browser::PanelModel& panel)>& read) {
+    std::set<std::string> listed;
+    browser::Browser& b = DefaultPanel().Browser();
+    for (const char* region : {browser::kModerate, browser::kArctic})
+        for (const browser::ItemTile& tile : b.BuildItemList(region)) {
+            if (!listed.insert(tile.guid).second) continue;
+            b.SetSelectedGuid(tile.guid);
+            b.RefreshDetailPanel();
+            read(tile.guid, b.Panel());
+        }
+}
+
 Affecting ItemsAffecting(const std::string& guid, const std::string& name) {
     const std::vector<std::string> pools = PoolsHolding(guid);
     EXPECT_FALSE(pools.empty()) << name;  // the default data holds the building in a pool
     Affecting items;
-    std::set<std::string> listed;
-    browser::Browser& b = DefaultPanel().Browser();
-    for (const char* region : {browser::kModerate, browser::kArctic})
-        for (const browser::ItemTile& tile : b.BuildItemList(region)) {
-            if (!listed.insert(tile.guid).second) continue;
-            b.SetSelectedGuid(tile.guid);
-            b.RefreshDetailPanel();
-            const browser::Control& targets = b.Panel().Get("EffectedTargets");
-            if (!targets.visible) continue;
-            const std::string shown = targets.ShownText();
-            const bool direct = shown.find(name) != std::string::npos;
-            if (direct) items.direct.push_back(tile.guid);
-            if (direct || std::any_of(pools.begin(), pools.end(),
-                                      [&](const std::string& pool) { return shown.find(pool) != std::string::npos; }))
-                items.all.push_back(tile.guid);
-        }
+    ForEachPanel([&](const std::string& item, const browser::PanelModel& panel) {
+        const browser::Control& targets = panel.Get("EffectedTargets");
+        if (!targets.visible) return;
+        const std::string shown = targets.ShownText();
+        const bool direct = shown.find(name) != std::string::npos;
+        if (direct) items.direct.push_back(item);
+        if (direct || std::any_of(pools.begin(), pools.end(),
+                                  [&](const std::string& pool) { return shown.find(pool) != std::string::npos; }))
+            items.all.push_back(item);
+    });
     return items;
 }
 
-// Each item's shown productivity, in list order (an item of both regions once).
+// Each item's shown productivity, in list order.
 std::vector<std::pair<std::string, std::string>> ShownProductivity() {
     std::vector<std::pair<std::string, std::string>> values;  // GUID, value as shown
-    std::set<std::string> listed;
-    browser::Browser& b = DefaultPanel().Browser();
-    for (const char* region : {browser::kModerate, browser::kArctic})
-        for (const browser::ItemTile& tile : b.BuildItemList(region)) {
-            if (!listed.insert(tile.guid).second) continue;
-            b.SetSelectedGuid(tile.guid);
-            b.RefreshDetailPanel();
-            const browser::Control& value = b.Panel().Get("Productivity");
-            if (value.visible && b.Panel().Get("ProductivityLabel").visible)
-                values.emplace_back(tile.guid, value.ShownText());
-        }
+    ForEachPanel([&](const std::string& item, const browser::PanelModel& panel) {
+        const browser::Control& value = panel.Get("Productivity");
+        if (value.visible && panel.Get("ProductivityLabel").visible) values.emplace_back(item, value.ShownText());
+    });
     return values;
 }
 
