@@ -60,14 +60,28 @@ QPoint CornerOf(Qt::Corner corner, const QSize& size) {
     return {};
 }
 
-// Shows the look's word on `sign`; the sign's size, as large as the word needs.
-QSize ShowWord(QLabel* sign, const MarkLook& look) {
-    sign->setFont(LayoutFont("Segoe UI Semibold", 11));
-    sign->setText(QtText(Tr("List", look.word)));
+// A sign on a tile's icon: a click on it is a click on its tile.
+QLabel* NewSign(QLabel* tile, const char* name) {
+    auto* sign = new QLabel(tile);
+    sign->setObjectName(QLatin1String(name));
+    sign->setAttribute(Qt::WA_TransparentForMouseEvents);
     sign->setAlignment(Qt::AlignCenter);
-    sign->setStyleSheet(QString(kWordMarkStyle).arg(CssRgb(*look.colour), CssRgb(kColumnText)).arg(kWordMarkPadding));
+    return sign;
+}
+
+// Gives `sign` the word marks' look on `colour`.
+void StyleAsWord(QLabel* sign, const QColor& colour) {
+    sign->setFont(LayoutFont("Segoe UI Semibold", 11));
+    sign->setStyleSheet(QString(kWordMarkStyle).arg(CssRgb(colour), CssRgb(kColumnText)).arg(kWordMarkPadding));
+}
+
+// Shows `text` on a word sign; the sign's size, as large as the word needs (at most the icon's
+// width).
+QSize ShowWord(QLabel* sign, const QString& text) {
+    sign->setText(text);
     const QFontMetrics metrics(sign->font());
-    return {metrics.horizontalAdvance(sign->text()) + 2 * kWordMarkPadding + 2, metrics.height() + 2};
+    return {std::min(TileGrid::kPictureSize, metrics.horizontalAdvance(text) + 2 * kWordMarkPadding + 2),
+            metrics.height() + 2};
 }
 
 // An item's name under its tile's icon, centred, wrapped between words and, for a word longer
@@ -162,6 +176,7 @@ void TileGrid::Build(const std::vector<browser::ItemTile>& tiles, const ImageCol
     const QList<QWidget*> old = content_->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
     for (auto it = old.rbegin(); it != old.rend(); ++it) delete *it;
     tiles_.clear();
+    valued_.clear();
     byGuid_.clear();
     shown_.clear();
     onScreen_.clear();
@@ -365,12 +380,11 @@ void TileGrid::ShowMark(Tile& tile, TileMark mark, bool shown) {
     if (!sign) {
         if (!shown) return;
         const MarkLook& look = kMarkLooks[m];
-        sign = new QLabel(tile.label);
-        sign->setObjectName(QLatin1String(look.name));
-        sign->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click on it is a click on its tile
+        sign = NewSign(tile.label, look.name);
         QSize size(kMarkSize, kMarkSize);
         if (look.word) {
-            size = ShowWord(sign, look);
+            StyleAsWord(sign, *look.colour);
+            size = ShowWord(sign, QtText(Tr("List", look.word)));
         } else {
             sign->setPixmap(markPictures_[m]);
         }
@@ -380,12 +394,14 @@ void TileGrid::ShowMark(Tile& tile, TileMark mark, bool shown) {
 }
 
 void TileGrid::SetValues(const std::vector<std::string>& guids, const std::vector<std::string>& values) {
-    std::unordered_map<std::string, const std::string*> valueOf;
-    for (std::size_t i = 0; i < guids.size() && i < values.size(); ++i) valueOf.emplace(guids[i], &values[i]);
-    static const std::string kNone;
-    for (Tile& tile : tiles_) {
-        const auto it = valueOf.find(tile.guid);
-        ShowValue(tile, it == valueOf.end() ? kNone : *it->second);
+    // Called at every keystroke: only the tiles that show a value, or are to show one, are met.
+    for (const std::size_t i : valued_) ShowValue(tiles_[i], {});
+    valued_.clear();
+    for (std::size_t n = 0; n < guids.size() && n < values.size(); ++n) {
+        const auto it = byGuid_.find(guids[n]);
+        if (it == byGuid_.end() || values[n].empty()) continue;
+        ShowValue(tiles_[it->second], values[n]);
+        valued_.push_back(it->second);
     }
 }
 
@@ -396,20 +412,12 @@ void TileGrid::ShowValue(Tile& tile, const std::string& value) {
         return;
     }
     if (!tile.value) {
-        tile.value = new QLabel(tile.label);
-        tile.value->setObjectName("ValueMark");
-        tile.value->setAttribute(Qt::WA_TransparentForMouseEvents);
-        tile.value->setFont(LayoutFont("Segoe UI Semibold", 11));
-        tile.value->setAlignment(Qt::AlignCenter);
-        tile.value->setStyleSheet(
-            QString(kWordMarkStyle).arg(CssRgb(kCream), CssRgb(kColumnText)).arg(kWordMarkPadding));
+        tile.value = NewSign(tile.label, "ValueMark");
+        StyleAsWord(tile.value, kCream);
     }
     const QString text = QtText(value);
     if (tile.value->text() != text) {
-        tile.value->setText(text);
-        const QFontMetrics metrics(tile.value->font());
-        const QSize size(std::min(kPictureSize, metrics.horizontalAdvance(text) + 2 * kWordMarkPadding + 2),
-                         metrics.height() + 2);
+        const QSize size = ShowWord(tile.value, text);
         tile.value->setGeometry(QRect(CornerOf(Qt::BottomRightCorner, size), size));
     }
     tile.value->show();
@@ -423,11 +431,8 @@ void TileGrid::SetComparisonNumbers(const std::vector<std::string>& guids) {
             continue;
         }
         if (!tile.number) {
-            tile.number = new QLabel(tile.label);
-            tile.number->setObjectName("ComparisonMark");
-            tile.number->setAttribute(Qt::WA_TransparentForMouseEvents);
+            tile.number = NewSign(tile.label, "ComparisonMark");
             tile.number->setFont(LayoutFont("Segoe UI Semibold", 12));
-            tile.number->setAlignment(Qt::AlignCenter);
             tile.number->setStyleSheet(QString(kNumberStyle).arg(CssRgb(kScrollBar), CssRgb(kColumnText)));
             const QSize size(kMarkSize, kMarkSize);
             tile.number->setGeometry(QRect(CornerOf(Qt::TopLeftCorner, size), size));

@@ -135,6 +135,7 @@ private:
     std::unordered_map<std::string, std::size_t> byGuid_;
     std::vector<std::size_t> shown_;     // indices into tiles_, in the order shown
     std::vector<std::size_t> onScreen_;  // the tiles of shown_ that stand shown now
+    std::vector<std::size_t> valued_;    // the tiles that show a value (SetValues)
     bool placing_ = false;               // the list is being laid out: no band yet
     std::size_t columns_ = browser::kTileColumns;
     bool names_ = false;

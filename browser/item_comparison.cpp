@@ -10,13 +10,9 @@
 #include "base/program_text.h"
 #include "base/text.h"
 #include "browser/browser.h"
-#include "browser/detail/panel_layout.h"
-#include "browser/detail_panel.h"
 #include "browser/effect_values.h"
-#include "browser/item_action_state.h"
 #include "browser/item_lines.h"
-#include "browser/measurer.h"
-#include "browser/render_context.h"
+#include "browser/listed_panels.h"
 
 namespace orv::browser {
 
@@ -33,17 +29,11 @@ struct PanelCosts {
     std::string price;
 };
 
-// The panel drawn as the facts were, with the fixed measurer: the texts are the same whatever
-// measures them.
+// The panel drawn as the facts were.
 PanelCosts CostsOfPanel(const Documents& docs, const std::string& guid) {
-    const FixedMeasurer measure;
     const FixedImageSource images;
-    PanelModel panel = CreateDetailPanelLayout();
-    Selection selection;
-    selection.guid = guid;
-    ActionState action;
-    RenderContext context{docs, measure, images, panel, selection, action};
-    RefreshDetailPanel(context);
+    PanelDrawer drawer(docs, images);
+    const PanelModel& panel = drawer.Draw(guid);
     PanelCosts out;
     for (ItemLine& line : LinesOfPanel(panel))
         if (std::string_view(line.control).starts_with(kCostAmount)) out.costs.push_back(std::move(line));

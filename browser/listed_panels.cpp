@@ -5,18 +5,20 @@
 
 #include "browser/detail/panel_layout.h"
 #include "browser/detail_panel.h"
-#include "browser/item_action_state.h"
-#include "browser/measurer.h"
-#include "browser/render_context.h"
 
 namespace orv::browser {
 
+PanelDrawer::PanelDrawer(const Documents& docs, const ImageSource& images)
+    : panel_(CreateDetailPanelLayout()), context_{docs, measure_, images, panel_, selection_, action_} {}
+
+const PanelModel& PanelDrawer::Draw(const std::string& guid) {
+    selection_.guid = guid;
+    RefreshDetailPanel(context_);
+    return panel_;
+}
+
 void ReadListedPanels(const Documents& docs, const ImageSource& images, const PanelReader& read) {
-    const FixedMeasurer measure;
-    PanelModel panel = CreateDetailPanelLayout();
-    Selection selection;
-    ActionState action;
-    RenderContext context{docs, measure, images, panel, selection, action};
+    PanelDrawer drawer(docs, images);
     std::unordered_set<std::string> drawn;
     for (const char* region : {kModerate, kArctic}) {
         for (const ItemTile& tile : BuildItemList(docs, region)) {
@@ -24,9 +26,7 @@ void ReadListedPanels(const Documents& docs, const ImageSource& images, const Pa
                 read({region, tile, nullptr});
                 continue;
             }
-            selection.guid = tile.guid;
-            RefreshDetailPanel(context);
-            read({region, tile, &panel});
+            read({region, tile, &drawer.Draw(tile.guid)});
         }
     }
 }
